@@ -1,0 +1,39 @@
+#pragma once
+// The device context the surface plot and the plot command draw through.
+// No Qt here: the core draws through this interface only.
+
+#include <cstdint>
+
+// A colour laid out 0x00BBGGRR, as equation files store it.
+typedef std::uint32_t COLORREF;
+
+constexpr COLORREF RGB(unsigned r, unsigned g, unsigned b)
+{
+    return (r & 0xFFu) | ((g & 0xFFu) << 8) | ((b & 0xFFu) << 16);
+}
+constexpr unsigned GetRValue(COLORREF c) { return c & 0xFFu; }
+constexpr unsigned GetGValue(COLORREF c) { return (c >> 8) & 0xFFu; }
+constexpr unsigned GetBValue(COLORREF c) { return (c >> 16) & 0xFFu; }
+
+struct CSize
+{
+    int cx = 0;
+    int cy = 0;
+};
+
+class CDC
+{
+public:
+    virtual ~CDC() = default;
+
+    // Sets one pixel; pixels outside the device are clipped. Returns the colour set.
+    virtual COLORREF SetPixel(int x, int y, COLORREF colour) = 0;
+    // Fills [left, right) x [top, bottom) with a solid colour, clipped to the device.
+    virtual void FillSolidRect(int left, int top, int right, int bottom, COLORREF colour) = 0;
+
+    // Text is 8-bit (Windows-1252), drawn in the device's default font, opaque background.
+    virtual COLORREF SetTextColor(COLORREF colour) = 0;
+    virtual COLORREF SetBkColor(COLORREF colour) = 0;
+    virtual bool TextOut(int x, int y, const char* text, int length) = 0;
+    virtual CSize GetTextExtent(const char* text, int length) = 0;
+};

@@ -1,0 +1,53 @@
+# Shared by run.sh and test.sh: install missing Debian packages, then configure and build.
+set -euo pipefail
+
+QUELT_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+QUELT_BUILD=${QUELT_BUILD:-$QUELT_ROOT/build}
+
+QUELT_PACKAGES=(
+  cmake make g++ pkg-config
+  qt6-base-dev qt6-translations-l10n libgl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-dejavu-core locales
+  clang libclang-rt-14-dev
+)
+
+quelt_missing_packages() {
+  local p
+  for p in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+      printf '%s\n' "$p"
+    fi
+  done
+}
+
+quelt_install_packages() {
+  local missing
+  missing=$(quelt_missing_packages "${QUELT_PACKAGES[@]}" | tr '\n' ' ')
+  [ -z "${missing// /}" ] && return 0
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "Installing: $missing"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -q
+    # shellcheck disable=SC2086
+    apt-get install -y -q --no-install-recommends $missing
+  else
+    echo "Missing Debian packages. Install them with:" >&2
+    echo "  sudo apt-get install -y --no-install-recommends $missing" >&2
+    exit 1
+  fi
+}
+
+# A Spanish locale, whose decimal separator is a comma, for the locale tests.
+quelt_ensure_spanish_locale() {
+  if ! locale -a 2>/dev/null | grep -qi '^es_ES\.utf-\?8$'; then
+    if [ "$(id -u)" -eq 0 ]; then
+      localedef -i es_ES -f UTF-8 es_ES.UTF-8 || echo "warning: could not generate es_ES.UTF-8" >&2
+    fi
+  fi
+}
+
+quelt_build() {
+  cmake -S "$QUELT_ROOT" -B "$QUELT_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  cmake --build "$QUELT_BUILD" -j"$(nproc)"
+}
