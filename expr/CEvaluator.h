@@ -1,0 +1,73 @@
+#pragma once
+// The expression engine: compiles a formula in x and y into a table of flat slots, evaluates that table
+// at any point, and checks a formula's syntax before it is accepted.
+// A plain fixed-size object meant to live on the stack: no heap members, no virtual functions.
+
+#include "expr/SyntaxCode.h"
+
+class CEvaluator
+{
+public:
+    CEvaluator();
+
+    // Compiles formula (normalising the caller's text in place: lower case, no blanks, control or
+    // 8-bit characters) and returns its value at (x, y); 0.0 after a division by zero.
+    double Evaluate(char* formula, double x, double y);
+
+    // Value of the formula compiled last at (x, y); 0.0 after a division by zero. Allocates nothing.
+    double EvaluateAt(double x, double y);
+
+    // 0 when formula may be compiled, otherwise a SyntaxCode. The object and the text are left unchanged.
+    int CheckSyntax(const char* formula) const;
+
+    static constexpr int kMaxFormulaLength = 150;
+    static constexpr int kSlotCount = 27;          // slots "A" to "[": later letters would clash with "^"
+    static constexpr int kOperandsPerSlot = 20;
+    static constexpr int kMaxNumberLength = 9;
+
+private:
+    friend class CEvaluatorTestAccess;
+
+    static constexpr int kSlotTextSize = kMaxFormulaLength + 2;  // prefix or leading "0", and the NUL
+    static constexpr int kSlotTextRows = 30;
+    static constexpr int kOperandSize = kMaxNumberLength + 1;
+    static constexpr int kOperatorRowSize = 27;
+    static constexpr int kFunctionCount = 19;
+    static constexpr int kFunctionNameSize = 16;
+
+    // Compiler steps.
+    static void LowerCase(char* text);
+    static void RemoveBlanks(char* text);
+    void ExtractGroups(char* work);
+    static void SpliceReference(char* work, const char* reference, int k, int j);
+    void SubstituteFunction(char* work);
+    void FixLeadingMinus();
+    void SplitSlots();
+    void SplitSlot(const char* text, int k);
+
+    // Evaluator step: one slot that is not a function slot.
+    double EvaluateSlot(int i, double x, double y);
+
+    // Text routines with 1-based positions; each writes at most capacity characters, NUL included.
+    static void CopyLeft(char* destination, int capacity, const char* source, int n);
+    static void CopyFrom(char* destination, int capacity, const char* source, int position);
+    static void CopyRange(char* destination, int capacity, const char* source, int first, int last);
+
+    // Syntax check steps, in their order of testing.
+    int CheckPairsAndBalance(const char* text) const;
+    int CheckNames(const char* text) const;
+    static int CheckCharacters(const char* text);
+    int CheckStructure(const char* text) const;
+    int CheckLimits(const char* text) const;
+    int CallHeadLength(const char* text) const;
+
+    bool m_mathError;
+    char m_slotText[kSlotTextRows][kSlotTextSize];
+    signed char m_lastSlot;
+    char m_operand[kSlotCount][kOperandsPerSlot][kOperandSize];
+    char m_operator[kSlotCount][kOperatorRowSize];
+    double m_value[kSlotTextRows];
+    char m_functionName[kFunctionCount][kFunctionNameSize];
+    // Number operands read once at compile time, so that evaluation converts no text.
+    double m_operandNumber[kSlotCount][kOperandsPerSlot];
+};
