@@ -21,6 +21,15 @@ struct CSize
     int cy = 0;
 };
 
+// [left, right) x [top, bottom)
+struct CRect
+{
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
 class CDC
 {
 public:
@@ -36,4 +45,8 @@ public:
     virtual COLORREF SetBkColor(COLORREF colour) = 0;
     virtual bool TextOut(int x, int y, const char* text, int length) = 0;
     virtual CSize GetTextExtent(const char* text, int length) = 0;
+
+    // The pixels that drawing can change. Line drawers skip what lies outside, which bounds their
+    // work whatever the coordinates. A device that cannot tell offers the largest supported client.
+    virtual CRect GetClipBox() const { return CRect{0, 0, 7680, 4320}; }
 };
