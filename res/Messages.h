@@ -12,4 +12,31 @@ constexpr const char* kFileNoTerminator =
 constexpr const char* kFileCannotRead = "No se puede abrir el archivo %1: %2";
 constexpr const char* kFileCannotWrite = "No se puede guardar el archivo %1: %2";
 
+// Syntax check verdicts, indexed by the code that CEvaluator::CheckSyntax returns (0: no error, no text).
+constexpr const char* kSyntaxErrors[] = {
+    "",
+    "Error de Sintaxis: Dobles Operandos. Ej: 5*/3",
+    "Error de Sintaxis: Parentesis desbalanceados. Ej: 4*(3+2",
+    "Error de Sintaxis: Numero seguido de (. Ej: X+3(Y+2)",
+    "Error de Sintaxis: Operando(+,-,*,/) seguido de )   Ej: 3-(4*)+2",
+    "Error de Sintaxis: Mandato Desconocido  Ej: flow(3*4)",
+    "Error de Sintaxis: signos raros Ej:!@#~`",
+    "Error de Sintaxis: Parentesis abierto seguido de operando Ej:4+(*3+y)",
+    "Error de Sintaxis: Operando(+,*,/,^) al principio. Ej: *3+x",
+    "Error de Sintaxis: Operando(+,-,*,/,^) al final. Ej: 3*x+",
+    "Error de Sintaxis: Potencia(^) seguida de ). Ej: (x^)+2",
+    "Error de Sintaxis: Parentesis vacios. Ej: sen()+3",
+    "Error de Sintaxis: Falta un signo(+,-,*,/,^) entre valores. Ej: 2x+3",
+    "Error de Sintaxis: Formula demasiado larga. Ej: mas de 150 signos",
+    "Error de Sintaxis: Demasiados parentesis y funciones (cada funcion cuenta 2). Ej: mas de 26 (",
+    "Error de Sintaxis: Mas de 20 valores en un grupo. Ej: 1+2+3+...+21",
+    "Error de Sintaxis: Numero demasiado largo. Ej: 3.141592653",
+};
+constexpr int kSyntaxErrorCount = sizeof(kSyntaxErrors) / sizeof(kSyntaxErrors[0]);
+
+constexpr const char* SyntaxErrorMessage(int code)
+{
+    return code >= 0 && code < kSyntaxErrorCount ? kSyntaxErrors[code] : "";
+}
+
 } // namespace Messages

@@ -1,0 +1,187 @@
+// The compiler: rewrites the formula text until every parenthesised group and every function call has a
+// slot of its own, then splits each slot into operand and operator lists.
+
+#include <charconv>
+#include <cstring>
+
+#include "expr/CEvaluator.h"
+#include "expr/SlotCode.h"
+
+namespace {
+
+constexpr char kFunctionCodes[] = "AABBCCDDEEEFFGGHIJK";
+constexpr char kPrefix = '@';
+
+// The longest leading part that forms a number, as the C library's strtod reads it in the "C" locale,
+// whatever the process locale; a text with no number in front reads 0.
+double ReadNumber(const char* text)
+{
+    double value = 0.0;
+    std::from_chars(text, text + std::strlen(text), value);
+    return value;
+}
+
+} // namespace
+
+double CEvaluator::Evaluate(char* formula, double x, double y)
+{
+    m_lastSlot = 0;
+    for (char* text : m_slotText)
+        text[0] = '\0';
+
+    LowerCase(formula);
+    RemoveBlanks(formula);
+
+    // A formula longer than the check allows is compiled only as far as the tables reach.
+    char work[kSlotTextSize];
+    work[0] = kPrefix;
+    CopyLeft(work + 1, kSlotTextSize - 1, formula, kMaxFormulaLength);
+
+    ExtractGroups(work);
+    FixLeadingMinus();
+    SplitSlots();
+    return EvaluateAt(x, y);
+}
+
+void CEvaluator::ExtractGroups(char* work)
+{
+    // The last slot is kept for the top-level text.
+    while (m_lastSlot < kSlotCount - 1) {
+        int k = static_cast<int>(std::strlen(work)) - 1;
+        while (k >= 1 && work[k] != '(')
+            --k;
+        if (k < 1)
+            break;
+        work[k] = '<';
+
+        int j = k + 1;
+        while (work[j] != '\0' && work[j] != ')')
+            ++j;
+        if (work[j] == '\0')
+            continue;
+        work[j] = '>';
+
+        // Positions k and j count from 0 at the prefix; the text routines count from 1.
+        CopyRange(m_slotText[m_lastSlot], kSlotTextSize, work, k + 2, j);
+        const char reference[] = {'a', SlotLetter(m_lastSlot), '\0'};
+        SpliceReference(work, reference, k, j);
+        ++m_lastSlot;
+        SubstituteFunction(work);
+    }
+    SubstituteFunction(work);
+    CopyLeft(m_slotText[m_lastSlot], kSlotTextSize, work, kSlotTextSize);
+}
+
+void CEvaluator::SpliceReference(char* work, const char* reference, int k, int j)
+{
+    char spliced[kSlotTextSize];
+    CopyLeft(spliced, kSlotTextSize, work, k);
+    const int kept = static_cast<int>(std::strlen(spliced));
+    CopyLeft(spliced + kept, kSlotTextSize - kept, reference, 2);
+    const int written = static_cast<int>(std::strlen(spliced));
+    CopyFrom(spliced + written, kSlotTextSize - written, work, j + 2);
+    CopyLeft(work, kSlotTextSize, spliced, kSlotTextSize);
+}
+
+void CEvaluator::SubstituteFunction(char* work)
+{
+    int name = 0;
+    while (name < kFunctionCount && std::strstr(work, m_functionName[name]) == nullptr)
+        ++name;
+    if (name == kFunctionCount)
+        return;
+
+    const char* found = m_functionName[name];
+    const int length = static_cast<int>(std::strlen(found));
+    for (int p = 1; work[p] != '\0'; ++p) {
+        if (std::strncmp(work + p, found, length) != 0)
+            continue;
+        // A call always stands before the reference to a slot already filled, its argument; the test
+        // only matters for a formula that never passed the check.
+        const char argument = work[p + length];
+        if (argument < 'A' || SlotIndex(argument) >= m_lastSlot || m_lastSlot >= kSlotCount - 1)
+            continue;
+        m_slotText[m_lastSlot][0] = kFunctionCodes[name];
+        m_slotText[m_lastSlot][1] = '\0';
+        const char reference[] = {'a', SlotLetter(m_lastSlot), '\0'};
+        SpliceReference(work, reference, p, p + length);
+        ++m_lastSlot;
+    }
+}
+
+void CEvaluator::FixLeadingMinus()
+{
+    char* top = m_slotText[m_lastSlot];
+    std::memmove(top, top + 1, std::strlen(top));
+
+    for (int k = 0; k <= m_lastSlot; ++k) {
+        char* text = m_slotText[k];
+        const std::size_t length = std::strlen(text);
+        if (text[0] != '-' || length + 2 > kSlotTextSize)
+            continue;
+        std::memmove(text + 1, text, length + 1);
+        text[0] = '0';
+    }
+}
+
+void CEvaluator::SplitSlots()
+{
+    for (int k = 0; k <= m_lastSlot; ++k)
+        if (!IsFunctionCode(m_slotText[k][0]))
+            SplitSlot(m_slotText[k], k);
+}
+
+void CEvaluator::SplitSlot(const char* text, int k)
+{
+    int b = 0;
+    int c = 0;
+    auto storeOperand = [&](const char* operand) {
+        if (b == kOperandsPerSlot)
+            return;
+        CopyLeft(m_operand[k][b], kOperandSize, operand, kOperandSize);
+        m_operandNumber[k][b] = ReadNumber(operand);
+        ++b;
+    };
+
+    char pending[kOperandSize] = "";
+    int pendingLength = 0;
+    auto storePending = [&] {
+        if (pendingLength == 0)
+            return;
+        pending[pendingLength] = '\0';
+        storeOperand(pending);
+        pendingLength = 0;
+    };
+
+    for (int p = 0; text[p] != '\0'; ++p) {
+        const char ch = text[p];
+        if (IsOperator(ch)) {
+            storePending();
+            if (c == kOperandsPerSlot - 1)
+                break;
+            // Only an unchecked formula can have an operator with nothing on its left: it reads 0.
+            while (b < c + 1)
+                storeOperand("0");
+            m_operator[k][c++] = ch;
+        } else if (ch == 'a') {
+            const char letter = text[p + 1];
+            if (letter >= 'A' && SlotIndex(letter) < k) {
+                const char operand[] = {letter, '\0'};
+                storeOperand(operand);
+                ++p;
+            }
+        } else if (ch == 'x' || ch == 'y') {
+            const char operand[] = {ch, '\0'};
+            storeOperand(operand);
+        } else if (IsDigit(ch) || ch == '.') {
+            if (pendingLength < kMaxNumberLength)
+                pending[pendingLength++] = ch;
+        }
+        // Any other character can only come from an unchecked formula; it is dropped.
+    }
+    storePending();
+    // An empty formula, or an operator without a right-hand operand, reads 0 there.
+    while (b < c + 1)
+        storeOperand("0");
+    m_operator[k][c] = kOperatorEnd;
+}

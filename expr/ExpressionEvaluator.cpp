@@ -1,0 +1,117 @@
+// The evaluator: the hot path of every plot, run once per grid point over the compiled table.
+
+#include <cmath>
+
+#include "expr/CEvaluator.h"
+#include "expr/SlotCode.h"
+
+namespace {
+
+double ApplyFunction(char code, double argument)
+{
+    switch (code) {
+    case 'A': return std::asin(argument);
+    case 'B': return std::acos(argument);
+    case 'C': return std::atan(argument);
+    case 'D': return std::cos(argument);
+    case 'E': return std::sin(argument);
+    case 'F': return std::tan(argument);
+    case 'G': return std::exp(argument);
+    case 'H': return std::fabs(argument);
+    case 'I': return std::sinh(argument);
+    case 'J': return std::cosh(argument);
+    default: return std::tanh(argument);
+    }
+}
+
+} // namespace
+
+double CEvaluator::EvaluateAt(double x, double y)
+{
+    // A function slot's argument is the slot just before it, which the compiler guarantees exists.
+    for (int i = 0; i <= m_lastSlot; ++i) {
+        const char code = m_slotText[i][0];
+        m_value[i] = IsFunctionCode(code) ? ApplyFunction(code, m_value[i - 1]) : EvaluateSlot(i, x, y);
+    }
+    if (m_mathError) {
+        m_mathError = false;
+        return 0.0;
+    }
+    return m_value[m_lastSlot];
+}
+
+// Each pass folds its operator into the value on its left and closes the lists up, left to right, so a
+// chain of "^" groups to the left and all of a slot's divisions come before its multiplications.
+double CEvaluator::EvaluateSlot(int i, double x, double y)
+{
+    double value[kOperandsPerSlot];
+    char op[kOperandsPerSlot];
+
+    int n = 0;
+    for (;; ++n) {
+        const char first = m_operand[i][n][0];
+        if (IsDigit(first) || first == '.')
+            value[n] = m_operandNumber[i][n];
+        else if (first == 'x')
+            value[n] = x;
+        else if (first == 'y')
+            value[n] = y;
+        else
+            value[n] = m_value[SlotIndex(first)];
+        op[n] = m_operator[i][n];
+        if (op[n] == kOperatorEnd || n == kOperandsPerSlot - 1)
+            break;
+    }
+    if (n == 0)
+        return m_mathError ? 0.0 : value[0];
+
+    int w = 0;
+    for (int k = 0; k < n; ++k) {
+        if (op[k] == '^') {
+            value[w] = std::pow(value[w], value[k + 1]);
+        } else {
+            op[w] = op[k];
+            value[++w] = value[k + 1];
+        }
+    }
+    n = w;
+
+    if (m_mathError)
+        return 0.0;
+
+    w = 0;
+    for (int k = 0; k < n; ++k) {
+        if (op[k] == '/') {
+            const double divisor = value[k + 1];
+            if (divisor == 0.0 || std::isnan(divisor)) {
+                m_mathError = true;
+                return 0.0;
+            }
+            value[w] = value[w] / divisor;
+        } else {
+            op[w] = op[k];
+            value[++w] = value[k + 1];
+        }
+    }
+    n = w;
+
+    w = 0;
+    for (int k = 0; k < n; ++k) {
+        if (op[k] == '*') {
+            value[w] = value[w] * value[k + 1];
+        } else {
+            op[w] = op[k];
+            value[++w] = value[k + 1];
+        }
+    }
+    n = w;
+
+    double sum = value[0];
+    for (int k = 0; k < n; ++k) {
+        if (op[k] == '+')
+            sum += value[k + 1];
+        else
+            sum -= value[k + 1];
+    }
+    return sum;
+}

@@ -1,0 +1,233 @@
+// The syntax check: the seven classic character tests in their classic order, then the tests that refuse
+// what would compile to nonsense or overrun the engine's tables.
+
+#include <cstring>
+
+#include "expr/CEvaluator.h"
+#include "expr/SlotCode.h"
+
+namespace {
+
+constexpr char kAllowedCharacters[] = ".^/*+-()0123456789";
+
+bool IsOneOf(char c, const char* set) { return c != '\0' && std::strchr(set, c) != nullptr; }
+
+enum class Token { None, Number, Variable, Call, Open, Close, Operator };
+
+bool EndsOperand(Token t) { return t == Token::Number || t == Token::Variable || t == Token::Close; }
+bool StartsOperand(Token t)
+{
+    return t == Token::Number || t == Token::Variable || t == Token::Call || t == Token::Open;
+}
+
+} // namespace
+
+int CEvaluator::CheckSyntax(const char* formula) const
+{
+    int length = 0;
+    while (length <= kMaxFormulaLength && formula[length] != '\0')
+        ++length;
+    if (length > kMaxFormulaLength)
+        return SyntaxCode::kTooLong;
+
+    char text[kMaxFormulaLength + 1];
+    CopyLeft(text, sizeof text, formula, kMaxFormulaLength);
+    LowerCase(text);
+    RemoveBlanks(text);
+
+    int code = CheckPairsAndBalance(text);
+    if (code == SyntaxCode::kOk)
+        code = CheckNames(text);
+    if (code == SyntaxCode::kOk)
+        code = CheckCharacters(text);
+    if (code == SyntaxCode::kOk)
+        code = CheckStructure(text);
+    if (code == SyntaxCode::kOk)
+        code = CheckLimits(text);
+    return code;
+}
+
+int CEvaluator::CheckPairsAndBalance(const char* text) const
+{
+    int depth = 0;
+    for (const char* p = text; *p != '\0'; ++p) {
+        const char c = p[0];
+        const char d = p[1];
+        if (IsOneOf(c, "^-*+/") && IsOneOf(d, "^-*+/"))
+            return SyntaxCode::kDoubleOperator;
+        if (IsDigit(c) && d == '(')
+            return SyntaxCode::kDigitBeforeOpen;
+        if (IsOneOf(c, "+-*/") && d == ')')
+            return SyntaxCode::kOperatorBeforeClose;
+        if (c == '(') {
+            if (IsOneOf(d, "^*+/"))
+                return SyntaxCode::kOpenBeforeOperator;
+            ++depth;
+        }
+        if (c == ')')
+            --depth;
+    }
+    return depth == 0 ? SyntaxCode::kOk : SyntaxCode::kUnbalanced;
+}
+
+// Reduces every recognised call head, name and "(", to "y", taking the names in table order so that a
+// longer name is consumed before a shorter one inside it; any other letter than "x" or "y" left over is
+// an unknown command.
+int CEvaluator::CheckNames(const char* text) const
+{
+    char reduced[kMaxFormulaLength + 2];
+    reduced[0] = ' ';
+    CopyLeft(reduced + 1, sizeof reduced - 1, text, kMaxFormulaLength);
+
+    for (;;) {
+        char head[kFunctionNameSize];
+        int length = 0;
+        for (int i = 0; i < kFunctionCount && length == 0; ++i) {
+            CopyLeft(head, sizeof head, m_functionName[i], kFunctionNameSize);
+            const int n = static_cast<int>(std::strlen(head));
+            head[n - 1] = '(';
+            if (std::strstr(reduced, head) != nullptr)
+                length = n;
+        }
+        if (length == 0)
+            break;
+        for (char* p = reduced + 1; *p != '\0'; ++p) {
+            if (std::strncmp(p, head, length) != 0)
+                continue;
+            *p = 'y';
+            std::memmove(p + 1, p + length, std::strlen(p + length) + 1);
+        }
+    }
+
+    for (const char* p = reduced + 1; *p != '\0'; ++p)
+        if (IsSmallLetter(*p) && *p != 'x' && *p != 'y')
+            return SyntaxCode::kUnknownCommand;
+    return SyntaxCode::kOk;
+}
+
+// Run on the text before the names were reduced: the reduction removes only letters and "(", which pass.
+int CEvaluator::CheckCharacters(const char* text)
+{
+    for (const char* p = text; *p != '\0'; ++p)
+        if (!IsSmallLetter(*p) && !IsOneOf(*p, kAllowedCharacters))
+            return SyntaxCode::kStrangeCharacter;
+    return SyntaxCode::kOk;
+}
+
+int CEvaluator::CallHeadLength(const char* text) const
+{
+    for (int i = 0; i < kFunctionCount; ++i) {
+        const char* name = m_functionName[i];
+        const std::size_t n = std::strlen(name);
+        if (std::strncmp(text, name, n - 1) == 0 && text[n - 1] == '(')
+            return static_cast<int>(n);
+    }
+    return 0;
+}
+
+// Once the classic tests pass, the text is a run of tokens (numbers, x and y, call heads, parentheses,
+// operators); a formula with a sound meaning is one where those tokens follow one another as an
+// expression needs.
+int CEvaluator::CheckStructure(const char* text) const
+{
+    bool dip = false, leading = false, powerBeforeClose = false, empty = false, touching = false;
+    int depth = 0;
+    Token previous = Token::None;
+
+    for (const char* p = text; *p != '\0';) {
+        Token token;
+        int length = 1;
+        if (IsDigit(*p) || *p == '.') {
+            token = Token::Number;
+            while (IsDigit(p[length]) || p[length] == '.')
+                ++length;
+        } else if (*p == '(') {
+            token = Token::Open;
+        } else if (*p == ')') {
+            token = Token::Close;
+        } else if (IsOperator(*p)) {
+            token = Token::Operator;
+        } else if ((length = CallHeadLength(p)) > 0) {
+            token = Token::Call;
+        } else {
+            token = Token::Variable;
+            length = 1;
+        }
+
+        if (token == Token::Open || token == Token::Call)
+            ++depth;
+        if (token == Token::Close && --depth < 0)
+            dip = true;
+        if (previous == Token::None && token == Token::Operator && *p != '-')
+            leading = true;
+        if (previous == Token::Operator && token == Token::Close && p[-1] == '^')
+            powerBeforeClose = true;
+        if ((previous == Token::Open || previous == Token::Call) && token == Token::Close)
+            empty = true;
+        if (EndsOperand(previous) && StartsOperand(token))
+            touching = true;
+
+        previous = token;
+        p += length;
+    }
+
+    if (dip)
+        return SyntaxCode::kUnbalanced;
+    if (leading)
+        return SyntaxCode::kLeadingOperator;
+    if (previous == Token::Operator)
+        return SyntaxCode::kTrailingOperator;
+    if (powerBeforeClose)
+        return SyntaxCode::kPowerBeforeClose;
+    if (empty)
+        return SyntaxCode::kEmptyParentheses;
+    if (touching)
+        return SyntaxCode::kMissingOperator;
+    return SyntaxCode::kOk;
+}
+
+// The structure is sound here, so the parentheses nest properly and every group's operands are its
+// operators plus one (a leading minus counts, since it becomes "0-").
+int CEvaluator::CheckLimits(const char* text) const
+{
+    int slots = 1;
+    int mostOperands = 0;
+    int longestNumber = 0;
+    int operators[kMaxFormulaLength + 1];
+    int depth = 0;
+    operators[0] = 0;
+
+    for (const char* p = text; *p != '\0';) {
+        int length = 1;
+        const int head = CallHeadLength(p);
+        if (IsDigit(*p) || *p == '.') {
+            while (IsDigit(p[length]) || p[length] == '.')
+                ++length;
+            if (length > longestNumber)
+                longestNumber = length;
+        } else if (*p == '(' || head > 0) {
+            // A call takes a slot for its argument and one for the function.
+            slots += head > 0 ? 2 : 1;
+            operators[++depth] = 0;
+            if (head > 0)
+                length = head;
+        } else if (*p == ')') {
+            if (operators[depth] + 1 > mostOperands)
+                mostOperands = operators[depth] + 1;
+            --depth;
+        } else if (IsOperator(*p)) {
+            ++operators[depth];
+        }
+        p += length;
+    }
+    if (operators[0] + 1 > mostOperands)
+        mostOperands = operators[0] + 1;
+
+    if (slots > kSlotCount)
+        return SyntaxCode::kTooManyGroups;
+    if (mostOperands > kOperandsPerSlot)
+        return SyntaxCode::kTooManyOperands;
+    if (longestNumber > kMaxNumberLength)
+        return SyntaxCode::kNumberTooLong;
+    return SyntaxCode::kOk;
+}
