@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+#include "plot/CSurfacePlot.h"
+
+namespace {
+
+std::unique_ptr<CSurfacePlot> Sampled(const char* text)
+{
+    auto plot = std::make_unique<CSurfacePlot>();
+    char formula[91];
+    std::strncpy(formula, text, sizeof formula - 1);
+    formula[sizeof formula - 1] = '\0';
+    plot->Sample(formula);
+    return plot;
+}
+
+} // namespace
+
+TEST(SurfacePlotSample, ConstructorFixesTheGrid)
+{
+    const CSurfacePlot plot;
+    EXPECT_EQ(plot.m_nScale, 1024);
+    EXPECT_EQ(plot.m_nRows, 32);
+    EXPECT_EQ(plot.m_nCols, 34);
+    EXPECT_EQ(plot.m_nDepthOffset, 20);
+    EXPECT_EQ(plot.m_nDepthOffsetSign, -1);
+    EXPECT_EQ(plot.m_nSpacing, 20);
+    EXPECT_EQ(plot.m_nDepthSpacing, 10);
+}
+
+TEST(SurfacePlotSample, XRunsAlongTheColumns)
+{
+    const auto plot = Sampled("x");
+    for (int r = 0; r <= 32; ++r) {
+        EXPECT_EQ(plot->m_fHeight[r][0], -10880.0f) << "row " << r;
+        EXPECT_EQ(plot->m_fHeight[r][17], 0.0f) << "row " << r;
+        EXPECT_EQ(plot->m_fHeight[r][34], 10880.0f) << "row " << r;
+        // Column 1, the first drawn, lies at x = -10.
+        EXPECT_EQ(plot->m_fHeight[r][1], -10240.0f) << "row " << r;
+    }
+    // Column 0 is never drawn but counts for the range.
+    EXPECT_EQ(plot->m_fMin, -10880.0f);
+    EXPECT_EQ(plot->m_fMax, 10880.0f);
+}
+
+TEST(SurfacePlotSample, YRunsAlongTheRowsInSinglePrecisionSteps)
+{
+    const auto plot = Sampled("y");
+    for (int c = 0; c <= 34; ++c) {
+        EXPECT_EQ(plot->m_fHeight[0][c], -9637.6474609375f) << "column " << c;
+        EXPECT_EQ(plot->m_fHeight[16][c], 0.0f) << "column " << c;
+        EXPECT_EQ(plot->m_fHeight[32][c], 9637.6474609375f) << "column " << c;
+    }
+}
+
+TEST(SurfacePlotSample, UnsampledCellsAreZero)
+{
+    const auto plot = Sampled("3");
+    EXPECT_EQ(plot->m_fHeight[33][0], 0.0f);
+    EXPECT_EQ(plot->m_fHeight[0][35], 0.0f);
+    EXPECT_EQ(plot->m_fHeight[49][49], 0.0f);
+}
+
+// A flat surface gets a range of one; the true heights, whatever their size, bound the range.
+TEST(SurfacePlotSample, RangeIsTheTrueLeastAndGreatestHeight)
+{
+    struct Case
+    {
+        const char* formula;
+        float least;
+        float greatest;
+    };
+    const Case cases[] = {
+        {"3", 3072.0f, 3073.0f},
+        {"1000", 1024000.0f, 1024001.0f},
+        {"0-1000", -1024000.0f, -1023999.0f},
+        {"x+2000", (2000 - 10.625f) * 1024, (2000 + 10.625f) * 1024},
+        {"x-2000", (-2000 - 10.625f) * 1024, (-2000 + 10.625f) * 1024},
+        {"x*100000", -10.625f * 1024 * 100000, 10.625f * 1024 * 100000},
+    };
+    for (const Case& c : cases) {
+        const auto plot = Sampled(c.formula);
+        EXPECT_EQ(plot->m_fMin, c.least) << c.formula;
+        EXPECT_EQ(plot->m_fMax, c.greatest) << c.formula;
+    }
+}
+
+// A height that is not a number takes the least height's place and yields it to the next height;
+// the last column of asn(x/10) lies beyond 1, so a NaN is left there.
+TEST(SurfacePlotSample, NotANumberTakesTheLeastHeightsPlace)
+{
+    const auto plot = Sampled("asn(x/10)");
+    EXPECT_TRUE(std::isnan(plot->m_fHeight[0][0]));
+    EXPECT_TRUE(std::isnan(plot->m_fMin));
+    const float top = static_cast<float>(std::asin(1.0) * 1024);
+    EXPECT_EQ(plot->m_fMax, static_cast<float>(top + 1.0));
+}
+
+TEST(SurfacePlotSample, NormalisesTheCallersFormula)
+{
+    auto plot = std::make_unique<CSurfacePlot>();
+    char formula[91] = "SIN(X) + Cos( Y )";
+    plot->Sample(formula);
+    EXPECT_STREQ(formula, "sin(x)+cos(y)");
+}
