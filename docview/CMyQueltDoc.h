@@ -1,0 +1,38 @@
+#pragma once
+// The plot document: only the default settings that each new view starts from.
+// It stores nothing in files and is never modified.
+
+#include <cstdint>
+
+#include <QString>
+
+#include "docview/PlotSettings.h"
+
+class CMyQueltDoc
+{
+public:
+    CMyQueltDoc();
+
+    // Resets the defaults; returns false only if the base reset fails, which it cannot here.
+    bool OnNewDocument();
+    // The document's own handler of the open command: the same defaults, nothing else.
+    void OnFileOpen();
+
+    QString GetTitle() const { return m_title; }
+    void SetTitle(const QString& title) { m_title = title; }
+    QString GetPathName() const { return m_pathName; }
+    void SetPathName(const QString& pathName) { m_pathName = pathName; }
+
+    char m_formula[kFormulaCapacity];
+    std::int32_t m_inclination;
+    std::int32_t m_rotation;
+    std::uint8_t m_hidden;      // 1: hidden lines removed
+    std::uint8_t m_levelColour; // 1: lines coloured by height level
+    std::int32_t m_redraw;      // 1: a view's first plot is drawn without the dialog
+
+private:
+    void SetDefaults();
+
+    QString m_title;
+    QString m_pathName;
+};

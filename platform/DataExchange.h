@@ -1,0 +1,49 @@
+#pragma once
+// Dialog data exchange: fills a dialog's controls from its members, or reads them back with
+// validation. The first failing item shows its message, takes the focus and ends the exchange;
+// every later item is then left alone.
+
+#include <vector>
+
+#include <QByteArray>
+
+class QAbstractButton;
+class QLineEdit;
+class QWidget;
+
+class CDataExchange
+{
+public:
+    explicit CDataExchange(bool saveAndValidate)
+        : m_bSaveAndValidate(saveAndValidate)
+    {
+    }
+
+    const bool m_bSaveAndValidate;
+
+    bool Failed() const { return m_failed; }
+    bool Active() const { return !m_failed; }
+    QWidget* LastControl() const { return m_lastControl; }
+    void PrepareControl(QWidget* control) { m_lastControl = control; }
+    // Shows the message and moves the focus to the last control exchanged.
+    void Fail(const char* message);
+    void Fail(const QString& message);
+
+private:
+    bool m_failed = false;
+    QWidget* m_lastControl = nullptr;
+};
+
+// 8-bit (Windows-1252) text.
+void DDX_Text(CDataExchange* pDX, QLineEdit* edit, QByteArray& value);
+// A whole decimal number.
+void DDX_Text(CDataExchange* pDX, QLineEdit* edit, int& value);
+// Also limits the edit exchanged just before to maxChars when the controls are filled.
+void DDV_MaxChars(CDataExchange* pDX, const QByteArray& value, int maxChars);
+void DDV_MinMaxInt(CDataExchange* pDX, int value, int minValue, int maxValue);
+void DDX_Check(CDataExchange* pDX, QAbstractButton* box, int& value);
+// Index of the checked button in the group, -1 when none is.
+void DDX_Radio(CDataExchange* pDX, const std::vector<QAbstractButton*>& group, int& value);
+
+// The framework's reading of a whole number: blanks around it, an optional sign, decimal digits.
+bool ParseWholeNumber(const QString& text, int& value);

@@ -1,0 +1,47 @@
+#pragma once
+// Hooks that answer every modal moment from a script, for tests: nothing waits for a person.
+
+#include <deque>
+#include <functional>
+#include <optional>
+
+#include <QList>
+#include <QStringList>
+
+#include "platform/UiHooks.h"
+
+class ScriptedUiHooks : public UiHooks
+{
+public:
+    // Each showing of a dialog runs the next step while the dialog is open. The step works the
+    // controls (and may click a button that closes it); a dialog still open afterwards counts
+    // as cancelled and is recorded in unfinishedDialogs.
+    using DialogStep = std::function<void(QDialog&)>;
+
+    ScriptedUiHooks();           // puts itself in place
+    ~ScriptedUiHooks() override; // puts back the hooks that were there
+
+    ScriptedUiHooks(const ScriptedUiHooks&) = delete;
+    ScriptedUiHooks& operator=(const ScriptedUiHooks&) = delete;
+
+    std::deque<DialogStep> dialogSteps;
+    int unscriptedDialogs = 0; // dialogs shown after the steps ran out (cancelled at once)
+    int unfinishedDialogs = 0;
+
+    QStringList messages;                              // every message box, in order
+    std::function<void(const QString&)> whileMessage; // runs while a message box is open
+
+    std::deque<QString> fileAnswers; // an empty answer cancels the chooser
+    QList<FileChooserRequest> fileRequests;
+
+    std::deque<std::optional<COLORREF>> colourAnswers; // nullopt cancels the chooser
+    int colourRequests = 0;
+
+    int ExecDialog(QDialog& dialog) override;
+    void MessageBox(const QString& text) override;
+    QString ChooseFile(const FileChooserRequest& request) override;
+    bool ChooseColour(COLORREF& colour) override;
+
+private:
+    UiHooks* m_previous;
+};

@@ -1,0 +1,89 @@
+#include "platform/UiHooks.h"
+
+#include <QColorDialog>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+#include "res/DialogTexts.h"
+
+namespace {
+
+class QtUiHooks : public UiHooks
+{
+public:
+    int ExecDialog(QDialog& dialog) override { return dialog.exec(); }
+
+    void MessageBox(const QString& text) override
+    {
+        QMessageBox box(QMessageBox::Warning, QString::fromUtf8(DialogTexts::kProgramTitle), text,
+                        QMessageBox::Ok);
+        box.exec();
+    }
+
+    QString ChooseFile(const FileChooserRequest& request) override
+    {
+        QFileDialog dialog(nullptr, request.title, QString(), QtFileFilter(request.filter));
+        if (request.save) {
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            dialog.setFileMode(QFileDialog::AnyFile);
+            // Replacing an existing file asks nothing, as saving always did.
+            dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        } else {
+            dialog.setAcceptMode(QFileDialog::AcceptOpen);
+            dialog.setFileMode(QFileDialog::ExistingFile);
+        }
+        if (request.defaultExtension.startsWith(QLatin1Char('.')))
+            dialog.setDefaultSuffix(request.defaultExtension.mid(1));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        return dialog.selectedFiles().constFirst();
+    }
+
+    bool ChooseColour(COLORREF& colour) override
+    {
+        const QColor chosen = QColorDialog::getColor(QColor(0, 0, 0), nullptr);
+        if (!chosen.isValid())
+            return false;
+        colour = RGB(chosen.red(), chosen.green(), chosen.blue());
+        return true;
+    }
+};
+
+QtUiHooks& QtHooks()
+{
+    static QtUiHooks hooks;
+    return hooks;
+}
+
+UiHooks* g_current = nullptr;
+
+} // namespace
+
+UiHooks& UiHooks::Current()
+{
+    return g_current ? *g_current : QtHooks();
+}
+
+UiHooks* UiHooks::Install(UiHooks* hooks)
+{
+    UiHooks* previous = g_current;
+    g_current = hooks;
+    return previous;
+}
+
+QString QtFileFilter(const QString& frameworkFilter)
+{
+    const QStringList fields = frameworkFilter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (int i = 0; i + 1 < fields.size(); i += 2) {
+        const QString name = fields[i].trimmed();
+        const QString patterns = fields[i + 1].trimmed();
+        if (name.isEmpty())
+            continue;
+        filters << (name.contains(QLatin1Char('(')) ? name
+                                                    : name + QStringLiteral(" (") + patterns + QLatin1Char(')'));
+    }
+    return filters.join(QStringLiteral(";;"));
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The modal moments of the user interface (a dialog, a message box, a file or colour chooser)
+// pass through one replaceable object, so tests can answer them without a person.
+
+#include <QString>
+
+#include "platform/CDC.h"
+
+class QDialog;
+
+struct FileChooserRequest
+{
+    bool save = false;
+    QString title;
+    QString filter;           // the framework's form: "Name (*.ext) | *.ext||"
+    QString defaultExtension; // ".ecu", or empty
+};
+
+class UiHooks
+{
+public:
+    virtual ~UiHooks() = default;
+
+    // Runs the dialog modally; returns QDialog::Accepted or QDialog::Rejected.
+    virtual int ExecDialog(QDialog& dialog) = 0;
+    // A message with one OK button and the warning icon, captioned with the program's title.
+    virtual void MessageBox(const QString& text) = 0;
+    // The chosen path, or an empty string when the chooser was cancelled.
+    virtual QString ChooseFile(const FileChooserRequest& request) = 0;
+    // The colour chooser opens on black; returns false when it was cancelled.
+    virtual bool ChooseColour(COLORREF& colour) = 0;
+
+    static UiHooks& Current();
+    // Puts hooks in place (nullptr: the real Qt ones) and returns those that were there.
+    static UiHooks* Install(UiHooks* hooks);
+};
+
+// Qt's own dialogs. The filter of the framework's form becomes Qt's "Name (*.ext)" list.
+QString QtFileFilter(const QString& frameworkFilter);

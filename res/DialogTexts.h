@@ -1,0 +1,41 @@
+#pragma once
+// Texts of the plot parameters dialog, the plot view's choosers and the framework's
+// validation messages (UTF-8).
+
+namespace DialogTexts {
+
+// Caption of every message box.
+constexpr const char* kProgramTitle = "Quelt";
+
+// Dialog 134.
+constexpr const char* kPlotDialogCaption = "Inserte Expresión F(x,y) a graficar";
+constexpr const char* kPlotDialogFont = "MS Sans Serif";
+constexpr int kPlotDialogFontPoints = 8;
+constexpr const char* kAccept = "&Aceptar";
+constexpr const char* kCancel = "&Cancelar";
+constexpr const char* kFormula = "Expresión";
+constexpr const char* kHiddenLines = "Líneas Ocultas";
+constexpr const char* kRotation = "Rotación";
+constexpr const char* kInclination = "Inclinación";
+constexpr const char* kBackgroundColour = "&Color Fondo...";
+constexpr const char* kLineColour = "&Color Líneas...";
+constexpr const char* kColourByLevel = "Color Por Nivel";
+constexpr const char* kLabelPosition = "Posición Etiqueta";
+constexpr const char* kTopLeft = "Superior Izquierda";
+constexpr const char* kTopRight = "Superior Derecha";
+constexpr const char* kBottomLeft = "Inferior Izquierda";
+constexpr const char* kBottomRight = "Inferior Derecha";
+
+// The framework's data-exchange messages.
+constexpr const char* kParseInt = "Introduzca un número entero.";
+constexpr const char* kParseIntRange = "Introduzca un número entero entre %1 y %2.";
+constexpr const char* kParseStringSize = "No introduzca más de %1 caracteres.";
+
+// Equation-file choosers of the plot view: the open filter is English, the save filter Spanish.
+constexpr const char* kSaveTitle = "Guardar como";
+constexpr const char* kOpenTitle = "Abrir";
+constexpr const char* kSaveFilter = "Archivos Ecuacion (*.ecu) | *.ecu||";
+constexpr const char* kOpenFilter = "Ecuation Files (*.ecu) | *.ecu||";
+constexpr const char* kEquationExtension = ".ecu";
+
+} // namespace DialogTexts
