@@ -3,6 +3,7 @@
 // Text extents are fixed: 8 pixels per character, 16 high.
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +34,10 @@ public:
         bool operator==(const Pixel& other) const
         {
             return x == other.x && y == other.y && colour == other.colour;
+        }
+        friend std::ostream& operator<<(std::ostream& out, const Pixel& p)
+        {
+            return out << "(" << p.x << "," << p.y << " #" << std::hex << p.colour << std::dec << ")";
         }
     };
 
