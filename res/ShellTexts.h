@@ -1,0 +1,34 @@
+#pragma once
+// Texts of the application shell: the About box, the profile messages, the framework's
+// file dialogs and the command line's and printing's failures (UTF-8).
+
+namespace ShellTexts {
+
+// Dialog 100
+constexpr const char* kAboutCaption = "Acerca de Vornal";
+constexpr const char* kAboutProduct = "Vornal (versión 5.0)";
+constexpr const char* kAboutAuthor = "Graficador de superficies z = F(x, y)\n"
+                                     "escrito por el equipo de Quelt.\n"
+                                     "Publicado en diciembre de 2026.";
+constexpr const char* kAboutFont = "MS Sans Serif";
+constexpr int kAboutFontPoints = 8;
+constexpr const char* kAboutOk = "Aceptar";
+
+// Unregister
+constexpr const char* kUnregisterDone =
+    "Se quitaron las entradas del Registro del sistema y eliminaron los archivos INI (si existían).";
+constexpr const char* kUnregisterFailed = "No se quitaron todas las entradas del Registro (o archivo INI).";
+
+// The framework's own file dialogs
+constexpr const char* kOpenTitle = "Abrir";
+constexpr const char* kSaveAsTitle = "Guardar como";
+constexpr const char* kAllFilesFilter = "Todos los archivos (*.*)";
+
+// Command line and printing. %1 is a file or printer name.
+constexpr const char* kPrintNoFile = "Falta el nombre del archivo que se debe imprimir.";
+constexpr const char* kNoDefaultPrinter = "No hay ninguna impresora predeterminada. Instale una impresora "
+                                          "o elija otra con Configurar impresora.";
+constexpr const char* kPrinterNotFound = "No se encuentra la impresora \"%1\".";
+constexpr const char* kPrintFailed = "No se pudo imprimir en la impresora \"%1\".";
+
+} // namespace ShellTexts
