@@ -1,0 +1,59 @@
+// The equation-file reader on any bytes; whatever it accepts, and whose formula the program would take
+// (it refuses a file whose formula fails the syntax check), is drawn whole at a small size, as the view
+// draws a file it has just opened. Bytes past the 112-byte record, which a reader ignores, choose the
+// picture's size and label corner.
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "docview/EquationFile.h"
+#include "expr/CEvaluator.h"
+#include "fuzz/BufferDC.h"
+#include "fuzz/FuzzCheck.h"
+#include "plot/PlotPicture.h"
+
+namespace {
+
+bool SameSettings(const PlotSettings& a, const PlotSettings& b)
+{
+    return std::strcmp(a.formula, b.formula) == 0 && a.inclination == b.inclination && a.rotation == b.rotation &&
+           a.hidden == b.hidden && a.levelColour == b.levelColour && a.background == b.background &&
+           a.lineColour == b.lineColour;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    PlotSettings settings;
+    if (DecodeEquationRecord(data, size, settings) != EquationFileError::None)
+        return 0;
+    Require(std::memchr(settings.formula, 0, sizeof settings.formula) != nullptr, "the formula is terminated");
+    Require(settings.hidden <= 1 && settings.levelColour <= 1, "flags read as 0 or 1");
+
+    unsigned char record[kEquationRecordSize];
+    EncodeEquationRecord(settings, record);
+    PlotSettings reread;
+    SetFormula(reread, "");
+    Require(DecodeEquationRecord(record, sizeof record, reread) == EquationFileError::None &&
+                SameSettings(settings, reread),
+            "a record written from what was read reads back the same");
+
+    const CEvaluator checker;
+    if (checker.CheckSyntax(settings.formula) != 0)
+        return 0;
+
+    const std::uint8_t* extra = data + kEquationRecordSize;
+    const std::size_t extraSize = size - kEquationRecordSize;
+    const int width = extraSize > 0 ? extra[0] % 161 : 120;
+    const int height = extraSize > 1 ? extra[1] % 121 : 90;
+    const int corner = extraSize > 2 ? extra[2] % 5 : kLabelBottomRight;
+
+    static std::vector<COLORREF> storage;
+    BufferDC dc(width, height, storage);
+    DrawPlotPicture(&dc, width, height, settings.formula, static_cast<float>(settings.rotation),
+                    static_cast<float>(settings.inclination), settings.hidden, settings.levelColour,
+                    settings.background, settings.lineColour, corner);
+    return 0;
+}

@@ -1,0 +1,167 @@
+// The two line drawers against the plain walk they shortcut: n + 2 visits from the start point, an
+// error sum per axis, every visit set (or, against the floating horizons, set when on or outside them).
+// The drawers skip what the device's clip box leaves out and leap over runs of rows off the device;
+// on the device they must set exactly the pixels of the plain walk, in its order, and leave the
+// horizons of every column they may touch as the plain walk would.
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "fuzz/FuzzCheck.h"
+#include "platform/RecordingDC.h"
+#include "plot/CSurfacePlot.h"
+#include "plot/LevelColour.h"
+
+namespace {
+
+// Longest segment walked plainly; longer ones are only checked to stay inside the clip box.
+constexpr std::int64_t kLongestPlainWalk = 1 << 17;
+
+std::int32_t ClampToInt(std::int64_t value)
+{
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+struct Segment
+{
+    std::int32_t x1, y1, x2, y2;
+};
+
+// Mostly near the clip box, so that segments cross its edges; sometimes anywhere in the int range.
+std::int32_t Coordinate(FuzzedDataProvider& provider, std::int64_t near)
+{
+    if (provider.ConsumeIntegralInRange(0, 7) == 0)
+        return provider.ConsumeIntegral<std::int32_t>();
+    return ClampToInt(near + provider.ConsumeIntegralInRange(-70000, 70000));
+}
+
+// Mostly a device of ordinary size about the horizons' columns; sometimes anywhere in the int range, even
+// empty or inside out. Never wider or higher than a plain walk, which bounds the pixels any segment sets.
+CRect ChooseClip(FuzzedDataProvider& provider)
+{
+    const bool anywhere = provider.ConsumeIntegralInRange(0, 15) == 0;
+    const int left = anywhere ? provider.ConsumeIntegral<int>() : provider.ConsumeIntegralInRange(-2000, 9000);
+    const int top = anywhere ? provider.ConsumeIntegral<int>() : provider.ConsumeIntegralInRange(-2000, 6000);
+    const int largest = anywhere ? static_cast<int>(kLongestPlainWalk) : 2000;
+    const int width = provider.ConsumeIntegralInRange(anywhere ? -8 : 0, largest);
+    const int height = provider.ConsumeIntegralInRange(anywhere ? -8 : 0, largest);
+    return CRect{left, top, ClampToInt(std::int64_t{left} + width), ClampToInt(std::int64_t{top} + height)};
+}
+
+// Calls visit(x, y) for each of the n + 2 visits of the segment.
+template <typename Visit>
+void PlainWalk(const Segment& s, Visit visit)
+{
+    const std::int64_t dx = std::int64_t{s.x2} - s.x1;
+    const std::int64_t dy = std::int64_t{s.y2} - s.y1;
+    const int stepX = dx > 0 ? 1 : (dx < 0 ? -1 : 0);
+    const int stepY = dy > 0 ? 1 : (dy < 0 ? -1 : 0);
+    const std::int64_t ax = dx < 0 ? -dx : dx;
+    const std::int64_t ay = dy < 0 ? -dy : dy;
+    const std::int64_t n = std::max(ax, ay);
+    std::int64_t x = s.x1, y = s.y1, errX = 0, errY = 0;
+    for (std::int64_t k = 0; k < n + 2; ++k) {
+        visit(x, y);
+        errX += ax;
+        errY += ay;
+        if (errX > n) {
+            errX -= n;
+            x += stepX;
+        }
+        if (errY > n) {
+            errY -= n;
+            y += stepY;
+        }
+    }
+}
+
+bool Inside(const CRect& clip, std::int64_t x, std::int64_t y)
+{
+    return x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    FuzzedDataProvider provider(data, size);
+    const CRect clip = ChooseClip(provider);
+    const bool hidden = provider.ConsumeBool();
+    const int levelColour = provider.ConsumeIntegralInRange(-1, 1);
+    const int level = provider.ConsumeIntegralInRange(-1, 9);
+    const COLORREF colour = provider.ConsumeIntegral<COLORREF>();
+    Segment s{};
+    s.x1 = Coordinate(provider, clip.left);
+    s.y1 = Coordinate(provider, clip.top);
+    s.x2 = Coordinate(provider, s.x1);
+    s.y2 = Coordinate(provider, s.y1);
+
+    // The horizons as earlier segments of a pass might have left them: reset, or a band per column.
+    static const std::unique_ptr<CSurfacePlot> plot(new CSurfacePlot);
+    const int bandFrom = provider.ConsumeIntegralInRange(-1000, 9000);
+    const std::uint32_t bandSeed = provider.ConsumeIntegral<std::uint32_t>();
+    for (int x = 0; x < CSurfacePlot::kHorizonColumns; ++x) {
+        plot->m_nHorizonTop[x] = 3000;
+        plot->m_nHorizonBottom[x] = 0;
+        if (x >= bandFrom && x < bandFrom + 2048 && bandSeed != 0) {
+            const std::uint32_t mix = (static_cast<std::uint32_t>(x) * 2654435761u) ^ bandSeed;
+            const std::int32_t top = static_cast<std::int32_t>(mix % 6000) - 1000;
+            plot->m_nHorizonTop[x] = top;
+            plot->m_nHorizonBottom[x] = top + static_cast<std::int32_t>((mix >> 13) % 3000);
+        }
+    }
+    const std::vector<std::int32_t> topBefore(plot->m_nHorizonTop, plot->m_nHorizonTop + CSurfacePlot::kHorizonColumns);
+    const std::vector<std::int32_t> bottomBefore(plot->m_nHorizonBottom,
+                                                 plot->m_nHorizonBottom + CSurfacePlot::kHorizonColumns);
+
+    RecordingDC dc(clip);
+    if (hidden)
+        plot->DrawLineHidden(&dc, s.x1, s.y1, s.x2, s.y2, levelColour, level, colour);
+    else
+        plot->DrawLine(&dc, s.x1, s.y1, s.x2, s.y2, levelColour, level, colour);
+    const std::vector<RecordingDC::Pixel> drawn = dc.Pixels();
+    const COLORREF pen = levelColour != 0 ? LevelColour(level) : colour;
+    for (const RecordingDC::Pixel& pixel : drawn)
+        Require(Inside(clip, pixel.x, pixel.y) && pixel.colour == pen, "pixels in the clip box, in the segment's colour");
+
+    const std::int64_t n = std::max(std::abs(std::int64_t{s.x2} - s.x1), std::abs(std::int64_t{s.y2} - s.y1));
+    if (n > kLongestPlainWalk)
+        return 0;
+
+    std::vector<RecordingDC::Pixel> expected;
+    std::vector<std::int32_t> top = topBefore, bottom = bottomBefore;
+    const std::int64_t firstColumn = std::max<std::int64_t>(clip.left, 0);
+    // A device with no rows shows nothing, so no horizon matters to it.
+    const std::int64_t lastColumn = clip.top >= clip.bottom
+                                        ? firstColumn - 1
+                                        : std::min<std::int64_t>(std::int64_t{clip.right} - 1,
+                                                                 CSurfacePlot::kHorizonColumns - 1);
+    PlainWalk(s, [&](std::int64_t x, std::int64_t y) {
+        const RecordingDC::Pixel pixel{static_cast<int>(x), static_cast<int>(y), pen};
+        if (!hidden) {
+            if (Inside(clip, x, y))
+                expected.push_back(pixel);
+            return;
+        }
+        if (x < firstColumn || x > lastColumn)
+            return;
+        const auto column = static_cast<std::size_t>(x);
+        top[column] = std::min<std::int32_t>(top[column], static_cast<std::int32_t>(y));
+        bottom[column] = std::max<std::int32_t>(bottom[column], static_cast<std::int32_t>(y));
+        if ((y <= top[column] || y >= bottom[column]) && Inside(clip, x, y))
+            expected.push_back(pixel);
+    });
+    Require(drawn == expected, "on the device, the pixels of the plain walk in its order");
+    if (hidden)
+        Require(std::equal(top.begin(), top.end(), plot->m_nHorizonTop) &&
+                    std::equal(bottom.begin(), bottom.end(), plot->m_nHorizonBottom),
+                "the horizons of the plain walk");
+    return 0;
+}

@@ -1,0 +1,94 @@
+// A whole picture from any settings: any int angles, any flag values, any colours and label corner,
+// client sizes up to 4096 x 4096 (mostly small ones, to keep each run short), and a formula from a
+// list of ordinary and awkward ones, or from the input itself when it passes the syntax check.
+//
+// Small pictures are drawn a second time on a device that claims a wider clip box: the line drawers then
+// walk what they skipped before, and the pixels on the device must not change.
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "docview/PlotSettings.h"
+#include "expr/CEvaluator.h"
+#include "fuzz/BufferDC.h"
+#include "fuzz/FuzzCheck.h"
+#include "plot/PlotPicture.h"
+
+namespace {
+
+constexpr const char* kFormulas[] = {
+    // Worked examples and edge cases of the engine.
+    "(sin(x)+cos(y))/60", "exponencial(-(x*x+y*y)/20)", "-x^2+3*y/2", "sin(sin(x))", "(-x)", "x*y", "((x))",
+    "x^(-2)", "-x", "2^3^2", "8/4/2", "2*3/4", "-2^2", "2-3-4", "abs(x)-2*y", "exp(x)", "sinh(x)",
+    "sin(x)/x", "x/(y-y)", "(1/x)+y", "1/x", "SIN( X )", "arcoseno(x/11)", "arcocoseno(y/10)",
+    "arcotangente(x)", "coseno(x)*seno(y)", "tangente(x)", "cosh(x)-tanh(y)", "sin(x)*sin(y)", "3.5.2",
+    // Flat surfaces, huge and infinite heights, not-a-number heights.
+    "", "0", "3", "1000", "16384", "x+2000", "999999999", "-999999999", "x*999999999", "exp(x*x*x)",
+    "exp(710)", "-exp(710)", "exp(710)-exp(710)", "0*exp(710)", "asn(x)", "asn(2)", "acs(y)", "x^y", "y^x",
+    "(0-x)^0.5", "0/0", "x/0", "tan(x*y)", "exp(exp(x))", "1/(x-0.625)", "1/(y*y-1)", "x^999999999",
+    "atn(x/y)", "sinh(x*y*x)", "cosh(999999999)",
+    // Near the longest formula a window holds.
+    "sin(x)+cos(y)+tan(x*y)+abs(x-y)+exp(-x*x)+sinh(y/9)+cosh(x/9)+tanh(x)+asn(y/10)+acs(x/11)",
+};
+constexpr int kFormulaCount = sizeof kFormulas / sizeof kFormulas[0];
+
+constexpr int kLargest = 4096;
+constexpr int kCheckedLargest = 256;
+constexpr int kClaimMargin = 64;
+
+void ChooseFormula(FuzzedDataProvider& provider, char (&formula)[kFormulaCapacity])
+{
+    const int pick = provider.ConsumeIntegralInRange(0, kFormulaCount);
+    if (pick < kFormulaCount) {
+        std::strcpy(formula, kFormulas[pick]);
+        return;
+    }
+    const std::string typed = provider.ConsumeRandomLengthString(kFormulaCapacity - 1);
+    const CEvaluator checker;
+    std::strcpy(formula, checker.CheckSyntax(typed.c_str()) == 0 ? typed.c_str() : kFormulas[0]);
+}
+
+float ChooseAngle(FuzzedDataProvider& provider)
+{
+    return static_cast<float>(provider.ConsumeBool() ? provider.ConsumeIntegralInRange(0, 90)
+                                                     : provider.ConsumeIntegral<std::int32_t>());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    FuzzedDataProvider provider(data, size);
+    const int largest = provider.ConsumeIntegralInRange(0, 15) == 0 ? kLargest : kCheckedLargest;
+    const int width = provider.ConsumeIntegralInRange(0, largest);
+    const int height = provider.ConsumeIntegralInRange(0, largest);
+    const float rotation = ChooseAngle(provider);
+    const float inclination = ChooseAngle(provider);
+    const int hidden = provider.ConsumeIntegral<int>();
+    const int levelColour = provider.ConsumeIntegral<int>();
+    const COLORREF background = provider.ConsumeIntegral<COLORREF>();
+    const COLORREF lineColour = provider.ConsumeIntegral<COLORREF>();
+    const int corner = provider.ConsumeBool() ? provider.ConsumeIntegralInRange(0, 3) : provider.ConsumeIntegral<int>();
+    const bool crossCheck = provider.ConsumeBool();
+    char formula[kFormulaCapacity];
+    ChooseFormula(provider, formula);
+
+    static std::vector<COLORREF> storage;
+    BufferDC dc(width, height, storage);
+    DrawPlotPicture(&dc, width, height, formula, rotation, inclination, hidden, levelColour, background, lineColour,
+                    corner);
+
+    if (crossCheck && width <= kCheckedLargest && height <= kCheckedLargest) {
+        static std::vector<COLORREF> wideStorage;
+        const CRect wide{-kClaimMargin, -kClaimMargin, width + kClaimMargin, height + kClaimMargin};
+        BufferDC wideDc(width, height, wide, wideStorage);
+        DrawPlotPicture(&wideDc, width, height, formula, rotation, inclination, hidden, levelColour, background,
+                        lineColour, corner);
+        Require(dc.SamePixels(wideDc), "a wider clip box changes no pixel on the device");
+    }
+    return 0;
+}
