@@ -44,26 +44,54 @@ double CEvaluator::EvaluateAt(double x, double y)
 // chain of "^" groups to the left and all of a slot's divisions come before its multiplications.
 double CEvaluator::EvaluateSlot(int i, double x, double y)
 {
+    auto operandValue = [&](int k) {
+        const char first = m_operand[i][k][0];
+        if (IsDigit(first) || first == '.')
+            return m_operandNumber[i][k];
+        if (first == 'x')
+            return x;
+        if (first == 'y')
+            return y;
+        return m_value[SlotIndex(first)];
+    };
+
+    // Most slots of a real formula hold one operand or one operator: these give the same value as the
+    // passes below without building the lists.
+    const char* slotOperators = m_operator[i];
+    if (slotOperators[0] == kOperatorEnd)
+        return m_mathError ? 0.0 : operandValue(0);
+    if (slotOperators[1] == kOperatorEnd) {
+        const double left = operandValue(0);
+        const double right = operandValue(1);
+        switch (slotOperators[0]) {
+        case '^': {
+            const double power = std::pow(left, right);
+            return m_mathError ? 0.0 : power;
+        }
+        case '/':
+            if (m_mathError)
+                return 0.0;
+            if (right == 0.0 || std::isnan(right)) {
+                m_mathError = true;
+                return 0.0;
+            }
+            return left / right;
+        case '*': return m_mathError ? 0.0 : left * right;
+        case '+': return m_mathError ? 0.0 : left + right;
+        default: return m_mathError ? 0.0 : left - right;
+        }
+    }
+
     double value[kOperandsPerSlot];
     char op[kOperandsPerSlot];
 
     int n = 0;
     for (;; ++n) {
-        const char first = m_operand[i][n][0];
-        if (IsDigit(first) || first == '.')
-            value[n] = m_operandNumber[i][n];
-        else if (first == 'x')
-            value[n] = x;
-        else if (first == 'y')
-            value[n] = y;
-        else
-            value[n] = m_value[SlotIndex(first)];
-        op[n] = m_operator[i][n];
+        value[n] = operandValue(n);
+        op[n] = slotOperators[n];
         if (op[n] == kOperatorEnd || n == kOperandsPerSlot - 1)
             break;
     }
-    if (n == 0)
-        return m_mathError ? 0.0 : value[0];
 
     int w = 0;
     for (int k = 0; k < n; ++k) {

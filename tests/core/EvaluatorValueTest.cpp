@@ -62,6 +62,10 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, ExactValueTest, testing::Values(
     ValueCase{"5.*y", 0, 2, 10.0},
     ValueCase{"x*y", 3, 4, 12.0},
     ValueCase{"x-y", 3, 4, -1.0},
+    ValueCase{"x+y", 3, 4, 7.0},
+    ValueCase{"x/y", 3, 4, 0.75},
+    ValueCase{"y^x", 3, 2, 8.0},
+    ValueCase{"x*y/y^2-x+y", 3, 4, 3.0 * (4.0 / 16.0) - 3.0 + 4.0},
     ValueCase{"", 3, 4, 0.0},
     ValueCase{"   ", -2, 9, 0.0}));
 
@@ -110,6 +114,7 @@ TEST_P(ZeroDivisorTest, ZeroOrNanDivisorMakesTheWholeResultZeroAndClearsTheFlag)
 
 INSTANTIATE_TEST_SUITE_P(Divisors, ZeroDivisorTest, testing::Values(
     ZeroDivisorCase{"1/x", 0, 5},
+    ZeroDivisorCase{"2+1/x*3", 0, 5},
     ZeroDivisorCase{"sin(x)/x", 0, 0},
     ZeroDivisorCase{"x/(y-y)", 3, 7},
     ZeroDivisorCase{"x/(y-y)", -1, 0.5},
