@@ -40,6 +40,9 @@ bool WriteEquationFile(const QString& path, const PlotSettings& settings, QStrin
     if (!file.open(QIODevice::WriteOnly)
         || file.write(reinterpret_cast<const char*>(record), kEquationRecordSize)
                != static_cast<qint64>(kEquationRecordSize)
+        // The record sits in the write buffer until here; commit would rename a short file into
+        // place without noticing that this last write failed (a full disk).
+        || !file.flush()
         || !file.commit()) {
         errorMessage = QString::fromUtf8(Messages::kFileCannotWrite).arg(path, file.errorString());
         return false;
