@@ -1,0 +1,74 @@
+#pragma once
+// The window in which one surface is drawn. It holds the live plot settings of its window,
+// runs the plot command and draws the whole picture again on every repaint.
+//
+// Qt lets a widget paint only inside its paint event, so the plot command draws into a
+// client-sized image (the client device context) and the paint event shows that image.
+// A paint that Qt asks for re-plots in the redraw form; the paint that only shows what a plot
+// command has just drawn does not, or the corner chosen in the dialog would be lost.
+
+#include <QImage>
+#include <QWidget>
+
+#include "docview/PlotSettings.h"
+
+class CMyQueltDoc;
+class CPlotParamsDialog;
+
+class CMyQueltView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CMyQueltView(CMyQueltDoc* doc, QWidget* parent = nullptr);
+
+    CMyQueltDoc* GetDocument() const { return m_document; }
+
+    // Takes the document's settings; runs once, later calls do nothing.
+    void OnInitialUpdate();
+
+    // Loads an equation file and shows its picture without the dialog. A file that cannot be
+    // read or whose formula fails the syntax check is refused with a message box; the view
+    // then keeps its settings and picture.
+    bool OpenDocumentFile(const QString& path);
+    // Writes the view's settings as an equation file; a failure is reported in a message box.
+    bool SaveToPath(const QString& path);
+
+    const PlotSettings& Settings() const { return m_settings; }
+    // The settings drawn in the redraw form (label at the bottom right) at the given size.
+    QImage RenderImage(int width, int height) const;
+    // The client area as the last plot drew it.
+    const QImage& ClientImage() const { return m_clientImage; }
+
+public slots:
+    void OnPlot();
+    void OnFileSave();
+    void OnFileOpen();
+
+protected:
+    void OnSize(int cx, int cy);
+    void OnPaint();
+    void OnRButtonDown(const QPoint& point);
+
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    bool IsIconic() const;
+    void CopyBack(const CPlotParamsDialog& dialog);
+    // Reads the file into settings and checks its formula; on failure shows why.
+    bool LoadEquationFile(const QString& path, PlotSettings& settings) const;
+
+    CMyQueltDoc* m_document;
+    int m_clientWidth = 200;
+    int m_clientHeight = 200;
+    PlotSettings m_settings;
+    char m_candidate[kFormulaCapacity] = {};
+    int m_redraw = 1;
+
+    QImage m_clientImage;
+    bool m_imageFresh = false; // drawn by a plot command and not yet shown
+    int m_paintDepth = 0;
+    bool m_initialUpdateDone = false;
+};
