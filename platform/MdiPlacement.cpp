@@ -6,7 +6,8 @@
 
 QRect DefaultChildGeometry(const QMdiArea& area, int index)
 {
-    const QSize client = area.viewport()->size();
+    // The area's own rectangle is known before it is first shown; its viewport's is not.
+    const QSize client = area.contentsRect().size();
     const QSize size(std::max(client.width() * 3 / 4, 240), std::max(client.height() * 3 / 4, 180));
     const int step = std::max(area.style()->pixelMetric(QStyle::PM_TitleBarHeight), 1);
     const int room = std::min(client.width() - size.width(), client.height() - size.height());

@@ -1,0 +1,12 @@
+#include "app/CChildFrame.h"
+
+#include "docview/CMyQueltView.h"
+#include "res/Icons.h"
+
+CChildFrame::CChildFrame()
+{
+    setWindowIcon(Icons::PlotWindowIcon());
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+CMyQueltView* CChildFrame::GetActiveView() const { return qobject_cast<CMyQueltView*>(widget()); }

@@ -1,0 +1,410 @@
+#include "app/CMainFrame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QToolBar>
+
+#include "app/CChildFrame.h"
+#include "app/CMyQueltApp.h"
+#include "docview/CMyQueltView.h"
+#include "res/Icons.h"
+#include "res/Menus.h"
+#include "res/Resource.h"
+#include "res/StringTable.h"
+
+namespace {
+
+// Every command that a menu, a toolbar or an accelerator reaches.
+constexpr int kCommands[] = {
+    ID_FILE_NEW,       ID_FILE_OPEN,        ID_FILE_CLOSE,       ID_FILE_SAVE,          ID_FILE_SAVE_AS,
+    ID_FILE_PRINT,     ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, ID_APP_EXIT,         ID_EDIT_UNDO,
+    ID_EDIT_CUT,       ID_EDIT_COPY,        ID_EDIT_PASTE,       ID_VIEW_TOOLBAR,       ID_VIEW_STATUS_BAR,
+    ID_VIEW_PLOT_BAR,  ID_WINDOW_NEW,       ID_WINDOW_CASCADE,   ID_WINDOW_TILE_HORZ,   ID_WINDOW_ARRANGE,
+    ID_NEXT_PANE,      ID_PREV_PANE,        ID_APP_ABOUT,        ID_PLOT,
+};
+
+constexpr int kIndicators[] = {ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
+
+constexpr int kMaxListedWindows = 9;
+
+// A command's item text as the menus give it; empty for commands no menu carries.
+QString MenuText(int command)
+{
+    for (int menu : {IDR_MYQUELTYPE, IDR_MAINFRAME})
+        for (const PopupResource& popup : LoadMenuResource(menu))
+            for (const MenuItemResource& item : popup.items)
+                if (item.command == command)
+                    return item.text;
+    return {};
+}
+
+bool IsBarCommand(int command)
+{
+    return command == ID_VIEW_TOOLBAR || command == ID_VIEW_STATUS_BAR || command == ID_VIEW_PLOT_BAR;
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(CMyQueltApp& app)
+    : m_app(app), m_mdiArea(new QMdiArea(this)), m_lockKeyProbe(QueryLockKeys)
+{
+    setCentralWidget(m_mdiArea);
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::OnUpdateFrame);
+    qApp->installEventFilter(this);
+    resize(800, 600);
+}
+
+CMainFrame::~CMainFrame()
+{
+    // The bars and plot windows signal as they go down with the frame; none may call back into
+    // a frame that is half gone.
+    qApp->removeEventFilter(this);
+    m_mdiArea->disconnect(this);
+    for (QMdiSubWindow* window : m_mdiArea->subWindowList())
+        window->disconnect(this);
+    for (QToolBar* bar : {m_mainToolBar, m_plotToolBar})
+        if (bar)
+            bar->disconnect(this);
+}
+
+bool CMainFrame::LoadFrame(int resourceId)
+{
+    setWindowTitle(StringTable::Field(resourceId, 0));
+    setWindowIcon(Icons::MainFrameIcon());
+    return OnCreate() == 0;
+}
+
+int CMainFrame::OnCreate()
+{
+    createActions();
+    createMenus();
+    if (!createToolBars() || !createStatusBar())
+        return -1;
+    OnUpdateFrame();
+    // Lays the frame out now, so the first plot window is sized to the client area even
+    // though the frame is shown only after the command line has run.
+    layout()->activate();
+    return 0;
+}
+
+void CMainFrame::createActions()
+{
+    for (int command : kCommands) {
+        auto* action = new QAction(MenuText(command), this);
+        action->setData(command);
+        action->setStatusTip(StringTable::StatusPrompt(command));
+        action->setToolTip(StringTable::ToolTip(command));
+        action->setIcon(Icons::ToolBarIcon(command));
+        action->setCheckable(IsBarCommand(command));
+        connect(action, &QAction::triggered, this, [this, command] { OnCmdMsg(command); });
+        m_actions.insert(command, action);
+        // Added to the frame itself, every accelerator works whichever menu is showing.
+        addAction(action);
+    }
+    for (const AcceleratorResource& accelerator : LoadAcceleratorResource()) {
+        QAction* action = m_actions.value(accelerator.command);
+        action->setShortcuts(action->shortcuts() << accelerator.keys);
+    }
+}
+
+void CMainFrame::createMenus()
+{
+    for (int resourceId : {IDR_MAINFRAME, IDR_MYQUELTYPE}) {
+        for (const PopupResource& popup : LoadMenuResource(resourceId)) {
+            auto* menu = new QMenu(popup.title, this);
+            for (const MenuItemResource& item : popup.items) {
+                if (item.command == ID_SEPARATOR)
+                    menu->addSeparator();
+                else
+                    menu->addAction(m_actions.value(item.command));
+            }
+            if (resourceId == IDR_MYQUELTYPE && popup.title == QLatin1String("Ven&tana"))
+                m_windowMenu = menu;
+            m_menus[resourceId].append(menu);
+        }
+    }
+}
+
+QToolBar* CMainFrame::CreateToolBar(int resourceId, const QString& caption, const QString& objectName)
+{
+    const std::vector<int> buttons = LoadToolBarResource(resourceId);
+    if (buttons.empty())
+        return nullptr;
+    auto* bar = new QToolBar(caption, this);
+    bar->setObjectName(objectName);
+    bar->setMovable(true);
+    bar->setFloatable(true);
+    bar->setAllowedAreas(Qt::AllToolBarAreas);
+    bar->setIconSize(QSize(16, 15));
+    for (int command : buttons) {
+        if (command == ID_SEPARATOR)
+            bar->addSeparator();
+        else
+            bar->addAction(m_actions.value(command));
+    }
+    connect(bar, &QToolBar::visibilityChanged, this, &CMainFrame::OnUpdateFrame);
+    return bar;
+}
+
+bool CMainFrame::createToolBars()
+{
+    m_mainToolBar = CreateToolBar(IDR_MAINFRAME, QString(), QStringLiteral("mainToolBar"));
+    m_plotToolBar = CreateToolBar(IDR_MYQUELTYPE, QStringLiteral("Graficación"), QStringLiteral("plotToolBar"));
+    if (!m_mainToolBar || !m_plotToolBar)
+        return false;
+    // The plot toolbar in the upper row, the main toolbar in a row of its own below it.
+    addToolBar(Qt::TopToolBarArea, m_plotToolBar);
+    addToolBarBreak(Qt::TopToolBarArea);
+    addToolBar(Qt::TopToolBarArea, m_mainToolBar);
+    return true;
+}
+
+bool CMainFrame::createStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    m_messagePane = new QLabel(StringTable::Load(AFX_IDS_IDLEMESSAGE), bar);
+    bar->addWidget(m_messagePane, 1);
+    for (int i = 0; i < 3; ++i) {
+        auto* pane = new QLabel(bar);
+        pane->setAlignment(Qt::AlignCenter);
+        pane->setFrameShape(QFrame::Panel);
+        pane->setFrameShadow(QFrame::Sunken);
+        const int textWidth = pane->fontMetrics().horizontalAdvance(StringTable::Load(kIndicators[i]));
+        pane->setFixedWidth(textWidth + 2 * pane->frameWidth() + 6);
+        bar->addPermanentWidget(pane);
+        m_indicatorPanes[i] = pane;
+    }
+    UpdateIndicators();
+    return true;
+}
+
+void CMainFrame::ShowMenu(int resourceId)
+{
+    if (m_menuShown == resourceId)
+        return;
+    menuBar()->clear();
+    for (QMenu* menu : m_menus.value(resourceId))
+        menuBar()->addMenu(menu);
+    m_menuShown = resourceId;
+}
+
+CChildFrame* CMainFrame::MDIGetActive() const
+{
+    // The current window stays current while a dialog or another program has the focus.
+    return qobject_cast<CChildFrame*>(m_mdiArea->currentSubWindow());
+}
+
+CMyQueltView* CMainFrame::GetActiveView() const
+{
+    CChildFrame* frame = MDIGetActive();
+    return frame ? frame->GetActiveView() : nullptr;
+}
+
+CMyQueltDoc* CMainFrame::GetActiveDocument() const
+{
+    CMyQueltView* view = GetActiveView();
+    return view ? view->GetDocument() : nullptr;
+}
+
+CMainFrame::Target CMainFrame::Route(int command) const
+{
+    const bool view = GetActiveView() != nullptr;
+    switch (command) {
+    case ID_PLOT:
+    case ID_FILE_SAVE:
+    case ID_FILE_PRINT:
+    case ID_FILE_PRINT_DIRECT:
+    case ID_FILE_PRINT_PREVIEW:
+        return view ? Target::View : Target::None;
+    case ID_FILE_OPEN:
+        return view ? Target::View : Target::Application;
+    case ID_FILE_CLOSE:
+    case ID_FILE_SAVE_AS:
+        return GetActiveDocument() ? Target::Document : Target::None;
+    case ID_WINDOW_NEW:
+    case ID_WINDOW_CASCADE:
+    case ID_WINDOW_TILE_HORZ:
+    case ID_WINDOW_ARRANGE:
+        return MDIGetActive() ? Target::MainFrame : Target::None;
+    case ID_VIEW_TOOLBAR:
+    case ID_VIEW_STATUS_BAR:
+    case ID_VIEW_PLOT_BAR:
+        return Target::MainFrame;
+    case ID_FILE_NEW:
+    case ID_FILE_PRINT_SETUP:
+    case ID_APP_ABOUT:
+    case ID_APP_EXIT:
+        return Target::Application;
+    default:
+        return Target::None; // the editing and pane commands: nothing here answers them
+    }
+}
+
+bool CMainFrame::IsCommandEnabled(int command) const { return Route(command) != Target::None; }
+
+bool CMainFrame::OnCmdMsg(int command)
+{
+    if (Route(command) == Target::None)
+        return false;
+    CMyQueltView* view = GetActiveView();
+    switch (command) {
+    case ID_PLOT: view->OnPlot(); break;
+    case ID_FILE_SAVE: view->OnFileSave(); break;
+    case ID_FILE_OPEN: view ? view->OnFileOpen() : m_app.OnFileOpen(); break;
+    case ID_FILE_PRINT: m_app.PrintView(*view, false); break;
+    case ID_FILE_PRINT_DIRECT: m_app.PrintView(*view, true); break;
+    case ID_FILE_PRINT_PREVIEW: m_app.PrintPreview(*view); break;
+    case ID_FILE_CLOSE: m_app.GetDocTemplate().CloseDocument(GetActiveDocument()); break;
+    case ID_FILE_SAVE_AS: m_app.SaveDocumentAs(*view); break;
+    case ID_WINDOW_NEW: m_app.GetDocTemplate().CreateNewFrame(GetActiveDocument()); break;
+    case ID_WINDOW_CASCADE: m_mdiArea->cascadeSubWindows(); break;
+    case ID_WINDOW_TILE_HORZ: m_mdiArea->tileSubWindows(); break;
+    case ID_WINDOW_ARRANGE: OnWindowArrange(); break;
+    case ID_VIEW_TOOLBAR:
+    case ID_VIEW_STATUS_BAR:
+    case ID_VIEW_PLOT_BAR: OnBarCheck(command); break;
+    case ID_FILE_NEW: m_app.OnFileNew(); break;
+    case ID_FILE_PRINT_SETUP: m_app.OnFilePrintSetup(); break;
+    case ID_APP_ABOUT: m_app.OnAppAbout(); break;
+    case ID_APP_EXIT: close(); break;
+    default: return false;
+    }
+    return true;
+}
+
+void CMainFrame::OnBarCheck(int command)
+{
+    QWidget* bar = command == ID_VIEW_TOOLBAR    ? static_cast<QWidget*>(m_mainToolBar)
+                   : command == ID_VIEW_PLOT_BAR ? static_cast<QWidget*>(m_plotToolBar)
+                                                 : statusBar();
+    bar->setVisible(bar->isHidden());
+    OnUpdateFrame();
+}
+
+// Lines the minimised windows up along the bottom of the client area.
+void CMainFrame::OnWindowArrange()
+{
+    int left = 0;
+    const int bottom = m_mdiArea->viewport()->height();
+    for (QMdiSubWindow* window : m_mdiArea->subWindowList(QMdiArea::CreationOrder)) {
+        if (!window->isMinimized() || window->isHidden())
+            continue;
+        window->move(left, bottom - window->height());
+        left += window->width();
+    }
+}
+
+void CMainFrame::OnUpdateFrame()
+{
+    if (!m_mainToolBar)
+        return; // not loaded yet
+    CChildFrame* active = MDIGetActive();
+    ShowMenu(active ? IDR_MYQUELTYPE : IDR_MAINFRAME);
+    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
+        it.value()->setEnabled(IsCommandEnabled(it.key()));
+    m_actions.value(ID_VIEW_TOOLBAR)->setChecked(!m_mainToolBar->isHidden());
+    m_actions.value(ID_VIEW_PLOT_BAR)->setChecked(!m_plotToolBar->isHidden());
+    m_actions.value(ID_VIEW_STATUS_BAR)->setChecked(!statusBar()->isHidden());
+    UpdateWindowMenu();
+    // A maximised window's title is added by the MDI area itself, as " - [title]".
+    const QString caption = StringTable::Field(IDR_MAINFRAME, 0);
+    if (active)
+        connect(active, &QMdiSubWindow::windowStateChanged, this, &CMainFrame::OnUpdateFrame, Qt::UniqueConnection);
+    setWindowTitle(active && !active->isMaximized() ? caption + QStringLiteral(" - ") + active->windowTitle()
+                                                    : caption);
+}
+
+void CMainFrame::UpdateWindowMenu()
+{
+    for (QAction* action : m_windowListActions) {
+        m_windowMenu->removeAction(action);
+        delete action;
+    }
+    m_windowListActions.clear();
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* window : m_mdiArea->subWindowList(QMdiArea::CreationOrder))
+        if (!window->isHidden()) // a closed window waits hidden until it is deleted
+            windows.append(window);
+    if (windows.isEmpty())
+        return;
+    m_windowListActions.append(m_windowMenu->addSeparator());
+    for (int i = 0; i < windows.size() && i < kMaxListedWindows; ++i) {
+        QMdiSubWindow* window = windows.at(i);
+        QAction* action = m_windowMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(window->windowTitle()));
+        action->setCheckable(true);
+        action->setChecked(window == m_mdiArea->currentSubWindow());
+        connect(action, &QAction::triggered, this, [this, window] { m_mdiArea->setActiveSubWindow(window); });
+        m_windowListActions.append(action);
+    }
+}
+
+QString CMainFrame::StatusPaneText(int pane) const
+{
+    if (pane == 0)
+        return m_messagePane->text();
+    return pane >= 1 && pane <= 3 ? m_indicatorPanes[pane - 1]->text() : QString();
+}
+
+void CMainFrame::SetLockKeyProbe(std::function<LockKeyState()> probe)
+{
+    m_lockKeyProbe = std::move(probe);
+    UpdateIndicators();
+}
+
+void CMainFrame::UpdateIndicators()
+{
+    const LockKeyState state = m_lockKeyProbe ? m_lockKeyProbe() : LockKeyState();
+    const bool on[3] = {state.caps, state.num, state.scroll};
+    for (int i = 0; i < 3; ++i)
+        m_indicatorPanes[i]->setText(on[i] ? StringTable::Load(kIndicators[i]) : QString());
+}
+
+void CMainFrame::SetMessageText(const QString& text) { m_messagePane->setText(text); }
+
+bool CMainFrame::event(QEvent* event)
+{
+    if (event->type() == QEvent::StatusTip) {
+        const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+        if (!tip.isEmpty()) {
+            SetMessageText(tip);
+        } else {
+            // An item without a prompt leaves the pane empty; leaving the items shows the idle text.
+            const auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            const QAction* item = popup ? popup->activeAction() : nullptr;
+            const bool onItem = item && !item->isSeparator() && !item->menu();
+            SetMessageText(onItem ? QString() : StringTable::Load(AFX_IDS_IDLEMESSAGE));
+        }
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ApplicationActivate:
+        UpdateIndicators();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    // No document is ever modified, so every plot window closes without a question.
+    m_mdiArea->closeAllSubWindows();
+    event->accept();
+}

@@ -1,0 +1,91 @@
+#pragma once
+// The main frame: the MDI window with its two menus, accelerators, two toolbars and status bar.
+// Commands travel the framework's route (the active view, its document, the main frame, the
+// application); a command nobody on the route answers is greyed, and the menu bar is menu 129
+// while a plot window is active and menu 128 otherwise. One slot keeps all of it current.
+
+#include <QHash>
+#include <QList>
+#include <QMainWindow>
+#include <functional>
+
+#include "platform/LockKeys.h"
+
+class CChildFrame;
+class CMyQueltApp;
+class CMyQueltDoc;
+class CMyQueltView;
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QToolBar;
+
+class CMainFrame : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit CMainFrame(CMyQueltApp& app);
+    ~CMainFrame() override;
+
+    // Caption, icon, menus, accelerators and bars of the resource id; false when a bar fails.
+    bool LoadFrame(int resourceId);
+
+    QMdiArea* MdiArea() const { return m_mdiArea; }
+    CChildFrame* MDIGetActive() const;
+    CMyQueltView* GetActiveView() const;
+    CMyQueltDoc* GetActiveDocument() const;
+
+    // Sends a command along the route; false when nobody answers it.
+    bool OnCmdMsg(int command);
+    bool IsCommandEnabled(int command) const;
+    QAction* CommandAction(int command) const { return m_actions.value(command); }
+
+    int MenuResourceShown() const { return m_menuShown; }
+    QToolBar* MainToolBar() const { return m_mainToolBar; }
+    QToolBar* PlotToolBar() const { return m_plotToolBar; }
+    // Pane 0 is the message pane, 1 to 3 the lock-key panes.
+    QString StatusPaneText(int pane) const;
+
+    void SetLockKeyProbe(std::function<LockKeyState()> probe);
+
+public slots:
+    // Menus, enabled and checked states, the window list and the captions, from the active window.
+    void OnUpdateFrame();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    enum class Target { None, View, Document, MainFrame, Application };
+    Target Route(int command) const;
+
+    int OnCreate();
+    void createActions();
+    void createMenus();
+    bool createToolBars();
+    bool createStatusBar();
+    QToolBar* CreateToolBar(int resourceId, const QString& caption, const QString& objectName);
+    void ShowMenu(int resourceId);
+    void UpdateWindowMenu();
+    void UpdateIndicators();
+    void SetMessageText(const QString& text);
+    void OnBarCheck(int command);
+    void OnWindowArrange();
+
+    CMyQueltApp& m_app;
+    QMdiArea* m_mdiArea;
+    QHash<int, QAction*> m_actions;
+    QHash<int, QList<QMenu*>> m_menus; // popups of menu 128 and of menu 129
+    QMenu* m_windowMenu = nullptr;
+    QList<QAction*> m_windowListActions;
+    int m_menuShown = 0;
+    QToolBar* m_mainToolBar = nullptr;
+    QToolBar* m_plotToolBar = nullptr;
+    QLabel* m_messagePane = nullptr;
+    QLabel* m_indicatorPanes[3] = {};
+    std::function<LockKeyState()> m_lockKeyProbe;
+};

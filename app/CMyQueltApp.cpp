@@ -1,0 +1,216 @@
+#include "app/CMyQueltApp.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+
+#include "app/CAboutDialog.h"
+#include "app/CMainFrame.h"
+#include "platform/PrintPicture.h"
+#include "platform/PrinterHooks.h"
+#include "platform/UiHooks.h"
+#include "res/Icons.h"
+#include "res/Resource.h"
+#include "res/ShellTexts.h"
+#include "res/StringTable.h"
+#include "res/Version.h"
+
+namespace {
+
+const QString kRegistryKey = QStringLiteral("Local AppWizard-Generated Applications");
+constexpr int kMaxRecentFiles = 4;
+
+QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The framework's file dialogs offer every file: the document string names no filter.
+QString AllFilesFilter() { return Text(ShellTexts::kAllFilesFilter) + QStringLiteral("|*.*||"); }
+
+// The view's picture, drawn afresh for the page rather than copied from the screen.
+bool PrintViewPicture(QPrinter& printer, const CMyQueltView& view)
+{
+    return PrintPicture(printer, [&view](int width, int height) { return view.RenderImage(width, height); });
+}
+
+} // namespace
+
+CMyQueltApp::CMyQueltApp(PrinterHooks& printerHooks)
+    : m_printerHooks(printerHooks), m_profile(kRegistryKey, StringTable::Load(AFX_IDS_APP_TITLE)),
+      m_printer(QPrinter::HighResolution)
+{
+}
+
+CMyQueltApp::~CMyQueltApp()
+{
+    if (m_docTemplate)
+        m_docTemplate->onFramesChanged = nullptr;
+    m_pMainWnd.reset();
+}
+
+void CMyQueltApp::LoadQtTranslations()
+{
+    if (m_qtTranslator.load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&m_qtTranslator);
+}
+
+bool CMyQueltApp::InitInstance(const QStringList& arguments)
+{
+    // Qt's own dialogs and buttons speak Spanish like the rest of the program.
+    LoadQtTranslations();
+    QCoreApplication::setOrganizationName(kRegistryKey);
+    QCoreApplication::setApplicationName(StringTable::Load(AFX_IDS_APP_TITLE));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(Version::kVersionText));
+    QGuiApplication::setDesktopFileName(QStringLiteral("quelt"));
+    QGuiApplication::setWindowIcon(Icons::MainFrameIcon());
+
+    m_profile.LoadStdProfileSettings(kMaxRecentFiles);
+
+    m_docTemplate = std::make_unique<CMyQueltDocTemplate>(StringTable::Load(IDR_MYQUELTYPE));
+
+    m_pMainWnd = std::make_unique<CMainFrame>(*this);
+    if (!m_pMainWnd->LoadFrame(IDR_MAINFRAME)) {
+        m_exitCode = 1;
+        return false;
+    }
+    m_docTemplate->SetMdiArea(m_pMainWnd->MdiArea());
+    m_docTemplate->onFramesChanged = [frame = m_pMainWnd.get()] { frame->OnUpdateFrame(); };
+
+    CCommandLineInfo cmdInfo;
+    ParseCommandLine(arguments, cmdInfo);
+    if (!ProcessShellCommand(cmdInfo))
+        return false;
+
+    m_pMainWnd->show();
+    return true;
+}
+
+bool CMyQueltApp::ProcessShellCommand(const CCommandLineInfo& info)
+{
+    switch (info.m_nShellCommand) {
+    case CCommandLineInfo::FileNew:
+        OnFileNew();
+        return m_pMainWnd != nullptr;
+    case CCommandLineInfo::FileOpen:
+        if (OpenDocumentFile(info.m_strFileName))
+            return true;
+        m_exitCode = 1;
+        return false;
+    case CCommandLineInfo::FilePrint:
+    case CCommandLineInfo::FilePrintTo:
+        // The main window is never shown; the program ends once the page is out.
+        if (!PrintFromCommandLine(info))
+            m_exitCode = 1;
+        return false;
+    case CCommandLineInfo::AppUnregister:
+        if (!Unregister())
+            m_exitCode = 1;
+        return false;
+    }
+    return false;
+}
+
+bool CMyQueltApp::PrintFromCommandLine(const CCommandLineInfo& info)
+{
+    if (info.m_strFileName.isEmpty()) {
+        UiHooks::Current().MessageBox(Text(ShellTexts::kPrintNoFile));
+        return false;
+    }
+    CChildFrame* frame = OpenDocumentFile(info.m_strFileName);
+    if (!frame)
+        return false;
+    // "/pt" names the printer (its driver and port mean nothing to the printing system here).
+    const QString printerName =
+        info.m_nShellCommand == CCommandLineInfo::FilePrintTo ? info.m_strPrinterName : QString();
+    if (!m_printerHooks.SelectPrinter(m_printer, printerName)) {
+        UiHooks::Current().MessageBox(printerName.isEmpty() ? Text(ShellTexts::kNoDefaultPrinter)
+                                                            : Text(ShellTexts::kPrinterNotFound).arg(printerName));
+        return false;
+    }
+    return PrintView(*frame->GetActiveView(), true);
+}
+
+bool CMyQueltApp::Unregister()
+{
+    // Whatever the outcome, the profile is not written again at exit.
+    m_unregistered = true;
+    const bool removed = m_profile.Unregister();
+    UiHooks::Current().MessageBox(Text(removed ? ShellTexts::kUnregisterDone : ShellTexts::kUnregisterFailed));
+    return removed;
+}
+
+int CMyQueltApp::ExitInstance()
+{
+    if (!m_unregistered)
+        m_profile.SaveStdProfileSettings();
+    return m_exitCode;
+}
+
+int CMyQueltApp::Run(const QStringList& arguments)
+{
+    if (InitInstance(arguments))
+        QApplication::exec();
+    return ExitInstance();
+}
+
+void CMyQueltApp::OnAppAbout()
+{
+    CAboutDialog dialog(m_pMainWnd.get());
+    UiHooks::Current().ExecDialog(dialog);
+}
+
+void CMyQueltApp::OnFileNew() { m_docTemplate->OpenDocumentFile(); }
+
+void CMyQueltApp::OnFileOpen()
+{
+    FileChooserRequest request;
+    request.title = Text(ShellTexts::kOpenTitle);
+    request.filter = AllFilesFilter();
+    const QString path = UiHooks::Current().ChooseFile(request);
+    if (!path.isEmpty())
+        OpenDocumentFile(path);
+}
+
+void CMyQueltApp::OnFilePrintSetup() { m_printerHooks.PrintSetupDialog(m_printer, m_pMainWnd.get()); }
+
+CChildFrame* CMyQueltApp::OpenDocumentFile(const QString& path)
+{
+    CChildFrame* frame = m_docTemplate->OpenDocumentFile(path);
+    if (frame)
+        AddToRecentFileList(path);
+    return frame;
+}
+
+void CMyQueltApp::AddToRecentFileList(const QString& path) { m_profile.RecentFiles().Add(path); }
+
+bool CMyQueltApp::SaveDocumentAs(CMyQueltView& view)
+{
+    FileChooserRequest request;
+    request.save = true;
+    request.title = Text(ShellTexts::kSaveAsTitle);
+    request.filter = AllFilesFilter();
+    const QString path = UiHooks::Current().ChooseFile(request);
+    // The view's own record is written, so the file opens again as the picture it was.
+    if (path.isEmpty() || !view.SaveToPath(path))
+        return false;
+    m_docTemplate->SetPathName(view.GetDocument(), path);
+    AddToRecentFileList(path);
+    return true;
+}
+
+bool CMyQueltApp::PrintView(const CMyQueltView& view, bool direct)
+{
+    if (!direct && !m_printerHooks.PrintDialog(m_printer, m_pMainWnd.get()))
+        return false;
+    m_printer.setDocName(view.GetDocument()->GetTitle());
+    if (PrintViewPicture(m_printer, view))
+        return true;
+    const QString printer = m_printer.printerName().isEmpty() ? m_printer.outputFileName() : m_printer.printerName();
+    UiHooks::Current().MessageBox(Text(ShellTexts::kPrintFailed).arg(printer));
+    return false;
+}
+
+void CMyQueltApp::PrintPreview(const CMyQueltView& view)
+{
+    int pages = m_profile.PreviewPages();
+    m_printerHooks.PrintPreview(m_printer, m_pMainWnd.get(), pages,
+                                [&view](QPrinter& printer) { PrintViewPicture(printer, view); });
+    m_profile.SetPreviewPages(pages);
+}

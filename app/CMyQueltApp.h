@@ -1,0 +1,74 @@
+#pragma once
+// The application: start-up in the framework's order, the command line, the profile, and the
+// commands answered at the end of the command route (About, New, Open, Print Setup), with the
+// framework services the frames call on (printing, Save As, the recent-file list).
+
+#include <QObject>
+#include <QPrinter>
+#include <QStringList>
+#include <QTranslator>
+#include <memory>
+
+#include "app/CChildFrame.h"
+#include "docview/CMyQueltDoc.h"
+#include "docview/CMyQueltView.h"
+#include "platform/CDocTemplate.h"
+#include "platform/CommandLineInfo.h"
+#include "platform/Profile.h"
+
+class CMainFrame;
+class PrinterHooks;
+
+using CMyQueltDocTemplate = CMultiDocTemplate<CMyQueltDoc, CChildFrame, CMyQueltView>;
+
+class CMyQueltApp : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Needs the QApplication to exist already; printerHooks outlives the application object.
+    explicit CMyQueltApp(PrinterHooks& printerHooks);
+    ~CMyQueltApp() override;
+
+    // Start-up: true to enter the message loop, false to end at once (after printing, after
+    // Unregister, or when start-up failed).
+    bool InitInstance(const QStringList& arguments);
+    // Writes the profile (not after Unregister) and returns the program's exit status.
+    int ExitInstance();
+    // InitInstance, the message loop while it runs, ExitInstance.
+    int Run(const QStringList& arguments);
+
+    // Commands at the end of the route.
+    void OnAppAbout();
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFilePrintSetup();
+
+    // The framework's services.
+    CChildFrame* OpenDocumentFile(const QString& path);
+    void AddToRecentFileList(const QString& path);
+    bool SaveDocumentAs(CMyQueltView& view);
+    // The print command: the print dialog first unless direct; the picture fills the page.
+    bool PrintView(const CMyQueltView& view, bool direct);
+    void PrintPreview(const CMyQueltView& view);
+
+    CMainFrame* GetMainWnd() const { return m_pMainWnd.get(); }
+    CMyQueltDocTemplate& GetDocTemplate() { return *m_docTemplate; }
+    Profile& GetProfile() { return m_profile; }
+    QPrinter& GetPrinter() { return m_printer; }
+
+private:
+    bool ProcessShellCommand(const CCommandLineInfo& info);
+    bool PrintFromCommandLine(const CCommandLineInfo& info);
+    bool Unregister();
+    void LoadQtTranslations();
+
+    PrinterHooks& m_printerHooks;
+    QTranslator m_qtTranslator;
+    Profile m_profile;
+    QPrinter m_printer;
+    std::unique_ptr<CMyQueltDocTemplate> m_docTemplate;
+    std::unique_ptr<CMainFrame> m_pMainWnd; // goes before the template, taking the views along
+    bool m_unregistered = false;
+    int m_exitCode = 0;
+};
