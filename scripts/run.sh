@@ -3,4 +3,4 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 quelt_install_packages
 quelt_build
-exec "$QUELT_BUILD/tools/quelt-render" "$@"
+exec "$QUELT_BUILD/app/quelt" "$@"
