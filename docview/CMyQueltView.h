@@ -13,7 +13,7 @@
 #include "docview/PlotSettings.h"
 
 class CMyQueltDoc;
-class CPlotParamsDialog;
+struct PlotParams;
 
 class CMyQueltView : public QWidget
 {
@@ -56,7 +56,9 @@ protected:
 
 private:
     bool IsIconic() const;
-    void CopyBack(const CPlotParamsDialog& dialog);
+    // The dialog loop; false when the view went away while the dialog was open.
+    bool RunDialogLoop(PlotParams& params);
+    void CopyBack(const PlotParams& params);
     // Reads the file into settings and checks its formula; on failure shows why.
     bool LoadEquationFile(const QString& path, PlotSettings& settings) const;
 

@@ -87,6 +87,12 @@ QWidget* MakeControl(const ControlTemplate& control, QWidget* parent)
 
 } // namespace
 
+CPlotParamsDialog::CPlotParamsDialog(const PlotParams& params, QWidget* parent)
+    : CPlotParamsDialog(parent)
+{
+    static_cast<PlotParams&>(*this) = params;
+}
+
 CPlotParamsDialog::CPlotParamsDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)

@@ -13,7 +13,21 @@ class CDataExchange;
 class QAbstractButton;
 class QLineEdit;
 
-class CPlotParamsDialog : public QDialog
+// The dialog's members: the values one plot command exchanges with the dialog. A plot drawn
+// without the dialog needs only these, so a repaint builds no widgets.
+struct PlotParams
+{
+    COLORREF m_background = 0; // the caller fills both colours
+    COLORREF m_lineColour = 0;
+    QByteArray m_formula;      // Windows-1252
+    int m_inclination = 0;
+    int m_rotation = 0;
+    int m_hidden = 0;
+    int m_levelColour = 0;
+    int m_labelCorner = -1; // 0 top left, 1 top right, 2 bottom left, 3 bottom right; -1 not shown
+};
+
+class CPlotParamsDialog : public QDialog, public PlotParams
 {
     Q_OBJECT
 
@@ -42,21 +56,13 @@ public:
     static constexpr int kMaxAngle = 90;
 
     explicit CPlotParamsDialog(QWidget* parent = nullptr);
+    CPlotParamsDialog(const PlotParams& params, QWidget* parent = nullptr);
 
     // Fills the controls (OnInitDialog), then runs the dialog modally through the UI hooks.
     // Returns IDOK or IDCANCEL.
     int DoModal();
     bool UpdateData(bool saveAndValidate = true);
     QWidget* GetDlgItem(int id) const;
-
-    COLORREF m_background = 0; // the caller fills both colours
-    COLORREF m_lineColour = 0;
-    QByteArray m_formula;      // Windows-1252
-    int m_inclination = 0;
-    int m_rotation = 0;
-    int m_hidden = 0;
-    int m_levelColour = 0;
-    int m_labelCorner = -1; // 0 top left, 1 top right, 2 bottom left, 3 bottom right; -1 not shown
 
 protected:
     void DoDataExchange(CDataExchange* pDX);

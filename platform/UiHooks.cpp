@@ -6,7 +6,8 @@
 #include <QMessageBox>
 #include <QStringList>
 
-#include "res/DialogTexts.h"
+#include "res/Resource.h"
+#include "res/StringTable.h"
 
 namespace {
 
@@ -17,8 +18,7 @@ public:
 
     void MessageBox(const QString& text) override
     {
-        QMessageBox box(QMessageBox::Warning, QString::fromUtf8(DialogTexts::kProgramTitle), text,
-                        QMessageBox::Ok);
+        QMessageBox box(QMessageBox::Warning, StringTable::Load(AFX_IDS_APP_TITLE), text, QMessageBox::Ok);
         box.exec();
     }
 

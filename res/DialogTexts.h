@@ -4,9 +4,6 @@
 
 namespace DialogTexts {
 
-// Caption of every message box.
-constexpr const char* kProgramTitle = "Quelt";
-
 // Dialog 134.
 constexpr const char* kPlotDialogCaption = "Inserte Expresión F(x,y) a graficar";
 constexpr const char* kPlotDialogFont = "MS Sans Serif";
@@ -31,9 +28,8 @@ constexpr const char* kParseInt = "Introduzca un número entero.";
 constexpr const char* kParseIntRange = "Introduzca un número entero entre %1 y %2.";
 constexpr const char* kParseStringSize = "No introduzca más de %1 caracteres.";
 
-// Equation-file choosers of the plot view: the open filter is English, the save filter Spanish.
-constexpr const char* kSaveTitle = "Guardar como";
-constexpr const char* kOpenTitle = "Abrir";
+// Equation-file choosers of the plot view (titled like the framework's own file dialogs):
+// the open filter is English, the save filter Spanish.
 constexpr const char* kSaveFilter = "Archivos Ecuacion (*.ecu) | *.ecu||";
 constexpr const char* kOpenFilter = "Ecuation Files (*.ecu) | *.ecu||";
 constexpr const char* kEquationExtension = ".ecu";

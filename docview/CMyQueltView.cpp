@@ -1,0 +1,274 @@
+#include "docview/CMyQueltView.h"
+
+#include <cstring>
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include "docview/CMyQueltDoc.h"
+#include "docview/CPlotParamsDialog.h"
+#include "docview/EquationFileIO.h"
+#include "expr/CEvaluator.h"
+#include "platform/RasterDC.h"
+#include "platform/UiHooks.h"
+#include "plot/PlotPicture.h"
+#include "res/DialogTexts.h"
+#include "res/Messages.h"
+#include "res/ShellTexts.h"
+
+namespace {
+
+// The label corner of a plot drawn without the dialog: bottom right.
+constexpr int kRedrawLabelCorner = -1;
+
+void CopyFormula(char (&destination)[kFormulaCapacity], const QByteArray& text)
+{
+    const int length = qMin<int>(text.size(), kFormulaCapacity - 1);
+    std::memcpy(destination, text.constData(), static_cast<std::size_t>(length));
+    destination[length] = '\0';
+}
+
+} // namespace
+
+CMyQueltView::CMyQueltView(CMyQueltDoc* doc, QWidget* parent)
+    : QWidget(parent)
+    , m_document(doc)
+{
+    m_settings.formula[0] = '\0';
+    // Every pixel comes from the client image; nothing to erase first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void CMyQueltView::OnInitialUpdate()
+{
+    if (m_initialUpdateDone || !m_document)
+        return;
+    m_initialUpdateDone = true;
+    SetFormula(m_settings, m_document->m_formula);
+    m_settings.inclination = m_document->m_inclination;
+    m_settings.rotation = m_document->m_rotation;
+    m_settings.hidden = m_document->m_hidden;
+    m_settings.levelColour = m_document->m_levelColour;
+    m_redraw = m_document->m_redraw;
+    m_imageFresh = false;
+    update();
+}
+
+void CMyQueltView::OnSize(int cx, int cy)
+{
+    m_clientWidth = cx;
+    m_clientHeight = cy;
+    m_imageFresh = false;
+}
+
+void CMyQueltView::OnPaint()
+{
+    QPainter paintDc(this);
+    if (IsIconic())
+        return;
+    if (!m_imageFresh) {
+        ++m_paintDepth;
+        m_redraw = 1;
+        OnPlot();
+        --m_paintDepth;
+    }
+    m_imageFresh = false;
+    paintDc.drawImage(0, 0, m_clientImage);
+}
+
+void CMyQueltView::OnRButtonDown(const QPoint&)
+{
+    OnPlot();
+}
+
+void CMyQueltView::OnPlot()
+{
+    PlotParams params;
+    params.m_formula = QByteArray(m_settings.formula);
+    params.m_inclination = m_settings.inclination;
+    params.m_rotation = m_settings.rotation;
+    params.m_background = m_settings.background;
+    params.m_lineColour = m_settings.lineColour;
+    params.m_hidden = m_settings.hidden;
+    params.m_levelColour = m_settings.levelColour;
+
+    if (m_redraw) {
+        m_redraw = 0; // the stored settings as they are, without the dialog
+    } else {
+        // From here on a paint is one that Qt asks for, even if the last plot's picture was never shown.
+        m_imageFresh = false;
+        if (!RunDialogLoop(params))
+            return;
+    }
+
+    if (m_clientImage.width() != qMax(1, m_clientWidth) || m_clientImage.height() != qMax(1, m_clientHeight))
+        m_clientImage = QImage(qMax(1, m_clientWidth), qMax(1, m_clientHeight), QImage::Format_RGB32);
+    RasterDC clientDc(m_clientImage);
+    // The angles come from the dialog, everything else from the view: after "&Cancelar" the
+    // dialog holds its last exchange, not necessarily the view's values.
+    DrawPlotPicture(&clientDc, m_clientWidth, m_clientHeight, m_settings.formula,
+                    static_cast<float>(params.m_rotation), static_cast<float>(params.m_inclination),
+                    m_settings.hidden ? 1 : 0, m_settings.levelColour, m_settings.background,
+                    m_settings.lineColour, params.m_labelCorner);
+    if (m_paintDepth == 0) {
+        m_imageFresh = true;
+        update();
+    }
+}
+
+bool CMyQueltView::RunDialogLoop(PlotParams& params)
+{
+    const QPointer<CMyQueltView> alive(this);
+    CEvaluator evaluator;
+    CPlotParamsDialog dialog(params);
+    int result = -1;
+    for (;;) {
+        const int ended = dialog.DoModal();
+        if (!alive)
+            return false;
+        if (ended != CPlotParamsDialog::IDOK)
+            break;
+        CopyFormula(m_candidate, dialog.m_formula);
+        // An empty entry is not checked and keeps the last verdict: the last rejection's
+        // message comes again, or the view takes the empty formula and the dialog reopens.
+        if (m_candidate[0] != '\0')
+            result = evaluator.CheckSyntax(m_candidate);
+        if (result > 0) {
+            UiHooks::Current().MessageBox(QString::fromUtf8(Messages::SyntaxErrorMessage(result)));
+            if (!alive)
+                return false;
+        } else {
+            SetFormula(m_settings, m_candidate);
+        }
+        if (result == 0) {
+            CopyBack(dialog);
+            break;
+        }
+    }
+    params = dialog;
+    return true;
+}
+
+void CMyQueltView::CopyBack(const PlotParams& params)
+{
+    m_settings.inclination = params.m_inclination;
+    m_settings.rotation = params.m_rotation;
+    m_settings.background = params.m_background;
+    m_settings.lineColour = params.m_lineColour;
+    m_settings.hidden = params.m_hidden ? 1 : 0;
+    m_settings.levelColour = params.m_levelColour ? 1 : 0;
+}
+
+QImage CMyQueltView::RenderImage(int width, int height) const
+{
+    if (width <= 0 || height <= 0)
+        return QImage();
+    QImage image(width, height, QImage::Format_RGB32);
+    RasterDC dc(image);
+    char formula[kFormulaCapacity];
+    std::memcpy(formula, m_settings.formula, sizeof formula);
+    DrawPlotPicture(&dc, width, height, formula, static_cast<float>(m_settings.rotation),
+                    static_cast<float>(m_settings.inclination), m_settings.hidden ? 1 : 0,
+                    m_settings.levelColour, m_settings.background, m_settings.lineColour, kRedrawLabelCorner);
+    return image;
+}
+
+bool CMyQueltView::LoadEquationFile(const QString& path, PlotSettings& settings) const
+{
+    QString error;
+    if (!ReadEquationFile(path, settings, error)) {
+        UiHooks::Current().MessageBox(error);
+        return false;
+    }
+    // Only a formula that passes the check may reach the compiler, whatever the file holds.
+    if (settings.formula[0] != '\0') {
+        const CEvaluator evaluator;
+        const int code = evaluator.CheckSyntax(settings.formula);
+        if (code != 0) {
+            UiHooks::Current().MessageBox(QString::fromUtf8(Messages::SyntaxErrorMessage(code)));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CMyQueltView::OpenDocumentFile(const QString& path)
+{
+    OnInitialUpdate();
+    PlotSettings loaded = m_settings;
+    if (!LoadEquationFile(path, loaded))
+        return false;
+    m_settings = loaded;
+    m_redraw = 1;
+    OnPlot();
+    return true;
+}
+
+bool CMyQueltView::SaveToPath(const QString& path)
+{
+    QString error;
+    if (!WriteEquationFile(path, m_settings, error)) {
+        UiHooks::Current().MessageBox(error);
+        return false;
+    }
+    return true;
+}
+
+void CMyQueltView::OnFileSave()
+{
+    FileChooserRequest request;
+    request.save = true;
+    request.title = QString::fromUtf8(ShellTexts::kSaveAsTitle);
+    request.filter = QString::fromUtf8(DialogTexts::kSaveFilter);
+    request.defaultExtension = QString::fromUtf8(DialogTexts::kEquationExtension);
+    const QString path = UiHooks::Current().ChooseFile(request);
+    if (!path.isEmpty())
+        SaveToPath(path);
+}
+
+void CMyQueltView::OnFileOpen()
+{
+    FileChooserRequest request;
+    request.title = QString::fromUtf8(ShellTexts::kOpenTitle);
+    request.filter = QString::fromUtf8(DialogTexts::kOpenFilter);
+    const QString path = UiHooks::Current().ChooseFile(request);
+    if (path.isEmpty())
+        return;
+    PlotSettings loaded = m_settings;
+    if (!LoadEquationFile(path, loaded))
+        return;
+    m_settings = loaded;
+    m_redraw = 0;
+    OnPlot();
+}
+
+bool CMyQueltView::IsIconic() const
+{
+    for (const QWidget* widget = this; widget; widget = widget->parentWidget()) {
+        if (widget->isMinimized())
+            return true;
+    }
+    return false;
+}
+
+void CMyQueltView::paintEvent(QPaintEvent*)
+{
+    OnPaint();
+}
+
+void CMyQueltView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    OnSize(width(), height());
+}
+
+void CMyQueltView::mousePressEvent(QMouseEvent* event)
+{
+    const QPointer<CMyQueltView> alive(this);
+    if (event->button() == Qt::RightButton)
+        OnRButtonDown(event->position().toPoint());
+    if (alive)
+        QWidget::mousePressEvent(event);
+}
