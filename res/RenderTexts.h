@@ -1,0 +1,68 @@
+#pragma once
+// Texts of quelt-render, the headless renderer (UTF-8). %1, %2 are filled in by the program.
+
+namespace RenderTexts {
+
+constexpr const char* kHelp =
+    "Uso: quelt-render [ARCHIVO.ecu] [opciones]\n"
+    "\n"
+    "Dibuja la superficie z = F(x, y) en una imagen PNG, tal como la muestra una ventana de Quelt\n"
+    "del mismo tamaño después del mandato de dibujar: el fondo, la superficie y la etiqueta \"Z=\"\n"
+    "seguida de la fórmula. Los ajustes salen del archivo de ecuación, si se da uno, o de los valores\n"
+    "por omisión del programa; las opciones prevalecen sobre ambos.\n"
+    "\n"
+    "Opciones:\n"
+    "  --formula TEXTO       fórmula en x e y (por omisión \"(sin(x)+cos(y))/60\")\n"
+    "                          ej.: --formula \"exponencial(-(x*x+y*y)/20)\"\n"
+    "  --rotation GRADOS     rotación, en grados enteros (por omisión 45)\n"
+    "                          ej.: --rotation 30\n"
+    "  --inclination GRADOS  inclinación, en grados enteros (por omisión 45)\n"
+    "                          ej.: --inclination 60\n"
+    "  --hidden              quita las líneas ocultas\n"
+    "                          ej.: --hidden\n"
+    "  --no-hidden           dibuja también las líneas ocultas (por omisión)\n"
+    "                          ej.: silla.ecu --no-hidden\n"
+    "  --level               colorea cada línea según el nivel de su altura (por omisión)\n"
+    "                          ej.: silla.ecu --level\n"
+    "  --no-level            dibuja todas las líneas en el color de --line\n"
+    "                          ej.: --no-level --line 00FF00\n"
+    "  --background RRGGBB   color de fondo, en hexadecimal y rojo primero (por omisión 000000, negro)\n"
+    "                          ej.: --background 000080\n"
+    "  --line RRGGBB         color de las líneas sin --level (por omisión FFFFFF, blanco)\n"
+    "                          ej.: --line FFFF00\n"
+    "  --label ESQUINA       dónde va la etiqueta: tl arriba a la izquierda, tr arriba a la derecha,\n"
+    "                        bl abajo a la izquierda, br abajo a la derecha (por omisión), none sin etiqueta\n"
+    "                          ej.: --label tl\n"
+    "  --size ANCHOxALTO     tamaño de la imagen en píxeles, de 1x1 a 7680x4320 (por omisión 800x600)\n"
+    "                          ej.: --size 1920x1080\n"
+    "  -o ARCHIVO.png        imagen que se escribe (por omisión quelt.png, en la carpeta actual)\n"
+    "                          ej.: -o silla.png\n"
+    "  --save ARCHIVO.ecu    guarda estos ajustes, con la fórmula normalizada, en un archivo de ecuación;\n"
+    "                        sin -o no se escribe ninguna imagen\n"
+    "                          ej.: --formula \"x*y/20\" --save silla.ecu\n"
+    "  -h, --help            muestra esta ayuda\n"
+    "\n"
+    "Una imagen o un archivo que ya existe solo se sustituye cuando el nuevo está escrito entero.\n"
+    "\n"
+    "Estado de salida: 0 si todo va bien; 2 si la fórmula tiene un error de sintaxis; 1 en los demás\n"
+    "casos (opción no válida, archivo ilegible o dañado, imagen que no se puede escribir).\n"
+    "\n"
+    "Ejemplos:\n"
+    "  quelt-render --formula \"x*y/20\" --hidden --size 1024x768 -o silla.png\n"
+    "  quelt-render silla.ecu --label none --size 320x240 -o miniatura.png\n";
+
+constexpr const char* kErrorPrefix = "quelt-render: ";
+constexpr const char* kSeeHelp = "Pruebe «quelt-render --help».";
+
+constexpr const char* kUnknownOption = "opción desconocida «%1».";
+constexpr const char* kMissingValue = "falta el valor de la opción %1.";
+constexpr const char* kNoValueWanted = "la opción %1 no lleva valor.";
+constexpr const char* kExtraArgument = "sobra «%1»: se dibuja un solo archivo de ecuación.";
+constexpr const char* kBadAngle = "el valor de %1 debe ser un número entero de grados: «%2».";
+constexpr const char* kBadColour = "el color de %1 se escribe RRGGBB en hexadecimal, por ejemplo FF8000: «%2».";
+constexpr const char* kBadLabel = "la esquina de --label es tl, tr, bl, br o none: «%1».";
+constexpr const char* kBadSize = "el tamaño se escribe ANCHOxALTO, de 1x1 a 7680x4320: «%1».";
+constexpr const char* kFormulaTooLong = "la fórmula tiene más de 90 caracteres.";
+constexpr const char* kCannotWriteImage = "no se puede escribir la imagen %1: %2";
+
+} // namespace RenderTexts

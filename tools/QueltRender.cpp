@@ -1,0 +1,88 @@
+// quelt-render: draws a surface to a PNG file without a window, with the plot window's own drawing.
+
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <cstdio>
+
+#include "docview/EquationFileIO.h"
+#include "expr/CEvaluator.h"
+#include "platform/RasterDC.h"
+#include "plot/PlotPicture.h"
+#include "res/Messages.h"
+#include "res/RenderTexts.h"
+#include "tools/PngEncoder.h"
+#include "tools/RenderOptions.h"
+
+namespace {
+
+constexpr int kExitFailure = 1;
+constexpr int kExitSyntaxError = 2;
+
+int Fail(const QString& message, int status = kExitFailure)
+{
+    std::fprintf(stderr, "%s%s\n", RenderTexts::kErrorPrefix, message.toUtf8().constData());
+    return status;
+}
+
+// Through a temporary file, so an image already there stays whole if anything goes wrong.
+bool WritePng(const QImage& image, const QString& path, QString& error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = QString::fromUtf8(RenderTexts::kCannotWriteImage).arg(path, file.errorString());
+        return false;
+    }
+    const QByteArray png = EncodePng(image);
+    if (file.write(png) != png.size() || !file.commit()) {
+        error = QString::fromUtf8(RenderTexts::kCannotWriteImage).arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // No display is needed: the picture is drawn into an image.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    RenderOptions options;
+    QString error;
+    if (!ParseRenderOptions(app.arguments().mid(1), options, error))
+        return Fail(error + QLatin1Char(' ') + QString::fromUtf8(RenderTexts::kSeeHelp));
+    if (options.help) {
+        std::fputs(RenderTexts::kHelp, stdout);
+        return 0;
+    }
+
+    PlotSettings settings;
+    if (!options.equationFile.isEmpty() && !ReadEquationFile(options.equationFile, settings, error))
+        return Fail(error);
+    if (!ApplyRenderOptions(options, settings, error))
+        return Fail(error);
+
+    // An empty formula is drawn as the plot window draws it, without a check.
+    if (settings.formula[0] != '\0') {
+        const CEvaluator evaluator;
+        const int code = evaluator.CheckSyntax(settings.formula);
+        if (code != 0)
+            return Fail(QString::fromUtf8(Messages::SyntaxErrorMessage(code)), kExitSyntaxError);
+    }
+
+    RasterDC dc(options.width, options.height);
+    DrawPlotPicture(&dc, options.width, options.height, settings.formula, static_cast<float>(settings.rotation),
+                    static_cast<float>(settings.inclination), settings.hidden ? 1 : 0, settings.levelColour,
+                    settings.background, settings.lineColour, options.labelCorner);
+
+    const bool writeImage = !options.output.isEmpty() || options.saveFile.isEmpty();
+    if (writeImage && !WritePng(dc.Image(), options.output.isEmpty() ? QStringLiteral("quelt.png") : options.output,
+                                error))
+        return Fail(error);
+    // Saved after drawing, so the file holds the formula as the plot normalised it.
+    if (!options.saveFile.isEmpty() && !WriteEquationFile(options.saveFile, settings, error))
+        return Fail(error);
+    return 0;
+}
