@@ -308,6 +308,17 @@ private slots:
         QCoreApplication::sendEvent(&s.Frame(), &leave);
         QCOMPARE(s.Frame().StatusPaneText(0), QStringLiteral("Preparado"));
 
+        // "Barra de Grafico" has no prompt: highlighting it leaves the pane empty.
+        QVERIFY(QTest::qWaitForWindowActive(&s.Frame()));
+        QAction* view = s.Frame().menuBar()->actions().at(1);
+        s.Frame().menuBar()->setActiveAction(view);
+        QTRY_VERIFY(view->menu()->isVisible());
+        view->menu()->setActiveAction(s.Frame().CommandAction(ID_VIEW_TOOLBAR));
+        QCOMPARE(s.Frame().StatusPaneText(0), QStringLiteral("Muestra u oculta la barra de herramientas"));
+        view->menu()->setActiveAction(s.Frame().CommandAction(ID_VIEW_PLOT_BAR));
+        QCOMPARE(s.Frame().StatusPaneText(0), QString());
+        view->menu()->close();
+
         QCOMPARE(s.Frame().statusBar()->findChildren<QLabel*>().size(), 4);
         s.Frame().SetLockKeyProbe([] { return LockKeyState{true, true, false, true}; });
         QCOMPARE(QStringList({s.Frame().StatusPaneText(1), s.Frame().StatusPaneText(2), s.Frame().StatusPaneText(3)}),
@@ -404,6 +415,9 @@ private slots:
         s.printer.acceptPrintDialog = true;
         s.Command(ID_FILE_PRINT);
         QVERIFY(PdfHasPicture(Pdf()));
+
+        s.Command(ID_FILE_PRINT_SETUP);
+        QCOMPARE(s.printer.setupDialogs, 1);
 
         QFile::remove(Pdf());
         s.printer.previewChoice = 2;
