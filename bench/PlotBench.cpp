@@ -1,0 +1,106 @@
+// One whole plot (fill, sample, project, mesh, label) against the background fill alone, at the
+// program's default settings, drawn into the raster device the window and the renderer use.
+
+#include <benchmark/benchmark.h>
+
+#ifdef QUELT_HAVE_GUI
+
+#include <QGuiApplication>
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "docview/PlotSettings.h"
+#include "platform/RasterDC.h"
+#include "plot/PlotPicture.h"
+
+namespace {
+
+// Counts operator new, to show that a plot allocates per label, not per segment or pixel.
+std::atomic<long long> g_allocations{0};
+
+void EnsureGuiApplication()
+{
+    static int argc = 1;
+    static char name[] = "quelt-bench";
+    static char* argv[] = {name, nullptr};
+    if (QGuiApplication::instance() != nullptr)
+        return;
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    new QGuiApplication(argc, argv);
+}
+
+void Fill(benchmark::State& state, int width, int height)
+{
+    RasterDC dc(width, height);
+    for (auto _ : state) {
+        dc.FillSolidRect(0, 0, width, height, RGB(0, 0, 0));
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * width * height);
+}
+
+void Plot(benchmark::State& state, int width, int height, int hidden)
+{
+    EnsureGuiApplication();
+    RasterDC dc(width, height);
+    const PlotSettings defaults;
+    char formula[kFormulaCapacity];
+    long long allocations = 0;
+    for (auto _ : state) {
+        std::memcpy(formula, defaults.formula, sizeof formula);
+        const long long before = g_allocations.load(std::memory_order_relaxed);
+        DrawPlotPicture(&dc, width, height, formula, static_cast<float>(defaults.rotation),
+                        static_cast<float>(defaults.inclination), hidden, defaults.levelColour, defaults.background,
+                        defaults.lineColour, kLabelBottomRight);
+        allocations = g_allocations.load(std::memory_order_relaxed) - before;
+        benchmark::ClobberMemory();
+    }
+    state.counters["allocations_per_plot"] = static_cast<double>(allocations);
+}
+
+const bool g_registered = [] {
+    const struct
+    {
+        const char* name;
+        int width;
+        int height;
+    } sizes[] = {{"800x600", 800, 600}, {"1920x1080", 1920, 1080}};
+    for (const auto& size : sizes)
+        benchmark::RegisterBenchmark((std::string("Fill/") + size.name).c_str(), Fill, size.width, size.height)
+            ->Unit(benchmark::kMicrosecond);
+    for (const auto& size : sizes) {
+        benchmark::RegisterBenchmark((std::string("Plot/") + size.name + "/plain").c_str(), Plot, size.width,
+                                     size.height, 0)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((std::string("Plot/") + size.name + "/hidden").c_str(), Plot, size.width,
+                                     size.height, 1)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    return true;
+}();
+
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size != 0 ? size : 1))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+
+#endif
