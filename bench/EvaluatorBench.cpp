@@ -59,7 +59,7 @@ void NativeDefault(benchmark::State& state)
 }
 void NativePolynomial(benchmark::State& state)
 {
-    RunNative(state, [](double x, double y) { return 0 - std::pow(x, 2.0) + 3 * (y / 2); });
+    RunNative(state, [](double x, double y) { return -std::pow(x, 2) + 3 * y / 2; });
 }
 
 } // namespace

@@ -45,8 +45,10 @@ private:
     void SplitSlots();
     void SplitSlot(const char* text, int k);
 
-    // Evaluator step: one slot that is not a function slot.
+    // Evaluator steps: one slot that is not a function slot, and its operator passes when it has several.
     double EvaluateSlot(int i, double x, double y);
+    double EvaluateSlotPasses(int i, double x, double y);
+    double OperandValue(int i, int k, double x, double y) const;
 
     // Text routines with 1-based positions; each writes at most capacity characters, NUL included.
     static void CopyLeft(char* destination, int capacity, const char* source, int n);

@@ -40,55 +40,61 @@ double CEvaluator::EvaluateAt(double x, double y)
     return m_value[m_lastSlot];
 }
 
-// Each pass folds its operator into the value on its left and closes the lists up, left to right, so a
-// chain of "^" groups to the left and all of a slot's divisions come before its multiplications.
+double CEvaluator::OperandValue(int i, int k, double x, double y) const
+{
+    const char first = m_operand[i][k][0];
+    if (IsDigit(first) || first == '.')
+        return m_operandNumber[i][k];
+    if (first == 'x')
+        return x;
+    if (first == 'y')
+        return y;
+    return m_value[SlotIndex(first)];
+}
+
+// Most slots of a real formula hold one operand or one operator. These are worked out here, with the
+// value the passes would give, so that the common case needs no lists and stays cheap.
 double CEvaluator::EvaluateSlot(int i, double x, double y)
 {
-    auto operandValue = [&](int k) {
-        const char first = m_operand[i][k][0];
-        if (IsDigit(first) || first == '.')
-            return m_operandNumber[i][k];
-        if (first == 'x')
-            return x;
-        if (first == 'y')
-            return y;
-        return m_value[SlotIndex(first)];
-    };
+    const char* op = m_operator[i];
+    if (op[0] == kOperatorEnd)
+        return m_mathError ? 0.0 : OperandValue(i, 0, x, y);
+    if (op[1] != kOperatorEnd)
+        return EvaluateSlotPasses(i, x, y);
 
-    // Most slots of a real formula hold one operand or one operator: these give the same value as the
-    // passes below without building the lists.
-    const char* slotOperators = m_operator[i];
-    if (slotOperators[0] == kOperatorEnd)
-        return m_mathError ? 0.0 : operandValue(0);
-    if (slotOperators[1] == kOperatorEnd) {
-        const double left = operandValue(0);
-        const double right = operandValue(1);
-        switch (slotOperators[0]) {
-        case '^': {
-            const double power = std::pow(left, right);
-            return m_mathError ? 0.0 : power;
-        }
-        case '/':
-            if (m_mathError)
-                return 0.0;
-            if (right == 0.0 || std::isnan(right)) {
-                m_mathError = true;
-                return 0.0;
-            }
-            return left / right;
-        case '*': return m_mathError ? 0.0 : left * right;
-        case '+': return m_mathError ? 0.0 : left + right;
-        default: return m_mathError ? 0.0 : left - right;
-        }
+    const double left = OperandValue(i, 0, x, y);
+    const double right = OperandValue(i, 1, x, y);
+    switch (op[0]) {
+    case '^': {
+        const double power = std::pow(left, right);
+        return m_mathError ? 0.0 : power;
     }
+    case '/':
+        if (m_mathError)
+            return 0.0;
+        if (right == 0.0 || std::isnan(right)) {
+            m_mathError = true;
+            return 0.0;
+        }
+        return left / right;
+    case '*': return m_mathError ? 0.0 : left * right;
+    case '+': return m_mathError ? 0.0 : left + right;
+    default: return m_mathError ? 0.0 : left - right;
+    }
+}
 
+// Each pass folds its operator into the value on its left and closes the lists up, left to right, so a
+// chain of "^" groups to the left and all of a slot's divisions come before its multiplications.
+// Kept out of line so that the short slots above need no lists on the stack.
+__attribute__((noinline)) double CEvaluator::EvaluateSlotPasses(int i, double x, double y)
+{
     double value[kOperandsPerSlot];
     char op[kOperandsPerSlot];
 
     int n = 0;
     for (;; ++n) {
-        value[n] = operandValue(n);
-        op[n] = slotOperators[n];
+        value[n] = OperandValue(i, n, x, y);
+        op[n] = m_operator[i][n];
         if (op[n] == kOperatorEnd || n == kOperandsPerSlot - 1)
             break;
     }
