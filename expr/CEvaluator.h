@@ -56,7 +56,7 @@ private:
     static void CopyRange(char* destination, int capacity, const char* source, int first, int last);
 
     // Syntax check steps, in their order of testing.
-    int CheckPairsAndBalance(const char* text) const;
+    static int CheckPairsAndBalance(const char* text);
     int CheckNames(const char* text) const;
     static int CheckCharacters(const char* text);
     int CheckStructure(const char* text) const;

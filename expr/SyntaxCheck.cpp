@@ -24,6 +24,7 @@ bool StartsOperand(Token t)
 
 int CEvaluator::CheckSyntax(const char* formula) const
 {
+    // Measured without reading past the limit: a longer text is refused before any test copies it.
     int length = 0;
     while (length <= kMaxFormulaLength && formula[length] != '\0')
         ++length;
@@ -47,7 +48,7 @@ int CEvaluator::CheckSyntax(const char* formula) const
     return code;
 }
 
-int CEvaluator::CheckPairsAndBalance(const char* text) const
+int CEvaluator::CheckPairsAndBalance(const char* text)
 {
     int depth = 0;
     for (const char* p = text; *p != '\0'; ++p) {
