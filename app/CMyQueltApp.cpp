@@ -57,7 +57,11 @@ bool CMyQueltApp::InitInstance(const QStringList& arguments)
     LoadQtTranslations();
     QCoreApplication::setOrganizationName(kRegistryKey);
     QCoreApplication::setApplicationName(StringTable::Load(AFX_IDS_APP_TITLE));
-    QCoreApplication::setApplicationVersion(QString::fromLatin1(Version::kVersionText));
+    QCoreApplication::setApplicationVersion(QStringLiteral("%1.%2.%3.%4")
+                                                .arg(Version::kFileVersion[0])
+                                                .arg(Version::kFileVersion[1])
+                                                .arg(Version::kFileVersion[2])
+                                                .arg(Version::kFileVersion[3]));
     QGuiApplication::setDesktopFileName(QStringLiteral("quelt"));
     QGuiApplication::setWindowIcon(Icons::MainFrameIcon());
 

@@ -3,8 +3,7 @@
 
 namespace Version {
 
-constexpr int kFileVersion[4] = {1, 0, 0, 1};
-constexpr const char* kVersionText = "1.0.0.1"; // the form Qt and desktop tools expect
+constexpr int kFileVersion[4] = {1, 0, 0, 1}; // file and product version alike
 
 struct VersionString
 {

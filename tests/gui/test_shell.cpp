@@ -537,11 +537,12 @@ private slots:
         QVERIFY(s.ui.dialogSteps.empty());
     }
 
-    void qtSpeaksSpanish()
+    void qtSpeaksSpanishAndKnowsTheVersion()
     {
         Session s(Pdf());
         QVERIFY(s.Start());
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
+        QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.0.0.1"));
     }
 };
 

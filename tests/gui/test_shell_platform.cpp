@@ -46,7 +46,11 @@ private slots:
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_config.path());
     }
 
-    void init() { QDir(m_config.path()).removeRecursively(), QDir().mkpath(m_config.path()); }
+    void init()
+    {
+        QDir(m_config.path()).removeRecursively();
+        QDir().mkpath(m_config.path());
+    }
 
     void commandLine_data()
     {
