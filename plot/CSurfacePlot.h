@@ -29,6 +29,7 @@ public:
     // Both set their pixels through pDC in the colour of level, or in colour when levelColour is zero.
     void DrawLine(CDC* pDC, int x1, int y1, int x2, int y2, int levelColour, int level, COLORREF colour);
     // Sets only the pixels on or outside the horizons of their column, widening the horizons as it goes.
+    // Visits in columns that no horizon holds (below 0, beyond kHorizonColumns - 1) are skipped.
     void DrawLineHidden(CDC* pDC, int x1, int y1, int x2, int y2, int levelColour, int level, COLORREF colour);
 
     std::int32_t m_nScreenX[kGridSize][kGridSize];
