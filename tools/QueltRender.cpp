@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QSaveFile>
 #include <cstdio>
+#include <cstdlib>
 
 #include "docview/EquationFileIO.h"
 #include "expr/CEvaluator.h"
@@ -40,18 +41,11 @@ bool WritePng(const QImage& image, const QString& path, QString& error)
     return true;
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+int Render(const QStringList& arguments)
 {
-    // No display is needed: the picture is drawn into an image.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-
     RenderOptions options;
     QString error;
-    if (!ParseRenderOptions(app.arguments().mid(1), options, error))
+    if (!ParseRenderOptions(arguments, options, error))
         return Fail(error + QLatin1Char(' ') + QString::fromUtf8(RenderTexts::kSeeHelp));
     if (options.help) {
         std::fputs(RenderTexts::kHelp, stdout);
@@ -85,4 +79,20 @@ int main(int argc, char* argv[])
     if (!options.saveFile.isEmpty() && !WriteEquationFile(options.saveFile, settings, error))
         return Fail(error);
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // No display is needed: the picture is drawn into an image.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const int status = Render(app.arguments().mid(1));
+    // Every file is written and closed by now. Tearing down Qt's font database and platform layer
+    // would add a sixth to a run's time, so the process ends without it.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(status);
 }
