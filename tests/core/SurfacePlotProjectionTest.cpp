@@ -74,6 +74,20 @@ TEST(SurfacePlotProjection, RowsAndLevelsFollowTheHeightAtInclinationZero)
     }
 }
 
+// The fit follows the true height range: lifting a surface by any constant moves no point.
+TEST(SurfacePlotProjection, LiftedSurfaceFitsAlike)
+{
+    const auto plot = Projected("x", 800, 600, 0, 0);
+    for (const char* lifted : {"x+2000", "x-2000", "x+100000"}) {
+        const auto other = Projected(lifted, 800, 600, 0, 0);
+        for (int r = 1; r <= 32; ++r)
+            for (int c = 1; c <= 34; ++c) {
+                EXPECT_EQ(other->m_nScreenY[r][c], plot->m_nScreenY[r][c]) << lifted << " " << r << " " << c;
+                EXPECT_EQ(other->m_nLevel[r][c], plot->m_nLevel[r][c]) << lifted << " " << r << " " << c;
+            }
+    }
+}
+
 TEST(SurfacePlotProjection, DefaultsFitTheRectangle)
 {
     const auto plot = Projected("(sin(x)+cos(y))/60", 800, 600, 45, 45);
@@ -101,12 +115,15 @@ TEST(SurfacePlotProjection, NearCornerLandsOnTheLeftEdgeForEveryAngle)
         }
 }
 
+// Flat at any height, 1000 included (its heights of 1024000 once fell outside the range found).
 TEST(SurfacePlotProjection, FlatSurfaceIsAllLevelZero)
 {
-    const auto plot = Projected("3", 800, 600, 45, 45);
-    for (int r = 1; r <= 32; ++r)
-        for (int c = 1; c <= 34; ++c)
-            EXPECT_EQ(plot->m_nLevel[r][c], 0);
+    for (const char* formula : {"3", "1000", "0-5000"}) {
+        const auto plot = Projected(formula, 800, 600, 45, 45);
+        for (int r = 1; r <= 32; ++r)
+            for (int c = 1; c <= 34; ++c)
+                EXPECT_EQ(plot->m_nLevel[r][c], 0) << formula;
+    }
 }
 
 // The level factor is formed before the product: 8/49 * 49 is 7.999999999999999.
