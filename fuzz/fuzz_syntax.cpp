@@ -1,6 +1,7 @@
 // The syntax check on any bytes; every formula it accepts is compiled and evaluated at the grid's
-// corners and a few other points. The check is the compiler's only guard, so whatever length or shape
-// it lets through, the compiler and the evaluator must handle.
+// corners and a few other points, and the values are held to a direct reading of the formula. The check
+// is the compiler's only guard, so whatever length or shape it lets through, the compiler and the
+// evaluator must handle.
 
 #include <cmath>
 #include <cstdint>
@@ -9,6 +10,7 @@
 
 #include "expr/CEvaluator.h"
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/ReferenceFormula.h"
 
 namespace {
 
@@ -57,9 +59,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(normalisedLength <= length, "normalising only shortens the text");
     Require(checker.CheckSyntax(formula.get()) == SyntaxCode::kOk, "the normalised text passes the check");
 
+    Require(ReferenceFormula::Parses(formula.get()), "what the check accepts is a formula of the language");
     double value[kPointCount];
-    for (int i = 0; i < kPointCount; ++i)
+    for (int i = 0; i < kPointCount; ++i) {
         value[i] = evaluator.EvaluateAt(kPoints[i][0], kPoints[i][1]);
+        Require(SameValue(value[i], ReferenceFormula::ValueAt(formula.get(), kPoints[i][0], kPoints[i][1])),
+                "the compiled formula has the value of the formula read directly");
+    }
     // Backwards now: a value must not depend on the point evaluated before it.
     for (int i = kPointCount - 1; i >= 0; --i)
         Require(SameValue(evaluator.EvaluateAt(kPoints[i][0], kPoints[i][1]), value[i]),
