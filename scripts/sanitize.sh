@@ -8,7 +8,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 quelt_install_packages
 quelt_ensure_spanish_locale
 # gcc leaves float-to-int overflow out of -fsanitize=undefined; screen positions depend on those casts.
-CC=gcc CXX=g++ quelt_build -DQUELT_SANITIZE=ON -DCMAKE_CXX_FLAGS="-fsanitize=float-cast-overflow"
+# The benchmarks are not tests and are left out.
+CC=gcc CXX=g++ quelt_build -DQUELT_SANITIZE=ON -DQUELT_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS="-fsanitize=float-cast-overflow"
 
 logs="$QUELT_BUILD/sanitizer-logs"
 rm -rf "$logs"
