@@ -9,6 +9,7 @@
 #include "platform/RecordingDC.h"
 #include "plot/CSurfacePlot.h"
 #include "plot/LevelColour.h"
+#include "tests/support/PlainSegmentWalk.h"
 
 namespace {
 
@@ -38,28 +39,10 @@ struct Segment
 // The walk exactly as written: n + 2 visits, error sums passing n.
 std::vector<std::pair<int, int>> ReferenceVisits(Segment s)
 {
-    const long long dx = static_cast<long long>(s.x2) - s.x1;
-    const long long dy = static_cast<long long>(s.y2) - s.y1;
-    const int stepX = dx > 0 ? 1 : (dx < 0 ? -1 : 0);
-    const int stepY = dy > 0 ? 1 : (dy < 0 ? -1 : 0);
-    const long long ax = dx < 0 ? -dx : dx;
-    const long long ay = dy < 0 ? -dy : dy;
-    const long long n = std::max(ax, ay);
-    long long x = s.x1, y = s.y1, errX = 0, errY = 0;
     std::vector<std::pair<int, int>> visits;
-    for (long long k = 0; k < n + 2; ++k) {
+    PlainSegmentWalk(s.x1, s.y1, s.x2, s.y2, [&visits](std::int64_t x, std::int64_t y) {
         visits.emplace_back(static_cast<int>(x), static_cast<int>(y));
-        errX += ax;
-        errY += ay;
-        if (errX > n) {
-            errX -= n;
-            x += stepX;
-        }
-        if (errY > n) {
-            errY -= n;
-            y += stepY;
-        }
-    }
+    });
     return visits;
 }
 

@@ -8,20 +8,11 @@
 #include "platform/RecordingDC.h"
 #include "plot/CSurfacePlot.h"
 #include "plot/LevelColour.h"
+#include "tests/support/SampledPlot.h"
 
 namespace {
 
 using Pixel = RecordingDC::Pixel;
-
-std::unique_ptr<CSurfacePlot> Sampled(const char* text)
-{
-    auto plot = std::make_unique<CSurfacePlot>();
-    char formula[91];
-    std::strncpy(formula, text, sizeof formula - 1);
-    formula[sizeof formula - 1] = '\0';
-    plot->Sample(formula);
-    return plot;
-}
 
 // Every segment's first two visits are at its start point, and no later visit repeats the one before,
 // so in a stream of pixels each pair of equal neighbours marks the start of one segment.

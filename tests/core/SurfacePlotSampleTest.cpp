@@ -5,20 +5,7 @@
 #include <memory>
 
 #include "plot/CSurfacePlot.h"
-
-namespace {
-
-std::unique_ptr<CSurfacePlot> Sampled(const char* text)
-{
-    auto plot = std::make_unique<CSurfacePlot>();
-    char formula[91];
-    std::strncpy(formula, text, sizeof formula - 1);
-    formula[sizeof formula - 1] = '\0';
-    plot->Sample(formula);
-    return plot;
-}
-
-} // namespace
+#include "tests/support/SampledPlot.h"
 
 TEST(SurfacePlotSample, ConstructorFixesTheGrid)
 {
