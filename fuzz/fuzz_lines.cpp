@@ -17,6 +17,7 @@
 #include "platform/RecordingDC.h"
 #include "plot/CSurfacePlot.h"
 #include "plot/LevelColour.h"
+#include "tests/support/PlainSegmentWalk.h"
 
 namespace {
 
@@ -53,33 +54,6 @@ CRect ChooseClip(FuzzedDataProvider& provider)
     const int width = provider.ConsumeIntegralInRange(anywhere ? -8 : 0, largest);
     const int height = provider.ConsumeIntegralInRange(anywhere ? -8 : 0, largest);
     return CRect{left, top, ClampToInt(std::int64_t{left} + width), ClampToInt(std::int64_t{top} + height)};
-}
-
-// Calls visit(x, y) for each of the n + 2 visits of the segment.
-template <typename Visit>
-void PlainWalk(const Segment& s, Visit visit)
-{
-    const std::int64_t dx = std::int64_t{s.x2} - s.x1;
-    const std::int64_t dy = std::int64_t{s.y2} - s.y1;
-    const int stepX = dx > 0 ? 1 : (dx < 0 ? -1 : 0);
-    const int stepY = dy > 0 ? 1 : (dy < 0 ? -1 : 0);
-    const std::int64_t ax = dx < 0 ? -dx : dx;
-    const std::int64_t ay = dy < 0 ? -dy : dy;
-    const std::int64_t n = std::max(ax, ay);
-    std::int64_t x = s.x1, y = s.y1, errX = 0, errY = 0;
-    for (std::int64_t k = 0; k < n + 2; ++k) {
-        visit(x, y);
-        errX += ax;
-        errY += ay;
-        if (errX > n) {
-            errX -= n;
-            x += stepX;
-        }
-        if (errY > n) {
-            errY -= n;
-            y += stepY;
-        }
-    }
 }
 
 bool Inside(const CRect& clip, std::int64_t x, std::int64_t y)
@@ -143,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                         ? firstColumn - 1
                                         : std::min<std::int64_t>(std::int64_t{clip.right} - 1,
                                                                  CSurfacePlot::kHorizonColumns - 1);
-    PlainWalk(s, [&](std::int64_t x, std::int64_t y) {
+    PlainSegmentWalk(s.x1, s.y1, s.x2, s.y2, [&](std::int64_t x, std::int64_t y) {
         const RecordingDC::Pixel pixel{static_cast<int>(x), static_cast<int>(y), pen};
         if (!hidden) {
             if (Inside(clip, x, y))
