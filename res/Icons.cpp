@@ -56,6 +56,14 @@ void PaintPixels(QImage& image, int left, int top, const char* const rows[], int
     }
 }
 
+// A whole button image drawn from its 15 rows of palette letters.
+QImage ButtonFromRows(const char* const (&rows)[kButtonHeight])
+{
+    QImage image = BlankButton();
+    PaintPixels(image, 0, 0, rows, kButtonHeight);
+    return image;
+}
+
 void FillBox(QImage& image, int left, int top, int width, int height, char colour)
 {
     for (int y = top; y < top + height; ++y)
@@ -100,9 +108,7 @@ QImage FolderButton()
         "kookyyyyyyyyyyyk", "kookyyyyyyyyyyk.", "kokyyyyyyyyyyyk.", "kokyyyyyyyyyyk..",
         "kkyyyyyyyyyyyk..", "kkkkkkkkkkkkk...", "................",
     };
-    QImage image = BlankButton();
-    PaintPixels(image, 0, 0, rows, 15);
-    return image;
+    return ButtonFromRows(rows);
 }
 
 QImage DiskButton()
@@ -113,9 +119,7 @@ QImage DiskButton()
         ".knnsssssssnnnk.", ".knnsskksssnnnk.", ".knnsskksssnnnk.", ".knnsskksssnnnk.",
         ".knnsssssssnnnk.", "..kkkkkkkkkkkkk.", "................",
     };
-    QImage image = BlankButton();
-    PaintPixels(image, 0, 0, rows, 15);
-    return image;
+    return ButtonFromRows(rows);
 }
 
 QImage ScissorsButton()
@@ -126,9 +130,7 @@ QImage ScissorsButton()
         "......n.n.......", "...nnnn.nnnn....", "..n...n.n...n...", "..n...n.n...n...",
         "..n...n.n...n...", "...nnn...nnn....", "................",
     };
-    QImage image = BlankButton();
-    PaintPixels(image, 0, 0, rows, 15);
-    return image;
+    return ButtonFromRows(rows);
 }
 
 QImage QuestionButton()
@@ -139,9 +141,7 @@ QImage QuestionButton()
         "......kyyk......", "......kyyk......", ".......kk.......", "......kkkk......",
         "......kyyk......", "......kyyk......", ".......kk.......",
     };
-    QImage image = BlankButton();
-    PaintPixels(image, 0, 0, rows, 15);
-    return image;
+    return ButtonFromRows(rows);
 }
 
 QImage PrinterButton()
@@ -152,9 +152,7 @@ QImage PrinterButton()
         ".kssssssssssssk.", ".kddddddddddddk.", ".kkkkkkkkkkkkkk.", "...kwwwwwwwwk...",
         "...kwkkkkkkwk...", "...kkkkkkkkkk...", "................",
     };
-    QImage image = BlankButton();
-    PaintPixels(image, 0, 0, rows, 15);
-    return image;
+    return ButtonFromRows(rows);
 }
 
 QImage NewButton()
