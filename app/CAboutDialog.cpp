@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/Icons.h"
 #include "platform/DialogUnits.h"
-#include "res/Icons.h"
 #include "res/ShellTexts.h"
 
 namespace {

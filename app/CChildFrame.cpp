@@ -1,7 +1,7 @@
 #include "app/CChildFrame.h"
 
+#include "app/Icons.h"
 #include "docview/CMyQueltView.h"
-#include "res/Icons.h"
 
 CChildFrame::CChildFrame()
 {

@@ -13,13 +13,14 @@
 #include <QStatusTipEvent>
 #include <QToolBar>
 
+#include "app/Accelerators.h"
 #include "app/CChildFrame.h"
 #include "app/CMyQueltApp.h"
+#include "app/Icons.h"
 #include "docview/CMyQueltView.h"
-#include "res/Icons.h"
+#include "platform/StringResources.h"
 #include "res/Menus.h"
 #include "res/Resource.h"
-#include "res/StringTable.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ QString MenuText(int command)
         for (const PopupResource& popup : LoadMenuResource(menu))
             for (const MenuItemResource& item : popup.items)
                 if (item.command == command)
-                    return item.text;
+                    return QString::fromStdString(item.text);
     return {};
 }
 
@@ -120,14 +121,14 @@ void CMainFrame::createMenus()
 {
     for (int resourceId : {IDR_MAINFRAME, IDR_MYQUELTYPE}) {
         for (const PopupResource& popup : LoadMenuResource(resourceId)) {
-            auto* menu = new QMenu(popup.title, this);
+            auto* menu = new QMenu(QString::fromStdString(popup.title), this);
             for (const MenuItemResource& item : popup.items) {
                 if (item.command == ID_SEPARATOR)
                     menu->addSeparator();
                 else
                     menu->addAction(m_actions.value(item.command));
             }
-            if (resourceId == IDR_MYQUELTYPE && popup.title == QLatin1String("Ven&tana"))
+            if (resourceId == IDR_MYQUELTYPE && popup.title == kWindowMenuTitle)
                 m_windowMenu = menu;
             m_menus[resourceId].append(menu);
         }
@@ -158,7 +159,7 @@ QToolBar* CMainFrame::CreateToolBar(int resourceId, const QString& caption, cons
 bool CMainFrame::createToolBars()
 {
     m_mainToolBar = CreateToolBar(IDR_MAINFRAME, QString(), QStringLiteral("mainToolBar"));
-    m_plotToolBar = CreateToolBar(IDR_MYQUELTYPE, QStringLiteral("Graficación"), QStringLiteral("plotToolBar"));
+    m_plotToolBar = CreateToolBar(IDR_MYQUELTYPE, QString::fromUtf8(kPlotToolBarCaption), QStringLiteral("plotToolBar"));
     if (!m_mainToolBar || !m_plotToolBar)
         return false;
     // The plot toolbar in the upper row, the main toolbar in a row of its own below it.

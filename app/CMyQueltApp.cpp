@@ -5,13 +5,13 @@
 
 #include "app/CAboutDialog.h"
 #include "app/CMainFrame.h"
-#include "platform/PrintPicture.h"
+#include "app/Icons.h"
 #include "platform/PrinterHooks.h"
+#include "platform/PrintPicture.h"
+#include "platform/StringResources.h"
 #include "platform/UiHooks.h"
-#include "res/Icons.h"
 #include "res/Resource.h"
 #include "res/ShellTexts.h"
-#include "res/StringTable.h"
 #include "res/Version.h"
 
 namespace {

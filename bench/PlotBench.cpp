@@ -12,9 +12,9 @@
 #include <new>
 #include <string>
 
-#include "docview/PlotSettings.h"
 #include "platform/RasterDC.h"
 #include "plot/PlotPicture.h"
+#include "settings/PlotSettings.h"
 
 namespace {
 

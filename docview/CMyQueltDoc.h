@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "docview/PlotSettings.h"
+#include "settings/PlotSettings.h"
 
 class CMyQueltDoc
 {

@@ -10,7 +10,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "docview/PlotSettings.h"
+#include "settings/PlotSettings.h"
 
 class CMyQueltDoc;
 struct PlotParams;

@@ -7,7 +7,7 @@
 #include <QByteArray>
 #include <QDialog>
 
-#include "platform/CDC.h"
+#include "settings/COLORREF.h"
 
 class CDataExchange;
 class QAbstractButton;

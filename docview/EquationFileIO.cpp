@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include "docview/EquationFile.h"
 #include "res/Messages.h"
+#include "settings/EquationFile.h"
 
 bool ReadEquationFile(const QString& path, PlotSettings& settings, QString& errorMessage)
 {

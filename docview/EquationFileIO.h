@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "docview/PlotSettings.h"
+#include "settings/PlotSettings.h"
 
 // On failure returns false, leaves settings untouched and sets errorMessage.
 bool ReadEquationFile(const QString& path, PlotSettings& settings, QString& errorMessage);

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "fuzz/FuzzCheck.h"
-#include "platform/CDC.h"
+#include "plot/CDC.h"
 
 // The device is not under test: coverage hooks in its pixel loops would only slow the search.
 #if defined(__clang__)

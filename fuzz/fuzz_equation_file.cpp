@@ -7,11 +7,11 @@
 #include <cstring>
 #include <vector>
 
-#include "docview/EquationFile.h"
 #include "expr/CEvaluator.h"
 #include "fuzz/BufferDC.h"
 #include "fuzz/FuzzCheck.h"
 #include "plot/PlotPicture.h"
+#include "settings/EquationFile.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "fuzz/FuzzCheck.h"
-#include "platform/RecordingDC.h"
 #include "plot/CSurfacePlot.h"
 #include "plot/LevelColour.h"
 #include "tests/support/PlainSegmentWalk.h"
+#include "tests/support/RecordingDC.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "docview/PlotSettings.h"
 #include "expr/CEvaluator.h"
 #include "fuzz/BufferDC.h"
 #include "fuzz/FuzzCheck.h"
 #include "plot/PlotPicture.h"
+#include "settings/PlotSettings.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QList>
 
-#include "platform/Cp1252.h"
+#include "settings/Cp1252.h"
 
 QString FromCp1252(const QByteArray& text)
 {

@@ -6,7 +6,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "res/StringTable.h"
+#include "platform/StringResources.h"
 #include "res/Resource.h"
 
 bool QtPrinterHooks::PrintDialog(QPrinter& printer, QWidget* parent)

@@ -11,7 +11,7 @@
 #include <sys/mman.h>
 #endif
 
-#include "platform/Cp1252.h"
+#include "settings/Cp1252.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <QImage>
 
-#include "platform/CDC.h"
+#include "plot/CDC.h"
 
 class RasterDC : public CDC
 {

@@ -6,8 +6,8 @@
 #include <QMessageBox>
 #include <QStringList>
 
+#include "platform/StringResources.h"
 #include "res/Resource.h"
-#include "res/StringTable.h"
 
 namespace {
 

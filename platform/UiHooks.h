@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "platform/CDC.h"
+#include "settings/COLORREF.h"
 
 class QDialog;
 

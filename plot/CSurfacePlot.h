@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/CDC.h"
+#include "plot/CDC.h"
 
 class CSurfacePlot
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The colours of the nine height levels.
 
-#include "platform/CDC.h"
+#include "settings/COLORREF.h"
 
 // Level 0 (the lowest eighth of the heights) and any value outside 1..8 are olive.
 constexpr COLORREF LevelColour(int level)

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "platform/CDC.h"
+#include "plot/CDC.h"
 
 // Label corners as the plot parameters dialog numbers them; any other value means bottom right.
 constexpr int kLabelTopLeft = 0;

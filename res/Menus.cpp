@@ -4,7 +4,7 @@
 
 namespace {
 
-MenuItemResource Item(const char* text, int command) { return {QString::fromUtf8(text), command}; }
+MenuItemResource Item(const char* text, int command) { return {text, command}; }
 MenuItemResource Separator() { return {}; }
 
 } // namespace
@@ -14,54 +14,32 @@ std::vector<PopupResource> LoadMenuResource(int id)
     const MenuItemResource about = Item("&Acerca de Quelt...", ID_APP_ABOUT);
     if (id == IDR_MAINFRAME) {
         return {
-            {QStringLiteral("&Archivo"),
+            {"&Archivo",
              {Item("&Nuevo\tCtrl+N", ID_FILE_NEW), Item("&Abrir...\tCtrl+A", ID_FILE_OPEN), Separator(),
               Item("Con&figurar impresora...", ID_FILE_PRINT_SETUP), Separator(), Item("&Salir", ID_APP_EXIT)}},
-            {QStringLiteral("&Ver"),
+            {"&Ver",
              {Item("Barra de &herramientas", ID_VIEW_TOOLBAR), Item("Barra de &estado", ID_VIEW_STATUS_BAR)}},
-            {QStringLiteral("Ay&uda"), {about}},
+            {"Ay&uda", {about}},
         };
     }
     if (id == IDR_MYQUELTYPE) {
         return {
-            {QStringLiteral("&Archivo"),
+            {"&Archivo",
              {Item("&Nuevo\tCtrl+N", ID_FILE_NEW), Item("&Abrir...\tCtrl+A", ID_FILE_OPEN),
               Item("&Cerrar", ID_FILE_CLOSE), Item("&Guardar\tCtrl+G", ID_FILE_SAVE),
               Item("Guardar c&omo...", ID_FILE_SAVE_AS), Separator(), Item("&Imprimir...\tCtrl+I", ID_FILE_PRINT),
               Item("&Presentación preliminar", ID_FILE_PRINT_PREVIEW),
               Item("Con&figurar impresora...", ID_FILE_PRINT_SETUP), Separator(), Item("&Salir", ID_APP_EXIT)}},
-            {QStringLiteral("&Ver"),
+            {"&Ver",
              {Item("Barra de &herramientas", ID_VIEW_TOOLBAR), Item("Barra de &estado", ID_VIEW_STATUS_BAR),
               Item("Barra de Grafico", ID_VIEW_PLOT_BAR)}},
-            {QStringLiteral("Ven&tana"),
+            {kWindowMenuTitle,
              {Item("&Nueva ventana", ID_WINDOW_NEW), Item("&Cascada", ID_WINDOW_CASCADE),
               Item("&Mosaico", ID_WINDOW_TILE_HORZ), Item("&Organizar iconos", ID_WINDOW_ARRANGE)}},
-            {QStringLiteral("Ay&uda"), {about}},
+            {"Ay&uda", {about}},
         };
     }
     return {};
-}
-
-std::vector<AcceleratorResource> LoadAcceleratorResource()
-{
-    return {
-        {QKeySequence(Qt::CTRL | Qt::Key_N), ID_FILE_NEW},
-        {QKeySequence(Qt::CTRL | Qt::Key_A), ID_FILE_OPEN},
-        {QKeySequence(Qt::CTRL | Qt::Key_G), ID_FILE_SAVE},
-        {QKeySequence(Qt::CTRL | Qt::Key_P), ID_FILE_PRINT},
-        // The print item names Ctrl+I, so that key prints as well.
-        {QKeySequence(Qt::CTRL | Qt::Key_I), ID_FILE_PRINT},
-        {QKeySequence(Qt::CTRL | Qt::Key_Z), ID_EDIT_UNDO},
-        {QKeySequence(Qt::CTRL | Qt::Key_X), ID_EDIT_CUT},
-        {QKeySequence(Qt::CTRL | Qt::Key_C), ID_EDIT_COPY},
-        {QKeySequence(Qt::CTRL | Qt::Key_V), ID_EDIT_PASTE},
-        {QKeySequence(Qt::ALT | Qt::Key_Backspace), ID_EDIT_UNDO},
-        {QKeySequence(Qt::SHIFT | Qt::Key_Delete), ID_EDIT_CUT},
-        {QKeySequence(Qt::CTRL | Qt::Key_Insert), ID_EDIT_COPY},
-        {QKeySequence(Qt::SHIFT | Qt::Key_Insert), ID_EDIT_PASTE},
-        {QKeySequence(Qt::Key_F6), ID_NEXT_PANE},
-        {QKeySequence(Qt::SHIFT | Qt::Key_F6), ID_PREV_PANE},
-    };
 }
 
 std::vector<int> LoadToolBarResource(int id)

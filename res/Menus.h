@@ -1,32 +1,28 @@
 #pragma once
-// Menus 128 and 129, accelerator table 128 and the two toolbar layouts.
+// Menus 128 and 129 and the two toolbar layouts (texts UTF-8).
 
-#include <QKeySequence>
-#include <QString>
+#include <string>
 #include <vector>
 
 struct MenuItemResource
 {
-    QString text;    // empty for a separator
-    int command = 0; // ID_SEPARATOR for a separator
+    std::string text; // empty for a separator
+    int command = 0;  // ID_SEPARATOR for a separator
 };
 
 struct PopupResource
 {
-    QString title;
+    std::string title;
     std::vector<MenuItemResource> items;
 };
 
-struct AcceleratorResource
-{
-    QKeySequence keys;
-    int command;
-};
+// The title of menu 129's window menu, to whose end the open plot windows are listed.
+constexpr const char* kWindowMenuTitle = "Ven&tana";
+// The caption of the plot toolbar (toolbar 129).
+constexpr const char* kPlotToolBarCaption = "Graficación";
 
 // IDR_MAINFRAME while no plot window is open, IDR_MYQUELTYPE while one is active.
 std::vector<PopupResource> LoadMenuResource(int id);
-
-std::vector<AcceleratorResource> LoadAcceleratorResource();
 
 // Commands in button order; ID_SEPARATOR marks a gap.
 std::vector<int> LoadToolBarResource(int id);

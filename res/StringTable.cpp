@@ -1,7 +1,5 @@
 #include "res/StringTable.h"
 
-#include <QStringList>
-
 #include "res/Resource.h"
 
 namespace {
@@ -46,18 +44,12 @@ constexpr Entry kStrings[] = {
 
 namespace StringTable {
 
-QString Load(int id)
+const char* Text(int id)
 {
     for (const Entry& entry : kStrings)
         if (entry.id == id)
-            return QString::fromUtf8(entry.text);
-    return {};
-}
-
-QString Field(int id, int index)
-{
-    const QStringList fields = Load(id).split(QLatin1Char('\n'));
-    return index < fields.size() ? fields.at(index) : QString();
+            return entry.text;
+    return nullptr;
 }
 
 } // namespace StringTable

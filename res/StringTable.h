@@ -1,18 +1,10 @@
 #pragma once
-// The string table: captions, the document string, status-bar texts and command prompts.
+// The string table: captions, the document string, status-bar texts and command prompts (UTF-8).
 // A prompt's first field is the status-bar text, its second the tool tip.
-
-#include <QString>
 
 namespace StringTable {
 
-// The whole string, or an empty one when the table has no string of that number.
-QString Load(int id);
-
-// One field of a newline-separated string; empty when the string or the field is missing.
-QString Field(int id, int index);
-
-inline QString StatusPrompt(int id) { return Field(id, 0); }
-inline QString ToolTip(int id) { return Field(id, 1); }
+// The whole string, or nullptr when the table has no string of that number.
+const char* Text(int id);
 
 } // namespace StringTable

@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/Cp1252.h"
 #include "plot/PlotPicture.h"
 #include "res/RenderTexts.h"
+#include "settings/Cp1252.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "docview/PlotSettings.h"
+#include "settings/PlotSettings.h"
 
 constexpr int kMaxRenderWidth = 7680;
 constexpr int kMaxRenderHeight = 4320;

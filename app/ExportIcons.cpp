@@ -1,0 +1,38 @@
+// Writes the program's icons as PNG files in a freedesktop icon-theme tree, for installing.
+// Usage: quelt-export-icons OUTPUT_DIR
+
+#include <QDir>
+#include <QImage>
+#include <cstdio>
+
+#include "app/Icons.h"
+
+namespace {
+
+bool Write(const QString& root, int size, const QString& context, const QString& name, const QImage& image)
+{
+    const QString folder = QStringLiteral("%1/hicolor/%2x%2/%3").arg(root).arg(size).arg(context);
+    if (!QDir().mkpath(folder))
+        return false;
+    return image.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argv[0]);
+        return 2;
+    }
+    const QString root = QString::fromLocal8Bit(argv[1]);
+    bool ok = true;
+    // 16 and 32 are drawn; larger sizes enlarge the 32-pixel drawing without blending.
+    for (int size : {16, 32, 64, 128}) {
+        ok = Write(root, size, QStringLiteral("apps"), QStringLiteral("quelt"), Icons::MainFrameImage(size)) && ok;
+        ok = Write(root, size, QStringLiteral("mimetypes"), QStringLiteral("application-x-quelt-equation"),
+                   Icons::PlotWindowImage(size)) &&
+             ok;
+    }
+    return ok ? 0 : 1;
+}

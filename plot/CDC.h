@@ -1,0 +1,41 @@
+#pragma once
+// The device context the surface plot and the plot command draw through.
+// No Qt here: the core draws through this interface only.
+
+#include "settings/COLORREF.h"
+
+struct CSize
+{
+    int cx = 0;
+    int cy = 0;
+};
+
+// [left, right) x [top, bottom)
+struct CRect
+{
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+class CDC
+{
+public:
+    virtual ~CDC() = default;
+
+    // Sets one pixel; pixels outside the device are clipped. Returns the colour set.
+    virtual COLORREF SetPixel(int x, int y, COLORREF colour) = 0;
+    // Fills [left, right) x [top, bottom) with a solid colour, clipped to the device.
+    virtual void FillSolidRect(int left, int top, int right, int bottom, COLORREF colour) = 0;
+
+    // Text is 8-bit (Windows-1252), drawn in the device's default font, opaque background.
+    virtual COLORREF SetTextColor(COLORREF colour) = 0;
+    virtual COLORREF SetBkColor(COLORREF colour) = 0;
+    virtual bool TextOut(int x, int y, const char* text, int length) = 0;
+    virtual CSize GetTextExtent(const char* text, int length) = 0;
+
+    // The pixels that drawing can change. Line drawers skip what lies outside, which bounds their
+    // work whatever the coordinates. A device that cannot tell offers the largest supported client.
+    virtual CRect GetClipBox() const { return CRect{0, 0, 7680, 4320}; }
+};

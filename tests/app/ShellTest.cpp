@@ -1,0 +1,550 @@
+// The application shell as the user meets it: menus, states, bars, titles, the command line,
+// printing, the profile. Dialogs, message boxes and printers are scripted; the profile lives in
+// a temporary folder.
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSettings>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+
+#include "app/CAboutDialog.h"
+#include "app/CChildFrame.h"
+#include "app/CMainFrame.h"
+#include "app/CMyQueltApp.h"
+#include "docview/EquationFileIO.h"
+#include "platform/PrinterHooks.h"
+#include "res/Resource.h"
+#include "tests/support/ScriptedUiHooks.h"
+
+namespace {
+
+const QString kOrganisation = QStringLiteral("Local AppWizard-Generated Applications");
+
+// Every printer is a PDF file; the dialogs answer at once.
+class PdfPrinterHooks : public PrinterHooks
+{
+public:
+    explicit PdfPrinterHooks(const QString& pdf) : pdfPath(pdf) {}
+
+    QString pdfPath;
+    bool acceptPrintDialog = true;
+    int printDialogs = 0;
+    int setupDialogs = 0;
+    int previewChoice = 0; // the pages the user picks in the preview, 0: no change
+    QStringList selectedPrinters;
+
+    bool PrintDialog(QPrinter& printer, QWidget*) override
+    {
+        ++printDialogs;
+        ToPdf(printer);
+        return acceptPrintDialog;
+    }
+    bool PrintSetupDialog(QPrinter&, QWidget*) override { return ++setupDialogs, true; }
+    void PrintPreview(QPrinter& printer, QWidget*, int& previewPages, const PaintPages& paint) override
+    {
+        ToPdf(printer);
+        paint(printer);
+        if (previewChoice)
+            previewPages = previewChoice;
+    }
+    bool SelectPrinter(QPrinter& printer, const QString& name) override
+    {
+        selectedPrinters << name;
+        ToPdf(printer);
+        return true;
+    }
+
+private:
+    void ToPdf(QPrinter& printer) const
+    {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfPath);
+    }
+};
+
+// A PDF page with a picture on it, not a blank one.
+bool PdfHasPicture(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    return bytes.contains("/Subtype /Image") && bytes.size() > 4000;
+}
+
+QString MakeEquationFile(const QString& path, const char* formula)
+{
+    PlotSettings settings;
+    SetFormula(settings, formula);
+    QString error;
+    return WriteEquationFile(path, settings, error) ? path : QString();
+}
+
+// "&Archivo", "  &Nuevo\tCtrl+N 57600", "  -", ... as the menu bar shows it now.
+QStringList MenuBarLines(QMenuBar* bar)
+{
+    QStringList lines;
+    for (QAction* popup : bar->actions()) {
+        lines << popup->text();
+        for (QAction* item : popup->menu()->actions()) {
+            QString line = QStringLiteral("  ") + (item->isSeparator() ? QStringLiteral("-") : item->text());
+            if (item->data().isValid())
+                line += QLatin1Char(' ') + item->data().toString();
+            lines << line;
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
+// One run of the program, from start-up to exit.
+struct Session
+{
+    explicit Session(const QString& pdf) : printer(pdf) {}
+
+    bool Start(const QStringList& arguments = {})
+    {
+        started = app.InitInstance(arguments);
+        return started;
+    }
+    CMainFrame& Frame() { return *app.GetMainWnd(); }
+    void Command(int command) { QVERIFY(Frame().OnCmdMsg(command)); }
+    // Closed windows are deleted later, as in the running program's event loop.
+    static void FlushClosed() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    QStringList Captions()
+    {
+        QStringList captions;
+        for (QMdiSubWindow* window : Frame().MdiArea()->subWindowList(QMdiArea::CreationOrder))
+            captions << window->windowTitle();
+        return captions;
+    }
+
+    PdfPrinterHooks printer;
+    ScriptedUiHooks ui;
+    CMyQueltApp app{printer};
+    bool started = false;
+};
+
+class ShellTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString Pdf() const { return m_dir.filePath("out.pdf"); }
+    QString ProfilePath() const { return m_dir.path() + "/config/" + kOrganisation + "/Quelt.conf"; }
+    QString Ecu(const char* name, const char* formula = "x*y/50") { return MakeEquationFile(m_dir.filePath(name), formula); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path() + "/config");
+    }
+
+    void init()
+    {
+        QDir(m_dir.path() + "/config").removeRecursively();
+        QFile::remove(Pdf());
+    }
+
+    void menusFollowTheActiveWindow()
+    {
+        Session s(Pdf());
+        QVERIFY(s.Start());
+        QCOMPARE(s.Frame().MenuResourceShown(), IDR_MYQUELTYPE);
+        const QStringList plotMenu = {
+            "&Archivo",           "  &Nuevo\tCtrl+N 57600",   "  &Abrir...\tCtrl+A 57601",
+            "  &Cerrar 57602",    "  &Guardar\tCtrl+G 57603", "  Guardar c&omo... 57604",
+            "  -",                "  &Imprimir...\tCtrl+I 57607", "  &Presentación preliminar 57609",
+            "  Con&figurar impresora... 57606", "  -",       "  &Salir 57665",
+            "&Ver",               "  Barra de &herramientas 59392", "  Barra de &estado 59393",
+            "  Barra de Grafico 32776",
+            "Ven&tana",           "  &Nueva ventana 57648",   "  &Cascada 57650",
+            "  &Mosaico 57651",   "  &Organizar iconos 57649", "  -",
+            "  &1 MyQuelt1",
+            "Ay&uda",             "  &Acerca de Quelt... 57664",
+        };
+        QCOMPARE(MenuBarLines(s.Frame().menuBar()), plotMenu);
+
+        s.Command(ID_FILE_CLOSE);
+        Session::FlushClosed();
+        QCOMPARE(s.Frame().MenuResourceShown(), IDR_MAINFRAME);
+        const QStringList mainMenu = {
+            "&Archivo", "  &Nuevo\tCtrl+N 57600", "  &Abrir...\tCtrl+A 57601", "  -",
+            "  Con&figurar impresora... 57606", "  -", "  &Salir 57665",
+            "&Ver", "  Barra de &herramientas 59392", "  Barra de &estado 59393",
+            "Ay&uda", "  &Acerca de Quelt... 57664",
+        };
+        QCOMPARE(MenuBarLines(s.Frame().menuBar()), mainMenu);
+    }
+
+    void commandStates_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<bool>("withoutWindow");
+        QTest::addColumn<bool>("withWindow");
+        QTest::newRow("new") << ID_FILE_NEW << true << true;
+        QTest::newRow("open") << ID_FILE_OPEN << true << true;
+        QTest::newRow("save") << ID_FILE_SAVE << false << true;
+        QTest::newRow("print") << ID_FILE_PRINT << false << true;
+        QTest::newRow("plot") << ID_PLOT << false << true;
+        QTest::newRow("cut") << ID_EDIT_CUT << false << false;
+        QTest::newRow("copy") << ID_EDIT_COPY << false << false;
+        QTest::newRow("paste") << ID_EDIT_PASTE << false << false;
+        QTest::newRow("undo") << ID_EDIT_UNDO << false << false;
+        QTest::newRow("next pane") << ID_NEXT_PANE << false << false;
+        QTest::newRow("about") << ID_APP_ABOUT << true << true;
+        QTest::newRow("print setup") << ID_FILE_PRINT_SETUP << true << true;
+    }
+
+    void commandStates()
+    {
+        QFETCH(int, command);
+        QFETCH(bool, withoutWindow);
+        QFETCH(bool, withWindow);
+        Session s(Pdf());
+        QVERIFY(s.Start());
+        QCOMPARE(s.Frame().CommandAction(command)->isEnabled(), withWindow);
+        s.Frame().MdiArea()->closeAllSubWindows();
+        Session::FlushClosed();
+        QCOMPARE(s.Frame().CommandAction(command)->isEnabled(), withoutWindow);
+    }
+
+    void barCommandsShowAndHide_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("bar");
+        QTest::newRow("plot toolbar") << ID_VIEW_PLOT_BAR << "plotToolBar";
+        QTest::newRow("main toolbar") << ID_VIEW_TOOLBAR << "mainToolBar";
+        QTest::newRow("status bar") << ID_VIEW_STATUS_BAR << "";
+    }
+
+    void barCommandsShowAndHide()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, bar);
+        Session s(Pdf());
+        QVERIFY(s.Start());
+        QWidget* widget = bar.isEmpty() ? static_cast<QWidget*>(s.Frame().statusBar())
+                                        : s.Frame().findChild<QToolBar*>(bar);
+        QAction* action = s.Frame().CommandAction(command);
+        QVERIFY(widget->isVisible() && action->isChecked());
+        action->trigger();
+        QVERIFY(!widget->isVisible() && !action->isChecked());
+        action->trigger();
+        QVERIFY(widget->isVisible() && action->isChecked());
+    }
+
+    void toolbars()
+    {
+        Session s(Pdf());
+        QVERIFY(s.Start());
+        QToolBar* plot = s.Frame().PlotToolBar();
+        QToolBar* main = s.Frame().MainToolBar();
+        QCOMPARE(plot->windowTitle(), QStringLiteral("Graficación"));
+        // The plot button alone in the upper row, the main toolbar in the row below it.
+        QCOMPARE(s.Frame().toolBarArea(plot), Qt::TopToolBarArea);
+        QCOMPARE(s.Frame().toolBarArea(main), Qt::TopToolBarArea);
+        QVERIFY(s.Frame().toolBarBreak(main));
+        QVERIFY(plot->geometry().bottom() < main->geometry().top());
+
+        auto commands = [](QToolBar* bar) {
+            QList<int> list;
+            for (QAction* action : bar->actions())
+                list << (action->isSeparator() ? 0 : action->data().toInt());
+            return list;
+        };
+        QCOMPARE(commands(plot), QList<int>({ID_PLOT}));
+        QCOMPARE(commands(main), QList<int>({ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_EDIT_CUT, ID_EDIT_COPY,
+                                             ID_EDIT_PASTE, 0, ID_FILE_PRINT, ID_APP_ABOUT}));
+        for (QToolBar* bar : {plot, main}) {
+            QVERIFY(bar->isMovable() && bar->isFloatable());
+            QCOMPARE(bar->allowedAreas(), Qt::AllToolBarAreas);
+        }
+        QCOMPARE(s.Frame().CommandAction(ID_FILE_SAVE)->toolTip(), QStringLiteral("Guardar"));
+        QCOMPARE(s.Frame().CommandAction(ID_FILE_SAVE)->statusTip(), QStringLiteral("Guarda el documento activo"));
+        QCOMPARE(s.Frame().CommandAction(ID_PLOT)->toolTip(), QString()); // a prompt without a tool tip
+        QCOMPARE(s.Frame().CommandAction(ID_PLOT)->statusTip(), QStringLiteral("Grafica a gran velocidad"));
+    }
+
+    void acceleratorsBothPrintKeys()
+    {
+        Session s(Pdf());
+        QVERIFY(s.Start());
+        QVERIFY(QTest::qWaitForWindowActive(&s.Frame()));
+        QCOMPARE(s.Frame().CommandAction(ID_FILE_NEW)->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+N")}));
+        QCOMPARE(s.Frame().CommandAction(ID_FILE_OPEN)->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+A")}));
+        QCOMPARE(s.Frame().CommandAction(ID_FILE_SAVE)->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+G")}));
+        s.printer.acceptPrintDialog = false;
+        QTest::keyClick(&s.Frame(), Qt::Key_P, Qt::ControlModifier);
+        QTest::keyClick(&s.Frame(), Qt::Key_I, Qt::ControlModifier);
+        QCOMPARE(s.printer.printDialogs, 2);
+        QTest::keyClick(&s.Frame(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(s.Captions(), QStringList({"MyQuelt1", "MyQuelt2"}));
+    }
+
+    void statusBar()
+    {
+        Session s(Pdf());
+        QVERIFY(s.Start());
+        QCOMPARE(s.Frame().StatusPaneText(0), QStringLiteral("Preparado"));
+        QStatusTipEvent prompt(s.Frame().CommandAction(ID_PLOT)->statusTip());
+        QCoreApplication::sendEvent(&s.Frame(), &prompt);
+        QCOMPARE(s.Frame().StatusPaneText(0), QStringLiteral("Grafica a gran velocidad"));
+        QStatusTipEvent leave{QString()};
+        QCoreApplication::sendEvent(&s.Frame(), &leave);
+        QCOMPARE(s.Frame().StatusPaneText(0), QStringLiteral("Preparado"));
+
+        // "Barra de Grafico" has no prompt: highlighting it leaves the pane empty.
+        QVERIFY(QTest::qWaitForWindowActive(&s.Frame()));
+        QAction* view = s.Frame().menuBar()->actions().at(1);
+        s.Frame().menuBar()->setActiveAction(view);
+        QTRY_VERIFY(view->menu()->isVisible());
+        view->menu()->setActiveAction(s.Frame().CommandAction(ID_VIEW_TOOLBAR));
+        QCOMPARE(s.Frame().StatusPaneText(0), QStringLiteral("Muestra u oculta la barra de herramientas"));
+        view->menu()->setActiveAction(s.Frame().CommandAction(ID_VIEW_PLOT_BAR));
+        QCOMPARE(s.Frame().StatusPaneText(0), QString());
+        view->menu()->close();
+
+        QCOMPARE(s.Frame().statusBar()->findChildren<QLabel*>().size(), 4);
+        s.Frame().SetLockKeyProbe([] { return LockKeyState{true, true, false, true}; });
+        QCOMPARE(QStringList({s.Frame().StatusPaneText(1), s.Frame().StatusPaneText(2), s.Frame().StatusPaneText(3)}),
+                 QStringList({"MAY", "", "DESP"}));
+        s.Frame().SetLockKeyProbe([] { return LockKeyState{true, false, true, false}; });
+        QCOMPARE(QStringList({s.Frame().StatusPaneText(1), s.Frame().StatusPaneText(2), s.Frame().StatusPaneText(3)}),
+                 QStringList({"", "NUM", ""}));
+    }
+
+    void titlesAndWindowNumbers()
+    {
+        Session s(Pdf());
+        QVERIFY(s.Start());
+        QCOMPARE(s.Captions(), QStringList({"MyQuelt1"}));
+        QCOMPARE(s.Frame().windowTitle(), QStringLiteral("Quelt - MyQuelt1"));
+
+        s.Command(ID_WINDOW_NEW);
+        QCOMPARE(s.Captions(), QStringList({"MyQuelt1:1", "MyQuelt1:2"}));
+        QCOMPARE(s.Frame().windowTitle(), QStringLiteral("Quelt - MyQuelt1:2"));
+
+        // A maximised window's title is shown in brackets, as the MDI area adds it.
+        s.Frame().MdiArea()->currentSubWindow()->showMaximized();
+        QCOMPARE(s.Frame().windowTitle(), QStringLiteral("Quelt - [MyQuelt1:2]"));
+        s.Frame().MdiArea()->currentSubWindow()->showNormal();
+        QCOMPARE(s.Frame().windowTitle(), QStringLiteral("Quelt - MyQuelt1:2"));
+
+        s.Command(ID_FILE_NEW);
+        QCOMPARE(s.Captions(), QStringList({"MyQuelt1:1", "MyQuelt1:2", "MyQuelt2"}));
+        const QList<QAction*> items = s.Frame().menuBar()->actions().at(2)->menu()->actions();
+        QCOMPARE(items.last()->text(), QStringLiteral("&3 MyQuelt2"));
+        QVERIFY(items.last()->isChecked());
+
+        s.Frame().MdiArea()->subWindowList(QMdiArea::CreationOrder).first()->close();
+        Session::FlushClosed();
+        QCOMPARE(s.Captions(), QStringList({"MyQuelt1", "MyQuelt2"}));
+
+        s.Frame().MdiArea()->closeAllSubWindows();
+        Session::FlushClosed();
+        QCOMPARE(s.Frame().windowTitle(), QStringLiteral("Quelt"));
+        s.Command(ID_FILE_NEW);
+        QCOMPARE(s.Captions(), QStringList({"MyQuelt3"}));
+    }
+
+    void commandLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments"); // FILE stands for a valid equation file
+        QTest::addColumn<bool>("runs");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<bool>("printed");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("nothing") << QStringList() << true << 0 << QStringList{"MyQuelt1"} << false << 0;
+        QTest::newRow("file") << QStringList{"FILE"} << true << 0 << QStringList{"surface.ecu"} << false << 0;
+        QTest::newRow("missing file") << QStringList{"missing.ecu"} << false << 1 << QStringList() << false << 1;
+        QTest::newRow("print") << QStringList{"/p", "FILE"} << false << 0 << QStringList{"surface.ecu"} << true << 0;
+        QTest::newRow("print to") << QStringList{"/pt", "FILE", "Laser", "drv", "port"} << false << 0
+                                  << QStringList{"surface.ecu"} << true << 0;
+        QTest::newRow("print missing") << QStringList{"/p", "missing.ecu"} << false << 1 << QStringList() << false
+                                       << 1;
+        QTest::newRow("print nothing") << QStringList{"/p"} << false << 1 << QStringList() << false << 1;
+    }
+
+    void commandLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, runs);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, captions);
+        QFETCH(bool, printed);
+        QFETCH(int, messages);
+        const QString file = Ecu("surface.ecu");
+        arguments.replaceInStrings(QRegularExpression("^FILE$"), file);
+        arguments.replaceInStrings(QRegularExpression("^missing.ecu$"), m_dir.filePath("missing.ecu"));
+
+        Session s(Pdf());
+        QCOMPARE(s.Start(arguments), runs);
+        Session::FlushClosed();
+        QCOMPARE(s.Captions(), captions);
+        QCOMPARE(s.Frame().isVisible(), runs); // printing never shows the main window
+        QCOMPARE(PdfHasPicture(Pdf()), printed);
+        QCOMPARE(s.ui.messages.size(), messages);
+        QCOMPARE(s.app.ExitInstance(), exitCode);
+        if (arguments.value(0) == "/pt")
+            QCOMPARE(s.printer.selectedPrinters, QStringList({"Laser"}));
+    }
+
+    void printingPutsOutThePicture()
+    {
+        Session s(Pdf());
+        QVERIFY(s.Start());
+        s.printer.acceptPrintDialog = false;
+        s.Command(ID_FILE_PRINT);
+        QVERIFY(!QFile::exists(Pdf()));
+        s.printer.acceptPrintDialog = true;
+        s.Command(ID_FILE_PRINT);
+        QVERIFY(PdfHasPicture(Pdf()));
+
+        s.Command(ID_FILE_PRINT_SETUP);
+        QCOMPARE(s.printer.setupDialogs, 1);
+
+        QFile::remove(Pdf());
+        s.printer.previewChoice = 2;
+        s.Command(ID_FILE_PRINT_PREVIEW);
+        QVERIFY(PdfHasPicture(Pdf()));
+        s.app.ExitInstance();
+        QCOMPARE(QSettings(ProfilePath(), QSettings::IniFormat).value("Settings/PreviewPages").toInt(), 2);
+    }
+
+    void openWithoutWindowUsesTheTemplate()
+    {
+        Session s(Pdf());
+        QVERIFY(s.Start());
+        s.Frame().MdiArea()->closeAllSubWindows();
+        Session::FlushClosed();
+        s.ui.fileAnswers.push_back(Ecu("opened.ecu"));
+        s.Command(ID_FILE_OPEN);
+        QCOMPARE(s.ui.fileRequests.size(), 1);
+        QCOMPARE(s.ui.fileRequests[0].title, QStringLiteral("Abrir"));
+        QCOMPARE(QtFileFilter(s.ui.fileRequests[0].filter), QStringLiteral("Todos los archivos (*.*)"));
+        QCOMPARE(s.Captions(), QStringList({"opened.ecu"}));
+
+        // With a plot window active the view answers Open, with its own chooser.
+        s.Command(ID_FILE_OPEN);
+        QCOMPARE(s.ui.fileRequests.size(), 2);
+        QVERIFY(s.ui.fileRequests[1].filter.contains("*.ecu"));
+        QCOMPARE(s.Captions(), QStringList({"opened.ecu"}));
+    }
+
+    void saveAsWritesTheViewsRecord()
+    {
+        Session s(Pdf());
+        QVERIFY(s.Start());
+        const QString path = m_dir.filePath("saved-as.ecu");
+        QFile::remove(path);
+        s.ui.fileAnswers.push_back(path);
+        s.Command(ID_FILE_SAVE_AS);
+        QCOMPARE(QFileInfo(path).size(), 112);
+        QCOMPARE(s.Captions(), QStringList({"saved-as.ecu"}));
+        QCOMPARE(s.Frame().windowTitle(), QStringLiteral("Quelt - saved-as.ecu"));
+        PlotSettings back;
+        QString error;
+        QVERIFY(ReadEquationFile(path, back, error));
+        QCOMPARE(QByteArray(back.formula), QByteArray("(sin(x)+cos(y))/60"));
+    }
+
+    void recentFilesAtExit()
+    {
+        {
+            Session s(Pdf());
+            QVERIFY(s.Start({Ecu("1.ecu")}));
+            for (const char* name : {"2.ecu", "3.ecu", "4.ecu", "5.ecu"}) {
+                s.ui.fileAnswers.push_back(Ecu(name));
+                s.Frame().MdiArea()->closeAllSubWindows();
+                Session::FlushClosed();
+                s.Command(ID_FILE_OPEN);
+            }
+            QCOMPARE(s.app.ExitInstance(), 0);
+        }
+        QSettings profile(ProfilePath(), QSettings::IniFormat);
+        QStringList names;
+        for (int i = 1; i <= 5; ++i)
+            names << QFileInfo(profile.value(QStringLiteral("Recent File List/File%1").arg(i)).toString()).fileName();
+        QCOMPARE(names, QStringList({"5.ecu", "4.ecu", "3.ecu", "2.ecu", ""}));
+        QVERIFY(!profile.contains("Settings/PreviewPages"));
+
+        Session next(Pdf());
+        QVERIFY(next.Start());
+        QCOMPARE(next.app.GetProfile().RecentFiles().Files().size(), 4);
+    }
+
+    void unregisterRemovesTheProfile_data()
+    {
+        QTest::addColumn<QString>("argument");
+        QTest::newRow("slash") << "/Unregister";
+        QTest::newRow("dash, upper case") << "-UNREGSERVER";
+    }
+
+    void unregisterRemovesTheProfile()
+    {
+        QFETCH(QString, argument);
+        {
+            Session first(Pdf());
+            QVERIFY(first.Start({Ecu("kept.ecu")}));
+            first.app.ExitInstance();
+        }
+        QVERIFY(QFile::exists(ProfilePath()));
+        Session s(Pdf());
+        QVERIFY(!s.Start({argument}));
+        QCOMPARE(s.ui.messages, QStringList({"Se quitaron las entradas del Registro del sistema y eliminaron los "
+                                             "archivos INI (si existían)."}));
+        QCOMPARE(s.app.ExitInstance(), 0);
+        QVERIFY(!QFile::exists(ProfilePath()));
+        QVERIFY(!s.Frame().isVisible());
+    }
+
+    void aboutBox()
+    {
+        Session s(Pdf());
+        QVERIFY(s.Start());
+        QVERIFY(QTest::qWaitForWindowExposed(&s.Frame()));
+        for (int time = 0; time < 2; ++time) {
+            s.ui.dialogSteps.push_back([&s](QDialog& dialog) {
+                QCOMPARE(dialog.windowTitle(), QStringLiteral("Acerca de Vornal"));
+                QCOMPARE(dialog.findChild<QLabel*>("product")->text(), QStringLiteral("Vornal (versión 5.0)"));
+                QVERIFY(!dialog.findChild<QLabel*>("icon")->pixmap().isNull());
+                const QPoint offset = dialog.frameGeometry().center() - s.Frame().frameGeometry().center();
+                QVERIFY2(offset.manhattanLength() <= 4, "centred over the main window");
+                QPushButton* ok = dialog.findChild<QPushButton*>("IDOK");
+                QCOMPARE(ok->text(), QStringLiteral("Aceptar"));
+                QVERIFY(ok->isDefault());
+                ok->click();
+            });
+            s.Command(ID_APP_ABOUT);
+        }
+        QCOMPARE(s.ui.unfinishedDialogs, 0);
+        QVERIFY(s.ui.dialogSteps.empty());
+    }
+
+    void qtSpeaksSpanishAndKnowsTheVersion()
+    {
+        Session s(Pdf());
+        QVERIFY(s.Start());
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
+        QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.0.0.1"));
+    }
+};
+
+QTEST_MAIN(ShellTest)
+#include "ShellTest.moc"

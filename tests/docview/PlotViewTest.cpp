@@ -1,0 +1,394 @@
+// The plot command of the view, driven through the scripted dialog and message box.
+
+#include <QtTest>
+
+#include "docview/CMyQueltDoc.h"
+#include "docview/CMyQueltView.h"
+#include "res/Messages.h"
+#include "tests/support/DialogScript.h"
+#include "tests/support/LabelFinder.h"
+
+using namespace DocviewTest;
+
+Q_DECLARE_METATYPE(DocviewTest::Entries)
+
+namespace {
+
+const QSize kClientSize(360, 280);
+
+// Passes the syntax check and is exactly 90 characters long.
+const QByteArray kLongestFormula =
+    "sin(x+y)/2+cos(x-y)/3+(x*y)/400+(x+1)/50+(y+2)/60+tanh(x/4)+abs(y/9)-seno(y)*coseno(x)/200";
+
+// A new window of a new document, shown and painted once (its first paint clears the redraw flag).
+struct ShownView
+{
+    CMyQueltDoc doc;
+    CMyQueltView view{&doc};
+
+    ShownView()
+    {
+        doc.OnNewDocument();
+        view.OnInitialUpdate();
+        view.resize(kClientSize);
+        view.show();
+    }
+
+    bool Drawn()
+    {
+        return QTest::qWaitForWindowExposed(&view) && QTest::qWaitFor([this] { return !view.ClientImage().isNull(); });
+    }
+};
+
+QByteArray Formula(const CMyQueltView& view)
+{
+    return QByteArray(view.Settings().formula);
+}
+
+} // namespace
+
+class PlotViewTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newViewDrawsDefaultsWithoutDialog();
+    void dialogLoop_data();
+    void dialogLoop();
+    void syntaxMessages_data();
+    void syntaxMessages();
+    void rejectedFormulaReopensWithSameEntries();
+    void coloursReachViewOnlyWhenAccepted();
+    void cancelDrawsWithAnglesOfLastExchange();
+    void repaintWhileDialogOpenDrawsStoredSettings();
+    void repaintWhileMessageOpenDrawsStoredSettings();
+    void resizeRedrawsInRedrawForm();
+    void minimisedWindowIsNotDrawn();
+    void rightClickOpensDialog();
+    void secondViewStartsFromDocumentDefaults();
+};
+
+void PlotViewTest::newViewDrawsDefaultsWithoutDialog()
+{
+    ScriptedUiHooks hooks;
+    ShownView shown;
+    QVERIFY(shown.Drawn());
+
+    QCOMPARE(hooks.unscriptedDialogs, 0);
+    QCOMPARE(Formula(shown.view), QByteArray("(sin(x)+cos(y))/60"));
+    QCOMPARE(shown.view.Settings().inclination, 45);
+    QCOMPARE(shown.view.Settings().rotation, 45);
+    QCOMPARE(shown.view.Settings().hidden, 0);
+    QCOMPARE(shown.view.Settings().levelColour, 1);
+    QCOMPARE(LabelCorner(shown.view.ClientImage(), "(sin(x)+cos(y))/60"), 3);
+    QCOMPARE(shown.view.ClientImage(), shown.view.RenderImage(kClientSize.width(), kClientSize.height()));
+}
+
+void PlotViewTest::dialogLoop_data()
+{
+    QTest::addColumn<QList<Entries>>("showings");
+    QTest::addColumn<QByteArray>("formula");
+    QTest::addColumn<int>("inclination");
+    QTest::addColumn<int>("rotation");
+    QTest::addColumn<int>("messages");
+    QTest::addColumn<int>("corner");
+
+    const QByteArray defaults = "(sin(x)+cos(y))/60";
+    const int ok = CPlotParamsDialog::IDOK;
+    const int cancel = CPlotParamsDialog::IDCANCEL;
+    QTest::newRow("accepted, normalised, bottom left")
+        << QList<Entries>{{"SIN(X) * Y / 9", "30", "60", 2, ok}} << QByteArray("sin(x)*y/9") << 30 << 60 << 0 << 2;
+    QTest::newRow("accepted top right") << QList<Entries>{{"x*y/50", "0", "90", 1, ok}} << QByteArray("x*y/50") << 0
+                                        << 90 << 0 << 1;
+    QTest::newRow("cancel at once keeps settings, top left")
+        << QList<Entries>{{"x", "10", "10", 3, cancel}} << defaults << 45 << 45 << 0 << 0;
+    QTest::newRow("rejected then accepted")
+        << QList<Entries>{{"5*/3", "20", "20", -1, ok}, {"x-y", QString(), QString(), 3, ok}} << QByteArray("x-y")
+        << 20 << 20 << 1 << 3;
+    QTest::newRow("rejected then cancelled keeps settings")
+        << QList<Entries>{{"5*/3", "20", "20", -1, ok}, {QString(), QString(), QString(), -1, cancel}} << defaults
+        << 45 << 45 << 1 << 0;
+    QTest::newRow("empty reopens silently, cancel keeps it empty")
+        << QList<Entries>{{"", "20", "20", -1, ok}, {QString(), QString(), QString(), -1, cancel}} << QByteArray()
+        << 45 << 45 << 0 << 0;
+    QTest::newRow("empty after a rejection repeats its message")
+        << QList<Entries>{{"flow(3*4)", "20", "20", -1, ok}, {"", QString(), QString(), -1, ok},
+                          {QString(), QString(), QString(), -1, cancel}}
+        << defaults << 45 << 45 << 2 << 0;
+    QTest::newRow("90 characters accepted whole")
+        << QList<Entries>{{QString::fromLatin1(kLongestFormula), "45", "45", 0, ok}} << kLongestFormula << 45 << 45 << 0
+        << 0;
+}
+
+void PlotViewTest::dialogLoop()
+{
+    QFETCH(QList<Entries>, showings);
+    QFETCH(QByteArray, formula);
+    QFETCH(int, inclination);
+    QFETCH(int, rotation);
+    QFETCH(int, messages);
+    QFETCH(int, corner);
+
+    ScriptedUiHooks hooks;
+    ShownView shown;
+    QVERIFY(shown.Drawn());
+    for (const Entries& entries : showings)
+        hooks.dialogSteps.push_back(Enter(entries));
+
+    shown.view.OnPlot();
+
+    QCOMPARE(hooks.dialogSteps.size(), std::size_t(0));
+    QCOMPARE(hooks.unscriptedDialogs, 0);
+    QCOMPARE(hooks.unfinishedDialogs, 0);
+    QCOMPARE(hooks.messages.size(), messages);
+    QCOMPARE(Formula(shown.view), formula);
+    QCOMPARE(shown.view.Settings().inclination, inclination);
+    QCOMPARE(shown.view.Settings().rotation, rotation);
+    QCOMPARE(LabelCorner(shown.view.ClientImage(), formula), corner);
+}
+
+void PlotViewTest::syntaxMessages_data()
+{
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("1") << "5*/3" << "Error de Sintaxis: Dobles Operandos. Ej: 5*/3";
+    QTest::newRow("2") << "4*(3+2" << "Error de Sintaxis: Parentesis desbalanceados. Ej: 4*(3+2";
+    QTest::newRow("3") << "x+3(y+2)" << "Error de Sintaxis: Numero seguido de (. Ej: X+3(Y+2)";
+    QTest::newRow("4") << "3-(4*)+2" << "Error de Sintaxis: Operando(+,-,*,/) seguido de )   Ej: 3-(4*)+2";
+    QTest::newRow("5") << "flow(3*4)" << "Error de Sintaxis: Mandato Desconocido  Ej: flow(3*4)";
+    QTest::newRow("6") << "x!2" << "Error de Sintaxis: signos raros Ej:!@#~`";
+    QTest::newRow("7") << "4+(*3+y)" << "Error de Sintaxis: Parentesis abierto seguido de operando Ej:4+(*3+y)";
+    QTest::newRow("no 8-bit form") << QString::fromUtf8("x+\u4e00") << "Error de Sintaxis: signos raros Ej:!@#~`";
+    QTest::newRow("missing operator") << "2x+3" << QString::fromUtf8(Messages::SyntaxErrorMessage(12));
+    QTest::newRow("trailing operator") << "3*x+" << QString::fromUtf8(Messages::SyntaxErrorMessage(9));
+}
+
+void PlotViewTest::syntaxMessages()
+{
+    QFETCH(QString, formula);
+    QFETCH(QString, message);
+    QVERIFY(!message.isEmpty());
+
+    ScriptedUiHooks hooks;
+    ShownView shown;
+    QVERIFY(shown.Drawn());
+    hooks.dialogSteps.push_back(Enter({formula, "45", "45", -1, CPlotParamsDialog::IDOK}));
+    hooks.dialogSteps.push_back(Press(CPlotParamsDialog::IDCANCEL));
+
+    shown.view.OnPlot();
+
+    QCOMPARE(hooks.messages, QStringList{message});
+    QCOMPARE(Formula(shown.view), QByteArray("(sin(x)+cos(y))/60"));
+}
+
+void PlotViewTest::rejectedFormulaReopensWithSameEntries()
+{
+    ScriptedUiHooks hooks;
+    ShownView shown;
+    QVERIFY(shown.Drawn());
+    hooks.dialogSteps.push_back([](QDialog& dialog) {
+        Edit(dialog, CPlotParamsDialog::IDC_FORMULA)->setText("x+3(y+2)");
+        Edit(dialog, CPlotParamsDialog::IDC_INCLINATION)->setText("12");
+        Edit(dialog, CPlotParamsDialog::IDC_ROTATION)->setText("34");
+        Click(dialog, CPlotParamsDialog::IDC_HIDDEN_LINES);
+        Click(dialog, CPlotParamsDialog::IDC_BOTTOM_RIGHT);
+        Click(dialog, CPlotParamsDialog::IDOK);
+    });
+    QString reopenedFormula, reopenedInclination, reopenedRotation;
+    bool reopenedHidden = false, reopenedTopLeft = false;
+    hooks.dialogSteps.push_back([&](QDialog& dialog) {
+        reopenedFormula = Edit(dialog, CPlotParamsDialog::IDC_FORMULA)->text();
+        reopenedInclination = Edit(dialog, CPlotParamsDialog::IDC_INCLINATION)->text();
+        reopenedRotation = Edit(dialog, CPlotParamsDialog::IDC_ROTATION)->text();
+        reopenedHidden = Button(dialog, CPlotParamsDialog::IDC_HIDDEN_LINES)->isChecked();
+        reopenedTopLeft = Button(dialog, CPlotParamsDialog::IDC_TOP_LEFT)->isChecked();
+        Click(dialog, CPlotParamsDialog::IDCANCEL);
+    });
+
+    shown.view.OnPlot();
+
+    QCOMPARE(hooks.messages.size(), 1);
+    QCOMPARE(reopenedFormula, QString("x+3(y+2)"));
+    QCOMPARE(reopenedInclination, QString("12"));
+    QCOMPARE(reopenedRotation, QString("34"));
+    QVERIFY(reopenedHidden);
+    QVERIFY(reopenedTopLeft);
+    QCOMPARE(shown.view.Settings().hidden, 0);
+}
+
+void PlotViewTest::coloursReachViewOnlyWhenAccepted()
+{
+    ScriptedUiHooks hooks;
+    ShownView shown;
+    QVERIFY(shown.Drawn());
+    const COLORREF before = shown.view.Settings().background;
+    const COLORREF blue = RGB(0, 0, 200);
+    const auto pickBackgroundThen = [](int button) {
+        return [button](QDialog& dialog) {
+            Click(dialog, CPlotParamsDialog::IDC_BACKGROUND_COLOUR);
+            Click(dialog, button);
+        };
+    };
+
+    hooks.colourAnswers = {blue};
+    hooks.dialogSteps.push_back(pickBackgroundThen(CPlotParamsDialog::IDCANCEL));
+    shown.view.OnPlot();
+    QCOMPARE(shown.view.Settings().background, before);
+
+    hooks.colourAnswers = {blue};
+    hooks.dialogSteps.push_back(pickBackgroundThen(CPlotParamsDialog::IDOK));
+    shown.view.OnPlot();
+    QCOMPARE(shown.view.Settings().background, blue);
+    const QImage& client = shown.view.ClientImage();
+    int bluePixels = 0;
+    for (int y = 0; y < client.height(); ++y)
+        for (int x = 0; x < client.width(); ++x)
+            bluePixels += client.pixel(x, y) == qRgb(0, 0, 200);
+    QVERIFY(bluePixels > client.width() * client.height() / 3);
+
+    // A cancelled chooser keeps the colour chosen before.
+    hooks.colourAnswers = {std::nullopt};
+    hooks.dialogSteps.push_back(pickBackgroundThen(CPlotParamsDialog::IDOK));
+    shown.view.OnPlot();
+    QCOMPARE(shown.view.Settings().background, blue);
+    QCOMPARE(hooks.colourRequests, 3);
+}
+
+void PlotViewTest::cancelDrawsWithAnglesOfLastExchange()
+{
+    // After a rejected entry the dialog holds the typed angles; "&Cancelar" then draws with them
+    // while the view keeps its own.
+    ScriptedUiHooks hooks;
+    ShownView shown;
+    QVERIFY(shown.Drawn());
+    hooks.dialogSteps.push_back(Enter({"5*/3", "10", "80", -1, CPlotParamsDialog::IDOK}));
+    hooks.dialogSteps.push_back(Press(CPlotParamsDialog::IDCANCEL));
+    shown.view.OnPlot();
+    const QImage cancelled = shown.view.ClientImage();
+
+    hooks.dialogSteps.push_back(Enter({QString(), "10", "80", -1, CPlotParamsDialog::IDOK}));
+    shown.view.OnPlot();
+
+    QCOMPARE(shown.view.Settings().inclination, 10);
+    QCOMPARE(cancelled, shown.view.ClientImage());
+}
+
+void PlotViewTest::repaintWhileDialogOpenDrawsStoredSettings()
+{
+    ScriptedUiHooks hooks;
+    ShownView shown;
+    QVERIFY(shown.Drawn());
+    hooks.dialogSteps.push_back(Enter({"x*y/30", "20", "70", 0, CPlotParamsDialog::IDOK}));
+    shown.view.OnPlot();
+
+    int nestedCorner = -3;
+    QImage nested;
+    hooks.dialogSteps.push_back([&](QDialog& dialog) {
+        Edit(dialog, CPlotParamsDialog::IDC_FORMULA)->setText("x-y");
+        shown.view.repaint();
+        nested = shown.view.ClientImage();
+        nestedCorner = LabelCorner(nested, "x*y/30");
+        Click(dialog, CPlotParamsDialog::IDCANCEL);
+    });
+    shown.view.OnPlot();
+
+    QCOMPARE(nestedCorner, 3);
+    QCOMPARE(nested, shown.view.RenderImage(kClientSize.width(), kClientSize.height()));
+    QCOMPARE(LabelCorner(shown.view.ClientImage(), "x*y/30"), 0);
+    QCOMPARE(hooks.unscriptedDialogs, 0);
+}
+
+void PlotViewTest::repaintWhileMessageOpenDrawsStoredSettings()
+{
+    ScriptedUiHooks hooks;
+    ShownView shown;
+    QVERIFY(shown.Drawn());
+    int cornerDuringMessage = -3;
+    hooks.whileMessage = [&](const QString&) {
+        shown.view.repaint();
+        cornerDuringMessage = LabelCorner(shown.view.ClientImage(), "(sin(x)+cos(y))/60");
+    };
+    hooks.dialogSteps.push_back(Enter({"x!y", "45", "45", 2, CPlotParamsDialog::IDOK}));
+    hooks.dialogSteps.push_back(Enter({"x", "45", "45", 1, CPlotParamsDialog::IDOK}));
+
+    shown.view.OnPlot();
+
+    QCOMPARE(hooks.messages.size(), 1);
+    QCOMPARE(cornerDuringMessage, 3);
+    QCOMPARE(LabelCorner(shown.view.ClientImage(), "x"), 1);
+}
+
+void PlotViewTest::resizeRedrawsInRedrawForm()
+{
+    ScriptedUiHooks hooks;
+    ShownView shown;
+    QVERIFY(shown.Drawn());
+    hooks.dialogSteps.push_back(Enter({"x*y/30", "20", "70", 0, CPlotParamsDialog::IDOK}));
+    shown.view.OnPlot();
+    QTest::qWait(50); // the paint that shows the plot command's picture must not re-plot
+    QCOMPARE(LabelCorner(shown.view.ClientImage(), "x*y/30"), 0);
+
+    const QSize larger(400, 300);
+    shown.view.resize(larger);
+    QTRY_COMPARE(shown.view.ClientImage().size(), larger);
+    QCOMPARE(shown.view.ClientImage(), shown.view.RenderImage(larger.width(), larger.height()));
+    QCOMPARE(LabelCorner(shown.view.ClientImage(), "x*y/30"), 3);
+    QCOMPARE(hooks.unscriptedDialogs, 0);
+}
+
+void PlotViewTest::minimisedWindowIsNotDrawn()
+{
+    ScriptedUiHooks hooks;
+    ShownView shown;
+    QVERIFY(shown.Drawn());
+    hooks.dialogSteps.push_back(Enter({"x*y/30", "20", "70", 0, CPlotParamsDialog::IDOK}));
+    shown.view.OnPlot();
+    QTest::qWait(50);
+
+    shown.view.showMinimized();
+    shown.view.repaint();
+    QTest::qWait(50);
+    QCOMPARE(LabelCorner(shown.view.ClientImage(), "x*y/30"), 0);
+
+    shown.view.showNormal();
+    shown.view.repaint();
+    QCOMPARE(LabelCorner(shown.view.ClientImage(), "x*y/30"), 3);
+}
+
+void PlotViewTest::rightClickOpensDialog()
+{
+    ScriptedUiHooks hooks;
+    ShownView shown;
+    QVERIFY(shown.Drawn());
+    QString shownFormula;
+    hooks.dialogSteps.push_back([&](QDialog& dialog) {
+        shownFormula = Edit(dialog, CPlotParamsDialog::IDC_FORMULA)->text();
+        Click(dialog, CPlotParamsDialog::IDCANCEL);
+    });
+
+    QTest::mouseClick(&shown.view, Qt::RightButton, {}, QPoint(10, 10));
+    QCOMPARE(shownFormula, QString("(sin(x)+cos(y))/60"));
+    QCOMPARE(hooks.dialogSteps.size(), std::size_t(0));
+
+    QTest::mouseClick(&shown.view, Qt::LeftButton, {}, QPoint(10, 10));
+    QCOMPARE(hooks.unscriptedDialogs, 0);
+}
+
+void PlotViewTest::secondViewStartsFromDocumentDefaults()
+{
+    ScriptedUiHooks hooks;
+    ShownView shown;
+    QVERIFY(shown.Drawn());
+    hooks.dialogSteps.push_back(Enter({"x*y", "10", "20", -1, CPlotParamsDialog::IDOK}));
+    shown.view.OnPlot();
+
+    CMyQueltView second(&shown.doc);
+    second.OnInitialUpdate();
+    QCOMPARE(Formula(second), QByteArray("(sin(x)+cos(y))/60"));
+    QCOMPARE(second.Settings().inclination, 45);
+    QCOMPARE(QByteArray(shown.doc.m_formula), QByteArray("(sin(x)+cos(y))/60"));
+}
+
+QTEST_MAIN(PlotViewTest)
+#include "PlotViewTest.moc"

@@ -1,0 +1,183 @@
+// The shell's framework stand-ins on their own: command line, profile, printing, string table.
+
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "platform/CommandLineInfo.h"
+#include "platform/PrintPicture.h"
+#include "platform/Profile.h"
+#include "platform/StringResources.h"
+#include "res/Resource.h"
+
+Q_DECLARE_METATYPE(CCommandLineInfo::ShellCommand)
+
+namespace {
+
+const QString kOrganisation = QStringLiteral("Local AppWizard-Generated Applications");
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class ShellPlatformTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_config;
+
+    QString ProfilePath() const { return m_config.path() + QLatin1Char('/') + kOrganisation + "/Quelt.conf"; }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_config.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_config.path());
+    }
+
+    void init()
+    {
+        QDir(m_config.path()).removeRecursively();
+        QDir().mkpath(m_config.path());
+    }
+
+    void commandLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<CCommandLineInfo::ShellCommand>("command");
+        QTest::addColumn<QStringList>("parameters"); // file, printer, driver, port
+
+        using C = CCommandLineInfo;
+        QTest::newRow("nothing") << QStringList() << C::FileNew << QStringList{"", "", "", ""};
+        QTest::newRow("file") << QStringList{"a.ecu"} << C::FileOpen << QStringList{"a.ecu", "", "", ""};
+        QTest::newRow("absolute path is a file") << QStringList{"/home/u/a.ecu"} << C::FileOpen
+                                                 << QStringList{"/home/u/a.ecu", "", "", ""};
+        QTest::newRow("print") << QStringList{"/p", "a.ecu"} << C::FilePrint << QStringList{"a.ecu", "", "", ""};
+        QTest::newRow("print, dash") << QStringList{"-p", "a.ecu"} << C::FilePrint
+                                     << QStringList{"a.ecu", "", "", ""};
+        QTest::newRow("print is case-exact") << QStringList{"/P", "a.ecu"} << C::FileOpen
+                                             << QStringList{"/P", "", "", ""};
+        QTest::newRow("print to") << QStringList{"/pt", "a.ecu", "Laser", "drv", "lpt1"} << C::FilePrintTo
+                                  << QStringList{"a.ecu", "Laser", "drv", "lpt1"};
+        QTest::newRow("unregister") << QStringList{"/Unregister"} << C::AppUnregister
+                                    << QStringList{"", "", "", ""};
+        QTest::newRow("unregserver, any case") << QStringList{"-UNREGSERVER"} << C::AppUnregister
+                                               << QStringList{"", "", "", ""};
+        QTest::newRow("unknown dash switch ignored") << QStringList{"-embedding", "a.ecu"} << C::FileOpen
+                                                     << QStringList{"a.ecu", "", "", ""};
+        QTest::newRow("only the first file") << QStringList{"a.ecu", "b.ecu"} << C::FileOpen
+                                             << QStringList{"a.ecu", "", "", ""};
+    }
+
+    void commandLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(CCommandLineInfo::ShellCommand, command);
+        QFETCH(QStringList, parameters);
+        CCommandLineInfo info;
+        ParseCommandLine(arguments, info);
+        QCOMPARE(info.m_nShellCommand, command);
+        QCOMPARE(QStringList({info.m_strFileName, info.m_strPrinterName, info.m_strDriverName, info.m_strPortName}),
+                 parameters);
+    }
+
+    void recentFilesKeepFourNewestFirst()
+    {
+        Profile profile(kOrganisation, QStringLiteral("Quelt"));
+        profile.LoadStdProfileSettings(4);
+        for (const char* name : {"/d/1.ecu", "/d/2.ecu", "/d/3.ecu", "/d/2.ecu", "/d/4.ecu", "/d/5.ecu"})
+            profile.RecentFiles().Add(QString::fromLatin1(name));
+        profile.SaveStdProfileSettings();
+
+        QSettings settings(ProfilePath(), QSettings::IniFormat);
+        QCOMPARE(settings.value("Recent File List/File1").toString(), QStringLiteral("/d/5.ecu"));
+        QCOMPARE(settings.value("Recent File List/File2").toString(), QStringLiteral("/d/4.ecu"));
+        QCOMPARE(settings.value("Recent File List/File3").toString(), QStringLiteral("/d/2.ecu"));
+        QCOMPARE(settings.value("Recent File List/File4").toString(), QStringLiteral("/d/3.ecu"));
+        QVERIFY(!settings.contains("Recent File List/File5"));
+
+        Profile again(kOrganisation, QStringLiteral("Quelt"));
+        again.LoadStdProfileSettings(4);
+        QCOMPARE(again.RecentFiles().Files(), profile.RecentFiles().Files());
+    }
+
+    void previewPagesWrittenOnlyWhenSet()
+    {
+        Profile profile(kOrganisation, QStringLiteral("Quelt"));
+        profile.LoadStdProfileSettings(4);
+        QCOMPARE(profile.PreviewPages(), 0);
+        profile.SaveStdProfileSettings();
+        QVERIFY(!QSettings(ProfilePath(), QSettings::IniFormat).contains("Settings/PreviewPages"));
+
+        profile.SetPreviewPages(2);
+        profile.SaveStdProfileSettings();
+        Profile again(kOrganisation, QStringLiteral("Quelt"));
+        again.LoadStdProfileSettings(4);
+        QCOMPARE(again.PreviewPages(), 2);
+    }
+
+    void unregisterRemovesTheProfile()
+    {
+        Profile profile(kOrganisation, QStringLiteral("Quelt"));
+        profile.LoadStdProfileSettings(4);
+        profile.RecentFiles().Add(QStringLiteral("/d/1.ecu"));
+        profile.SaveStdProfileSettings();
+        QVERIFY(QFile::exists(ProfilePath()));
+
+        // Another program's profile under the same organisation keeps its folder.
+        const QString neighbour = m_config.path() + QLatin1Char('/') + kOrganisation + "/Other.conf";
+        QSettings(neighbour, QSettings::IniFormat).setValue("Settings/x", 1);
+        QVERIFY(profile.Unregister());
+        QVERIFY(!QFile::exists(ProfilePath()));
+        QVERIFY(QFile::exists(neighbour));
+
+        QFile::remove(neighbour);
+        QVERIFY(profile.Unregister()); // nothing left to remove is no failure
+        QVERIFY(!QDir(m_config.path() + QLatin1Char('/') + kOrganisation).exists());
+    }
+
+    void printPictureFillsThePage()
+    {
+        const QString pdf = m_config.path() + "/page.pdf";
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageOrientation(QPageLayout::Landscape);
+        QSize requested;
+        QVERIFY(PrintPicture(printer, [&](int width, int height) {
+            requested = QSize(width, height);
+            QImage picture(width, height, QImage::Format_RGB32);
+            picture.fill(Qt::black);
+            return picture;
+        }));
+        const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+        // Screen pixels (96 per inch) in the page's proportions.
+        QCOMPARE(requested.width(), page.width() * 96 / printer.resolution());
+        QVERIFY(qAbs(double(requested.width()) / requested.height() - double(page.width()) / page.height()) < 0.01);
+        const QByteArray bytes = ReadAll(pdf);
+        QVERIFY(bytes.contains("/Subtype /Image"));
+        QVERIFY(bytes.contains("/Width " + QByteArray::number(requested.width())));
+    }
+
+    void promptFields()
+    {
+        QCOMPARE(StringTable::StatusPrompt(ID_FILE_NEW), QStringLiteral("Crea un nuevo documento"));
+        QCOMPARE(StringTable::ToolTip(ID_FILE_NEW), QStringLiteral("Nuevo"));
+        QCOMPARE(StringTable::StatusPrompt(ID_PLOT), QStringLiteral("Grafica a gran velocidad"));
+        QCOMPARE(StringTable::ToolTip(ID_PLOT), QString());
+        QCOMPARE(StringTable::Load(ID_VIEW_PLOT_BAR), QString());
+        QCOMPARE(StringTable::Field(IDR_MYQUELTYPE, 1), QStringLiteral("MyQuelt"));
+    }
+};
+
+QTEST_MAIN(ShellPlatformTest)
+#include "ShellPlatformTest.moc"

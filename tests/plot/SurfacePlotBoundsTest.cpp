@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "plot/CSurfacePlot.h"
+#include "plot/PlotPicture.h"
+#include "plot/ScreenInt.h"
+#include "tests/support/RecordingDC.h"
+
+namespace {
+
+using Pixel = RecordingDC::Pixel;
+
+// Counts pixels and notes any that fall outside the device.
+class CountingDC : public CDC
+{
+public:
+    CountingDC(int width, int height) : m_width(width), m_height(height) {}
+    COLORREF SetPixel(int x, int y, COLORREF colour) override
+    {
+        ++pixels;
+        if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+            ++outside;
+        return colour;
+    }
+    void FillSolidRect(int, int, int, int, COLORREF) override {}
+    COLORREF SetTextColor(COLORREF c) override { return c; }
+    COLORREF SetBkColor(COLORREF c) override { return c; }
+    bool TextOut(int, int, const char*, int) override { return true; }
+    CSize GetTextExtent(const char*, int length) override { return CSize{8 * length, 16}; }
+    CRect GetClipBox() const override { return CRect{0, 0, m_width, m_height}; }
+
+    long long pixels = 0;
+    long long outside = 0;
+
+private:
+    int m_width;
+    int m_height;
+};
+
+} // namespace
+
+TEST(SurfacePlotBounds, ScreenValuesTruncateAndSaturate)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct
+    {
+        double value;
+        int expected;
+    } cases[] = {
+        {1.9, 1},
+        {-1.9, -1},
+        {-0.9, 0},
+        {799.99997615814, 799},
+        {2147483647.9, INT_MAX},
+        {-2147483648.9, INT_MIN},
+        {3e9, INT_MAX},
+        {-3e9, INT_MIN},
+        {1e300, INT_MAX},
+        {inf, 0},
+        {-inf, 0},
+        {std::nan(""), 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TruncateToScreenInt(c.value), c.expected) << c.value;
+}
+
+// Far to the right of column 1900 the hidden lines come out as they do near the left edge, shifted.
+// The comparison starts clear of column 0, which alone keeps its horizons into the last pass.
+TEST(SurfacePlotBounds, HiddenLinesOnWideWindows)
+{
+    const struct
+    {
+        int width;
+        int left;
+        float rotation;
+    } cases[] = {{2560, 1700, 0}, {3840, 3000, 0}, {7680, 6880, 0}, {3840, 2600, 30}};
+    for (const auto& c : cases) {
+        auto plot = std::make_unique<CSurfacePlot>();
+        char formula[91] = "(sin(x)+cos(y))/60";
+        plot->Sample(formula);
+
+        RecordingDC nearOrigin(CRect{0, 0, 820, 600});
+        plot->Project(&nearOrigin, 10, 0, 810, 600, c.rotation, 45, 1, 1, 0);
+        std::vector<Pixel> expected = nearOrigin.Pixels();
+        for (Pixel& p : expected)
+            p.x += c.left - 10;
+
+        RecordingDC wide(CRect{0, 0, c.width, 600});
+        plot->Project(&wide, c.left, 0, c.left + 800, 600, c.rotation, 45, 1, 1, 0);
+        EXPECT_EQ(wide.Pixels(), expected) << c.width << " " << c.rotation;
+    }
+}
+
+// Any settings finish, and nothing is drawn outside the device.
+TEST(SurfacePlotBounds, DegenerateSettingsFinishWithinTheDevice)
+{
+    const float intMax = static_cast<float>(INT_MAX);
+    const float intMin = static_cast<float>(INT_MIN);
+    const struct
+    {
+        const char* formula;
+        float rotation;
+        float inclination;
+        int width;
+        int height;
+    } cases[] = {
+        {"(sin(x)+cos(y))/60", 90, 90, 800, 600},
+        {"(sin(x)+cos(y))/60", 90, 90, 7680, 4320},
+        {"(sin(x)+cos(y))/60", intMax, intMin, 7680, 4320},
+        {"(sin(x)+cos(y))/60", intMin, intMax, 1920, 1080},
+        {"(sin(x)+cos(y))/60", -45, 400, 800, 600},
+        {"(sin(x)+cos(y))/60", 1e9f, -1e9f, 800, 600},
+        {"(sin(x)+cos(y))/60", 45, 45, 0, 0},
+        {"(sin(x)+cos(y))/60", 45, 45, 1, 1},
+        {"(sin(x)+cos(y))/60", 45, 45, 7680, 4320},
+        {"(sin(x)+cos(y))/60", 180, 270, 7680, 4320},
+        {"exp(x*100)", 45, 45, 800, 600},
+        {"x^300", 45, 45, 800, 600},
+        {"asn(x)", 45, 45, 800, 600},
+        {"asn(x)+asn(y)", 90, 90, 800, 600},
+        {"1/0", 45, 45, 800, 600},
+        {"100000", 45, 45, 800, 600},
+        {"x*100000000", 0, 90, 7680, 4320},
+        {"", 45, 45, 800, 600},
+    };
+    for (const auto& c : cases)
+        for (int hidden = 0; hidden <= 1; ++hidden) {
+            char formula[91];
+            std::strncpy(formula, c.formula, sizeof formula - 1);
+            formula[sizeof formula - 1] = '\0';
+            CountingDC dc(c.width, c.height);
+            DrawPlotPicture(&dc, c.width, c.height, formula, c.rotation, c.inclination, hidden, 1, 0, 0xFFFFFF,
+                            kLabelBottomRight);
+            EXPECT_EQ(dc.outside, 0) << c.formula << " " << c.rotation << " " << c.inclination << " " << c.width;
+        }
+}
+
+TEST(SurfacePlotBounds, InfiniteAndMissingHeightsGiveLevelZero)
+{
+    for (const char* text : {"exp(x*100)", "asn(x)"}) {
+        auto plot = std::make_unique<CSurfacePlot>();
+        char formula[91];
+        std::strncpy(formula, text, sizeof formula - 1);
+        formula[sizeof formula - 1] = '\0';
+        plot->Sample(formula);
+        RecordingDC dc(CRect{0, 0, 0, 0});
+        plot->Project(&dc, 0, 0, 800, 600, 45, 45, 1, 1, 0);
+        for (int r = 1; r <= 32; ++r)
+            for (int c = 1; c <= 34; ++c)
+                EXPECT_EQ(plot->m_nLevel[r][c], 0) << text;
+    }
+}

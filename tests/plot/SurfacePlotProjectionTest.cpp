@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+#include "plot/CSurfacePlot.h"
+#include "tests/support/RecordingDC.h"
+
+namespace {
+
+// A device that shows nothing: the projection runs in full, the drawing costs nothing.
+RecordingDC NoDevice() { return RecordingDC(CRect{0, 0, 0, 0}); }
+
+std::unique_ptr<CSurfacePlot> Projected(const char* text, int right, int bottom, float rotation, float inclination)
+{
+    auto plot = std::make_unique<CSurfacePlot>();
+    char formula[91];
+    std::strncpy(formula, text, sizeof formula - 1);
+    formula[sizeof formula - 1] = '\0';
+    plot->Sample(formula);
+    RecordingDC dc = NoDevice();
+    plot->Project(&dc, 0, 0, right, bottom, rotation, inclination, 0, 1, 0);
+    return plot;
+}
+
+} // namespace
+
+TEST(SurfacePlotProjection, AnglesInSinglePrecision)
+{
+    const auto flat = Projected("0", 800, 600, 0, 0);
+    EXPECT_EQ(flat->m_fSinRot, 0.0f);
+    EXPECT_EQ(flat->m_fCosRot, 1.0f);
+    EXPECT_EQ(flat->m_fSinInc, 0.0f);
+    EXPECT_EQ(flat->m_fCosInc, 1.0f);
+
+    // 45 degrees through the factor 1/57.29578, not pi/180.
+    const auto tilted = Projected("0", 800, 600, 45, 45);
+    const double radRot = 45.0f * 0.01745329237161969;
+    const float radInc = static_cast<float>(45.0f * 0.01745329237161969);
+    EXPECT_EQ(tilted->m_fSinRot, static_cast<float>(std::sin(radRot)));
+    EXPECT_EQ(tilted->m_fCosRot, static_cast<float>(std::cos(radRot)));
+    EXPECT_EQ(tilted->m_fSinInc, static_cast<float>(std::sin(static_cast<double>(radInc))));
+    EXPECT_EQ(tilted->m_fCosInc, static_cast<float>(std::cos(static_cast<double>(radInc))));
+}
+
+// Rotation 0: the screen column depends on the row alone; Gx is 800/620 in single precision,
+// which puts row 32 just short of column 800.
+TEST(SurfacePlotProjection, ColumnsAtRotationZero)
+{
+    const auto plot = Projected("(sin(x)+cos(y))/60", 800, 600, 0, 0);
+    const struct
+    {
+        int row;
+        int column;
+    } expected[] = {{1, 0}, {2, 25}, {3, 51}, {31, 774}, {32, 799}};
+    for (const auto& e : expected)
+        for (int c = 1; c <= 34; ++c)
+            EXPECT_EQ(plot->m_nScreenX[e.row][c], e.column) << "row " << e.row << " column " << c;
+}
+
+TEST(SurfacePlotProjection, RowsAndLevelsFollowTheHeightAtInclinationZero)
+{
+    const auto plot = Projected("x", 800, 600, 0, 0);
+    for (int r = 1; r <= 32; ++r) {
+        EXPECT_EQ(plot->m_nScreenY[r][34], 1) << "row " << r;
+        EXPECT_EQ(plot->m_nScreenY[r][1], 582) << "row " << r;
+        EXPECT_EQ(plot->m_nLevel[r][1], 0) << "row " << r;
+        EXPECT_EQ(plot->m_nLevel[r][34], 8) << "row " << r;
+        for (int c = 2; c <= 34; ++c) {
+            EXPECT_LE(plot->m_nScreenY[r][c], plot->m_nScreenY[r][c - 1]) << "higher heights lie higher";
+            EXPECT_GE(plot->m_nLevel[r][c], plot->m_nLevel[r][c - 1]);
+        }
+    }
+}
+
+// The fit follows the true height range: lifting a surface by any constant moves no point.
+TEST(SurfacePlotProjection, LiftedSurfaceFitsAlike)
+{
+    const auto plot = Projected("x", 800, 600, 0, 0);
+    for (const char* lifted : {"x+2000", "x-2000", "x+100000"}) {
+        const auto other = Projected(lifted, 800, 600, 0, 0);
+        for (int r = 1; r <= 32; ++r)
+            for (int c = 1; c <= 34; ++c) {
+                EXPECT_EQ(other->m_nScreenY[r][c], plot->m_nScreenY[r][c]) << lifted << " " << r << " " << c;
+                EXPECT_EQ(other->m_nLevel[r][c], plot->m_nLevel[r][c]) << lifted << " " << r << " " << c;
+            }
+    }
+}
+
+TEST(SurfacePlotProjection, DefaultsFitTheRectangle)
+{
+    const auto plot = Projected("(sin(x)+cos(y))/60", 800, 600, 45, 45);
+    for (int r = 1; r <= 32; ++r)
+        for (int c = 1; c <= 34; ++c) {
+            EXPECT_GE(plot->m_nScreenX[r][c], 0);
+            EXPECT_LE(plot->m_nScreenX[r][c], 800);
+            EXPECT_GE(plot->m_nScreenY[r][c], 1);
+            EXPECT_LE(plot->m_nScreenY[r][c], 600);
+            EXPECT_GE(plot->m_nLevel[r][c], 0);
+            EXPECT_LE(plot->m_nLevel[r][c], 8);
+        }
+}
+
+TEST(SurfacePlotProjection, NearCornerLandsOnTheLeftEdgeForEveryAngle)
+{
+    auto plot = std::make_unique<CSurfacePlot>();
+    char formula[91] = "(sin(x)+cos(y))/60";
+    plot->Sample(formula);
+    RecordingDC dc = NoDevice();
+    for (int rotation = 0; rotation <= 90; ++rotation)
+        for (int inclination = 0; inclination <= 90; ++inclination) {
+            plot->Project(&dc, 0, 0, 800, 600, static_cast<float>(rotation), static_cast<float>(inclination), 0, 1, 0);
+            ASSERT_EQ(plot->m_nScreenX[1][1], 0) << rotation << " " << inclination;
+        }
+}
+
+// Flat at any height, 1000 included (its heights of 1024000 once fell outside the range found).
+TEST(SurfacePlotProjection, FlatSurfaceIsAllLevelZero)
+{
+    for (const char* formula : {"3", "1000", "0-5000"}) {
+        const auto plot = Projected(formula, 800, 600, 45, 45);
+        for (int r = 1; r <= 32; ++r)
+            for (int c = 1; c <= 34; ++c)
+                EXPECT_EQ(plot->m_nLevel[r][c], 0) << formula;
+    }
+}
+
+// The level factor is formed before the product: 8/49 * 49 is 7.999999999999999.
+TEST(SurfacePlotProjection, TopOfARangeOf49IsLevel7)
+{
+    auto plot = std::make_unique<CSurfacePlot>();
+    for (auto& row : plot->m_fHeight)
+        for (float& h : row)
+            h = 0.0f;
+    plot->m_fHeight[5][6] = 49.0f;
+    plot->m_fHeight[7][8] = 48.0f;
+    plot->m_fHeight[9][10] = 7.0f;
+    plot->m_fMin = 0.0f;
+    plot->m_fMax = 49.0f;
+    RecordingDC dc = NoDevice();
+    plot->Project(&dc, 0, 0, 800, 600, 45, 45, 0, 1, 0);
+    EXPECT_EQ(plot->m_nLevel[5][6], 7);
+    EXPECT_EQ(plot->m_nLevel[7][8], 7);
+    EXPECT_EQ(plot->m_nLevel[9][10], 1);
+    EXPECT_EQ(plot->m_nLevel[1][1], 0);
+}
+
+TEST(SurfacePlotProjection, ZeroWidthPutsEveryPointOnTheLeftEdge)
+{
+    const auto plot = Projected("(sin(x)+cos(y))/60", 0, 600, 45, 45);
+    for (int r = 1; r <= 32; ++r)
+        for (int c = 1; c <= 34; ++c)
+            EXPECT_EQ(plot->m_nScreenX[r][c], 0);
+}
