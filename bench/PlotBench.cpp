@@ -8,7 +8,6 @@
 #include <QGuiApplication>
 #include <atomic>
 #include <cstdlib>
-#include <cstring>
 #include <new>
 #include <string>
 
@@ -47,15 +46,12 @@ void Plot(benchmark::State& state, int width, int height, int hidden)
 {
     EnsureGuiApplication();
     RasterDC dc(width, height);
-    const PlotSettings defaults;
-    char formula[kFormulaCapacity];
+    PlotSettings settings;
+    settings.hidden = static_cast<std::uint8_t>(hidden);
     long long allocations = 0;
     for (auto _ : state) {
-        std::memcpy(formula, defaults.formula, sizeof formula);
         const long long before = g_allocations.load(std::memory_order_relaxed);
-        DrawPlotPicture(&dc, width, height, formula, static_cast<float>(defaults.rotation),
-                        static_cast<float>(defaults.inclination), hidden, defaults.levelColour, defaults.background,
-                        defaults.lineColour, kLabelBottomRight);
+        DrawPlotPicture(dc, CSize{width, height}, settings, LabelCorner::BottomRight);
         allocations = g_allocations.load(std::memory_order_relaxed) - before;
         benchmark::ClobberMemory();
     }

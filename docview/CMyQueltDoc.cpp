@@ -21,11 +21,11 @@ void CMyQueltDoc::OnFileOpen()
 
 void CMyQueltDoc::SetDefaults()
 {
-    std::memset(m_formula, 0, sizeof m_formula);
-    std::strcpy(m_formula, kDefaultFormula);
-    m_inclination = 45;
-    m_rotation = 45;
-    m_hidden = 0;
-    m_levelColour = 1;
+    const PlotSettings defaults;
+    std::memcpy(m_formula, defaults.formula, sizeof m_formula);
+    m_inclination = defaults.inclination;
+    m_rotation = defaults.rotation;
+    m_hidden = defaults.hidden;
+    m_levelColour = defaults.levelColour;
     m_redraw = 1;
 }

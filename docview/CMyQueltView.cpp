@@ -1,7 +1,5 @@
 #include "docview/CMyQueltView.h"
 
-#include <cstring>
-
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -16,20 +14,6 @@
 #include "res/DialogTexts.h"
 #include "res/Messages.h"
 #include "res/ShellTexts.h"
-
-namespace {
-
-// The label corner of a plot drawn without the dialog: bottom right.
-constexpr int kRedrawLabelCorner = -1;
-
-void CopyFormula(char (&destination)[kFormulaCapacity], const QByteArray& text)
-{
-    const int length = qMin<int>(text.size(), kFormulaCapacity - 1);
-    std::memcpy(destination, text.constData(), static_cast<std::size_t>(length));
-    destination[length] = '\0';
-}
-
-} // namespace
 
 CMyQueltView::CMyQueltView(CMyQueltDoc* doc, QWidget* parent)
     : QWidget(parent)
@@ -108,10 +92,12 @@ void CMyQueltView::OnPlot()
     RasterDC clientDc(m_clientImage);
     // The angles come from the dialog, everything else from the view: after "&Cancelar" the
     // dialog holds its last exchange, not necessarily the view's values.
-    DrawPlotPicture(&clientDc, m_clientWidth, m_clientHeight, m_settings.formula,
-                    static_cast<float>(params.m_rotation), static_cast<float>(params.m_inclination),
-                    m_settings.hidden ? 1 : 0, m_settings.levelColour, m_settings.background,
-                    m_settings.lineColour, params.m_labelCorner);
+    PlotSettings picture = m_settings;
+    picture.rotation = params.m_rotation;
+    picture.inclination = params.m_inclination;
+    const FormulaText normalised =
+        DrawPlotPicture(clientDc, CSize{m_clientWidth, m_clientHeight}, picture, params.ChosenLabelCorner());
+    SetFormula(m_settings, normalised.data());
     if (m_paintDepth == 0) {
         m_imageFresh = true;
         update();
@@ -130,17 +116,17 @@ bool CMyQueltView::RunDialogLoop(PlotParams& params)
             return false;
         if (ended != CPlotParamsDialog::IDOK)
             break;
-        CopyFormula(m_candidate, dialog.m_formula);
+        m_candidate = ToFormula(dialog.m_formula.constData());
         // An empty entry is not checked and keeps the last verdict: the last rejection's
         // message comes again, or the view takes the empty formula and the dialog reopens.
         if (m_candidate[0] != '\0')
-            result = evaluator.CheckSyntax(m_candidate);
+            result = evaluator.CheckSyntax(m_candidate.data());
         if (result > 0) {
             UiHooks::Current().MessageBox(QString::fromUtf8(Messages::SyntaxErrorMessage(result)));
             if (!alive)
                 return false;
         } else {
-            SetFormula(m_settings, m_candidate);
+            SetFormula(m_settings, m_candidate.data());
         }
         if (result == 0) {
             CopyBack(dialog);
@@ -167,11 +153,7 @@ QImage CMyQueltView::RenderImage(int width, int height) const
         return QImage();
     QImage image(width, height, QImage::Format_RGB32);
     RasterDC dc(image);
-    char formula[kFormulaCapacity];
-    std::memcpy(formula, m_settings.formula, sizeof formula);
-    DrawPlotPicture(&dc, width, height, formula, static_cast<float>(m_settings.rotation),
-                    static_cast<float>(m_settings.inclination), m_settings.hidden ? 1 : 0,
-                    m_settings.levelColour, m_settings.background, m_settings.lineColour, kRedrawLabelCorner);
+    DrawPlotPicture(dc, CSize{width, height}, m_settings, LabelCorner::BottomRight);
     return image;
 }
 

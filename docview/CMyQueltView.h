@@ -66,7 +66,7 @@ private:
     int m_clientWidth = 200;
     int m_clientHeight = 200;
     PlotSettings m_settings;
-    char m_candidate[kFormulaCapacity] = {};
+    FormulaText m_candidate = {};
     int m_redraw = 1;
 
     QImage m_clientImage;

@@ -87,6 +87,16 @@ QWidget* MakeControl(const ControlTemplate& control, QWidget* parent)
 
 } // namespace
 
+LabelCorner PlotParams::ChosenLabelCorner() const
+{
+    switch (m_labelCorner) {
+    case 0: return LabelCorner::TopLeft;
+    case 1: return LabelCorner::TopRight;
+    case 2: return LabelCorner::BottomLeft;
+    default: return LabelCorner::BottomRight;
+    }
+}
+
 CPlotParamsDialog::CPlotParamsDialog(const PlotParams& params, QWidget* parent)
     : CPlotParamsDialog(parent)
 {

@@ -7,7 +7,9 @@
 #include <QByteArray>
 #include <QDialog>
 
+#include "plot/PlotPicture.h"
 #include "settings/COLORREF.h"
+#include "settings/PlotSettings.h"
 
 class CDataExchange;
 class QAbstractButton;
@@ -24,7 +26,10 @@ struct PlotParams
     int m_rotation = 0;
     int m_hidden = 0;
     int m_levelColour = 0;
-    int m_labelCorner = -1; // 0 top left, 1 top right, 2 bottom left, 3 bottom right; -1 not shown
+    int m_labelCorner = -1; // 0 top left, 1 top right, 2 bottom left, 3 bottom right; -1 before the dialog ran
+
+    // Where the label goes: the chosen corner, or the bottom right for any other value (a redraw).
+    LabelCorner ChosenLabelCorner() const;
 };
 
 class CPlotParamsDialog : public QDialog, public PlotParams
@@ -51,7 +56,6 @@ public:
         IDC_BOTTOM_LEFT = 1044,
         IDC_BOTTOM_RIGHT = 1045,
     };
-    static constexpr int kMaxFormulaChars = 90;
     static constexpr int kMinAngle = 0;
     static constexpr int kMaxAngle = 90;
 

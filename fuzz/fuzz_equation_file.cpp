@@ -48,12 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t extraSize = size - kEquationRecordSize;
     const int width = extraSize > 0 ? extra[0] % 161 : 120;
     const int height = extraSize > 1 ? extra[1] % 121 : 90;
-    const int corner = extraSize > 2 ? extra[2] % 5 : kLabelBottomRight;
+    const LabelCorner corner = extraSize > 2 ? static_cast<LabelCorner>(extra[2] % 5) : LabelCorner::BottomRight;
 
     static std::vector<COLORREF> storage;
     BufferDC dc(width, height, storage);
-    DrawPlotPicture(&dc, width, height, settings.formula, static_cast<float>(settings.rotation),
-                    static_cast<float>(settings.inclination), settings.hidden, settings.levelColour,
-                    settings.background, settings.lineColour, corner);
+    DrawPlotPicture(dc, CSize{width, height}, settings, corner);
     return 0;
 }

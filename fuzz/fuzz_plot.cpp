@@ -52,10 +52,16 @@ void ChooseFormula(FuzzedDataProvider& provider, char (&formula)[kFormulaCapacit
     std::strcpy(formula, checker.CheckSyntax(typed.c_str()) == 0 ? typed.c_str() : kFormulas[0]);
 }
 
-float ChooseAngle(FuzzedDataProvider& provider)
+std::int32_t ChooseAngle(FuzzedDataProvider& provider)
 {
-    return static_cast<float>(provider.ConsumeBool() ? provider.ConsumeIntegralInRange(0, 90)
-                                                     : provider.ConsumeIntegral<std::int32_t>());
+    return provider.ConsumeBool() ? provider.ConsumeIntegralInRange(0, 90) : provider.ConsumeIntegral<std::int32_t>();
+}
+
+// The corners in order, then any other value, which the label takes as bottom right.
+LabelCorner ChooseCorner(FuzzedDataProvider& provider)
+{
+    const int corner = provider.ConsumeBool() ? provider.ConsumeIntegralInRange(0, 4) : provider.ConsumeIntegral<int>();
+    return corner >= 0 && corner <= 4 ? static_cast<LabelCorner>(corner) : LabelCorner::BottomRight;
 }
 
 } // namespace
@@ -66,28 +72,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int largest = provider.ConsumeIntegralInRange(0, 15) == 0 ? kLargest : kCheckedLargest;
     const int width = provider.ConsumeIntegralInRange(0, largest);
     const int height = provider.ConsumeIntegralInRange(0, largest);
-    const float rotation = ChooseAngle(provider);
-    const float inclination = ChooseAngle(provider);
-    const int hidden = provider.ConsumeIntegral<int>();
-    const int levelColour = provider.ConsumeIntegral<int>();
-    const COLORREF background = provider.ConsumeIntegral<COLORREF>();
-    const COLORREF lineColour = provider.ConsumeIntegral<COLORREF>();
-    const int corner = provider.ConsumeBool() ? provider.ConsumeIntegralInRange(0, 3) : provider.ConsumeIntegral<int>();
+    PlotSettings settings;
+    settings.rotation = ChooseAngle(provider);
+    settings.inclination = ChooseAngle(provider);
+    settings.hidden = provider.ConsumeIntegral<std::uint8_t>();
+    settings.levelColour = provider.ConsumeIntegral<std::uint8_t>();
+    settings.background = provider.ConsumeIntegral<COLORREF>();
+    settings.lineColour = provider.ConsumeIntegral<COLORREF>();
+    const LabelCorner corner = ChooseCorner(provider);
     const bool crossCheck = provider.ConsumeBool();
-    char formula[kFormulaCapacity];
-    ChooseFormula(provider, formula);
+    ChooseFormula(provider, settings.formula);
 
     static std::vector<COLORREF> storage;
     BufferDC dc(width, height, storage);
-    DrawPlotPicture(&dc, width, height, formula, rotation, inclination, hidden, levelColour, background, lineColour,
-                    corner);
+    DrawPlotPicture(dc, CSize{width, height}, settings, corner);
 
     if (crossCheck && width <= kCheckedLargest && height <= kCheckedLargest) {
         static std::vector<COLORREF> wideStorage;
         const CRect wide{-kClaimMargin, -kClaimMargin, width + kClaimMargin, height + kClaimMargin};
         BufferDC wideDc(width, height, wide, wideStorage);
-        DrawPlotPicture(&wideDc, width, height, formula, rotation, inclination, hidden, levelColour, background,
-                        lineColour, corner);
+        DrawPlotPicture(wideDc, CSize{width, height}, settings, corner);
         Require(dc.SamePixels(wideDc), "a wider clip box changes no pixel on the device");
     }
     return 0;

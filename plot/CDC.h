@@ -4,6 +4,10 @@
 
 #include "settings/COLORREF.h"
 
+// The largest client area drawn: the columns the floating horizons hold and the renderer's largest picture.
+constexpr int kMaxClientWidth = 7680;
+constexpr int kMaxClientHeight = 4320;
+
 struct CSize
 {
     int cx = 0;
@@ -37,5 +41,5 @@ public:
 
     // The pixels that drawing can change. Line drawers skip what lies outside, which bounds their
     // work whatever the coordinates. A device that cannot tell offers the largest supported client.
-    virtual CRect GetClipBox() const { return CRect{0, 0, 7680, 4320}; }
+    virtual CRect GetClipBox() const { return CRect{0, 0, kMaxClientWidth, kMaxClientHeight}; }
 };

@@ -12,7 +12,7 @@ class CSurfacePlot
 public:
     // Screen columns that the floating horizons hold: 0 up to the right edge of the widest client,
     // on which the far corner of the mesh lands.
-    static constexpr int kHorizonColumns = 7681;
+    static constexpr int kHorizonColumns = kMaxClientWidth + 1;
     static constexpr int kGridSize = 50;
 
     CSurfacePlot();

@@ -12,40 +12,42 @@ struct CPoint
     int y;
 };
 
-CPoint LabelPosition(int labelCorner, int clientWidth, int clientHeight, CSize extent)
+CPoint LabelPosition(LabelCorner labelCorner, CSize client, CSize extent)
 {
     switch (labelCorner) {
-    case kLabelTopLeft: return {0, 0};
-    case kLabelTopRight: return {clientWidth - extent.cx, 0};
-    case kLabelBottomLeft: return {0, clientHeight - extent.cy};
-    default: return {clientWidth - extent.cx, clientHeight - extent.cy};
+    case LabelCorner::TopLeft: return {0, 0};
+    case LabelCorner::TopRight: return {client.cx - extent.cx, 0};
+    case LabelCorner::BottomLeft: return {0, client.cy - extent.cy};
+    default: return {client.cx - extent.cx, client.cy - extent.cy};
     }
 }
 
-void DrawLabel(CDC* dc, const char* formula, int clientWidth, int clientHeight, int labelCorner)
+void DrawLabel(CDC& dc, const char* formula, CSize client, LabelCorner labelCorner)
 {
-    char label[kLabelBufferSize] = "Z=";
+    char label[2 + kFormulaCapacity] = "Z=";
     std::strncat(label, formula, sizeof label - std::strlen(label) - 1);
     const int length = static_cast<int>(std::strlen(label));
-    const CSize extent = dc->GetTextExtent(label, length);
-    dc->SetBkColor(RGB(0, 0, 0));
-    dc->SetTextColor(RGB(255, 255, 255));
-    const CPoint at = LabelPosition(labelCorner, clientWidth, clientHeight, extent);
-    dc->TextOut(at.x, at.y, label, length);
+    const CSize extent = dc.GetTextExtent(label, length);
+    dc.SetBkColor(RGB(0, 0, 0));
+    dc.SetTextColor(RGB(255, 255, 255));
+    const CPoint at = LabelPosition(labelCorner, client, extent);
+    dc.TextOut(at.x, at.y, label, length);
 }
 
 } // namespace
 
-void DrawPlotPicture(CDC* dc, int clientWidth, int clientHeight, char* formula, float rotation, float inclination,
-                     int hidden, int levelColour, COLORREF background, COLORREF lineColour, int labelCorner)
+FormulaText DrawPlotPicture(CDC& dc, CSize client, const PlotSettings& settings, LabelCorner labelCorner)
 {
-    dc->FillSolidRect(0, 0, clientWidth, clientHeight, background);
+    dc.FillSolidRect(0, 0, client.cx, client.cy, settings.background);
 
+    FormulaText formula = ToFormula(settings.formula);
     CSurfacePlot plot;
-    plot.Sample(formula);
-    plot.Project(dc, 0, 0, clientWidth, clientHeight, rotation, inclination, hidden != 0 ? 1 : 0, levelColour,
-                 lineColour);
+    plot.Sample(formula.data());
+    plot.Project(&dc, 0, 0, client.cx, client.cy, static_cast<float>(settings.rotation),
+                 static_cast<float>(settings.inclination), settings.hidden != 0 ? 1 : 0, settings.levelColour,
+                 settings.lineColour);
 
-    if (labelCorner != kLabelNone)
-        DrawLabel(dc, formula, clientWidth, clientHeight, labelCorner);
+    if (labelCorner != LabelCorner::None)
+        DrawLabel(dc, formula.data(), client, labelCorner);
+    return formula;
 }

@@ -20,15 +20,6 @@ std::uint32_t GetLittleEndian32(const unsigned char* in)
 
 } // namespace
 
-void SetFormula(PlotSettings& settings, const char* text)
-{
-    std::size_t length = std::strlen(text);
-    if (length > kFormulaCapacity - 1)
-        length = kFormulaCapacity - 1;
-    std::memcpy(settings.formula, text, length);
-    settings.formula[length] = '\0';
-}
-
 void EncodeEquationRecord(const PlotSettings& settings, unsigned char record[kEquationRecordSize])
 {
     std::memset(record, 0, kEquationRecordSize);

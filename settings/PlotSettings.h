@@ -1,12 +1,13 @@
 #pragma once
 // The values that define one picture of a surface.
 
+#include <array>
 #include <cstdint>
 
 #include "settings/COLORREF.h"
 
-constexpr int kFormulaCapacity = 91; // at most 90 characters and the terminator
-constexpr const char* kDefaultFormula = "(sin(x)+cos(y))/60";
+constexpr int kMaxFormulaChars = 90;
+constexpr int kFormulaCapacity = kMaxFormulaChars + 1; // and the terminator
 
 struct PlotSettings
 {
@@ -19,5 +20,9 @@ struct PlotSettings
     COLORREF lineColour = RGB(255, 255, 255);
 };
 
-// Copies text into a formula buffer, cut at 90 characters and always terminated.
+// A formula as a value, always terminated.
+using FormulaText = std::array<char, kFormulaCapacity>;
+
+// The first 90 characters of text; reads no further.
+FormulaText ToFormula(const char* text);
 void SetFormula(PlotSettings& settings, const char* text);

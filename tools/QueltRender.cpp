@@ -67,9 +67,9 @@ int Render(const QStringList& arguments)
     }
 
     RasterDC dc(options.width, options.height);
-    DrawPlotPicture(&dc, options.width, options.height, settings.formula, static_cast<float>(settings.rotation),
-                    static_cast<float>(settings.inclination), settings.hidden ? 1 : 0, settings.levelColour,
-                    settings.background, settings.lineColour, options.labelCorner);
+    const FormulaText normalised =
+        DrawPlotPicture(dc, CSize{options.width, options.height}, settings, options.labelCorner);
+    SetFormula(settings, normalised.data());
 
     const bool writeImage = !options.output.isEmpty() || options.saveFile.isEmpty();
     if (writeImage && !WritePng(dc.Image(), options.output.isEmpty() ? QStringLiteral("quelt.png") : options.output,

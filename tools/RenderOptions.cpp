@@ -41,14 +41,14 @@ bool ParseColour(const QString& option, const QString& value, std::optional<COLO
     return true;
 }
 
-bool ParseLabel(const QString& value, int& corner, QString& error)
+bool ParseLabel(const QString& value, LabelCorner& corner, QString& error)
 {
     static const struct
     {
         const char* name;
-        int corner;
-    } corners[] = {{"tl", kLabelTopLeft}, {"tr", kLabelTopRight}, {"bl", kLabelBottomLeft},
-                   {"br", kLabelBottomRight}, {"none", kLabelNone}};
+        LabelCorner corner;
+    } corners[] = {{"tl", LabelCorner::TopLeft}, {"tr", LabelCorner::TopRight}, {"bl", LabelCorner::BottomLeft},
+                   {"br", LabelCorner::BottomRight}, {"none", LabelCorner::None}};
     for (const auto& c : corners) {
         if (value == QLatin1String(c.name)) {
             corner = c.corner;
@@ -65,7 +65,7 @@ bool ParseSize(const QString& value, int& width, int& height, QString& error)
     const QRegularExpressionMatch match = pattern.match(value);
     const int w = match.hasMatch() ? match.captured(1).toInt() : 0;
     const int h = match.hasMatch() ? match.captured(2).toInt() : 0;
-    if (w < 1 || w > kMaxRenderWidth || h < 1 || h > kMaxRenderHeight) {
+    if (w < 1 || w > kMaxClientWidth || h < 1 || h > kMaxClientHeight) {
         error = Text(RenderTexts::kBadSize).arg(value);
         return false;
     }
@@ -75,8 +75,6 @@ bool ParseSize(const QString& value, int& width, int& height, QString& error)
 }
 
 } // namespace
-
-RenderOptions::RenderOptions() : labelCorner(kLabelBottomRight) {}
 
 bool ParseRenderOptions(const QStringList& arguments, RenderOptions& options, QString& error)
 {

@@ -5,10 +5,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "plot/PlotPicture.h"
 #include "settings/PlotSettings.h"
-
-constexpr int kMaxRenderWidth = 7680;
-constexpr int kMaxRenderHeight = 4320;
 
 struct RenderOptions
 {
@@ -21,13 +19,11 @@ struct RenderOptions
     std::optional<bool> levelColour;
     std::optional<COLORREF> background;
     std::optional<COLORREF> lineColour;
-    int labelCorner;
+    LabelCorner labelCorner = LabelCorner::BottomRight;
     int width = 800;
     int height = 600;
     QString output;   // empty when -o is not given
     QString saveFile; // empty when --save is not given
-
-    RenderOptions();
 };
 
 // arguments exclude the program's name. On a bad command line returns false with a Spanish message.

@@ -182,12 +182,12 @@ void EquationFilesTest::openCommandShowsDialogWithFileSettings()
     QCOMPARE(shownInclination, QString("30"));
     QVERIFY(topLeft);
     QVERIFY(SameSettings(window.view.Settings(), saved.view.Settings()));
-    QCOMPARE(LabelCorner(window.view.ClientImage(), kLongestFormula), 0);
+    QCOMPARE(FindLabelCorner(window.view.ClientImage(), kLongestFormula), 0);
 
     QTest::qWait(50); // the paint that shows the command's picture, without re-plotting
-    QCOMPARE(LabelCorner(window.view.ClientImage(), kLongestFormula), 0);
+    QCOMPARE(FindLabelCorner(window.view.ClientImage(), kLongestFormula), 0);
     window.view.repaint();
-    QCOMPARE(LabelCorner(window.view.ClientImage(), kLongestFormula), 3);
+    QCOMPARE(FindLabelCorner(window.view.ClientImage(), kLongestFormula), 3);
     QCOMPARE(window.doc.GetPathName(), QString());
 }
 

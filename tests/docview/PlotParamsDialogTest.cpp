@@ -40,7 +40,11 @@ private slots:
     void invalidAngleThenColourByLevel();
     void invalidSettingsReportedBeforeOpening();
     void colourChoosers();
+    void chosenLabelCorner_data();
+    void chosenLabelCorner();
 };
+
+Q_DECLARE_METATYPE(LabelCorner)
 
 void PlotParamsDialogTest::templateControls_data()
 {
@@ -328,6 +332,29 @@ void PlotParamsDialogTest::colourChoosers()
     QCOMPARE(hooks.colourRequests, 4);
     QCOMPARE(dialog.m_background, RGB(200, 100, 50));
     QCOMPARE(dialog.m_lineColour, RGB(9, 8, 7));
+}
+
+// The radio buttons number the corners 0 to 3; a plot drawn before any choice (a redraw) holds -1.
+void PlotParamsDialogTest::chosenLabelCorner_data()
+{
+    QTest::addColumn<int>("radio");
+    QTest::addColumn<LabelCorner>("corner");
+
+    QTest::newRow("0") << 0 << LabelCorner::TopLeft;
+    QTest::newRow("1") << 1 << LabelCorner::TopRight;
+    QTest::newRow("2") << 2 << LabelCorner::BottomLeft;
+    QTest::newRow("3") << 3 << LabelCorner::BottomRight;
+    QTest::newRow("redraw") << -1 << LabelCorner::BottomRight;
+    QTest::newRow("beyond") << 7 << LabelCorner::BottomRight;
+}
+
+void PlotParamsDialogTest::chosenLabelCorner()
+{
+    QFETCH(int, radio);
+    QFETCH(LabelCorner, corner);
+    PlotParams params;
+    params.m_labelCorner = radio;
+    QCOMPARE(params.ChosenLabelCorner(), corner);
 }
 
 QTEST_MAIN(PlotParamsDialogTest)

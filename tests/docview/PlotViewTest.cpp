@@ -80,7 +80,7 @@ void PlotViewTest::newViewDrawsDefaultsWithoutDialog()
     QCOMPARE(shown.view.Settings().rotation, 45);
     QCOMPARE(shown.view.Settings().hidden, 0);
     QCOMPARE(shown.view.Settings().levelColour, 1);
-    QCOMPARE(LabelCorner(shown.view.ClientImage(), "(sin(x)+cos(y))/60"), 3);
+    QCOMPARE(FindLabelCorner(shown.view.ClientImage(), "(sin(x)+cos(y))/60"), 3);
     QCOMPARE(shown.view.ClientImage(), shown.view.RenderImage(kClientSize.width(), kClientSize.height()));
 }
 
@@ -144,7 +144,7 @@ void PlotViewTest::dialogLoop()
     QCOMPARE(Formula(shown.view), formula);
     QCOMPARE(shown.view.Settings().inclination, inclination);
     QCOMPARE(shown.view.Settings().rotation, rotation);
-    QCOMPARE(LabelCorner(shown.view.ClientImage(), formula), corner);
+    QCOMPARE(FindLabelCorner(shown.view.ClientImage(), formula), corner);
 }
 
 void PlotViewTest::syntaxMessages_data()
@@ -288,14 +288,14 @@ void PlotViewTest::repaintWhileDialogOpenDrawsStoredSettings()
         Edit(dialog, CPlotParamsDialog::IDC_FORMULA)->setText("x-y");
         shown.view.repaint();
         nested = shown.view.ClientImage();
-        nestedCorner = LabelCorner(nested, "x*y/30");
+        nestedCorner = FindLabelCorner(nested, "x*y/30");
         Click(dialog, CPlotParamsDialog::IDCANCEL);
     });
     shown.view.OnPlot();
 
     QCOMPARE(nestedCorner, 3);
     QCOMPARE(nested, shown.view.RenderImage(kClientSize.width(), kClientSize.height()));
-    QCOMPARE(LabelCorner(shown.view.ClientImage(), "x*y/30"), 0);
+    QCOMPARE(FindLabelCorner(shown.view.ClientImage(), "x*y/30"), 0);
     QCOMPARE(hooks.unscriptedDialogs, 0);
 }
 
@@ -307,7 +307,7 @@ void PlotViewTest::repaintWhileMessageOpenDrawsStoredSettings()
     int cornerDuringMessage = -3;
     hooks.whileMessage = [&](const QString&) {
         shown.view.repaint();
-        cornerDuringMessage = LabelCorner(shown.view.ClientImage(), "(sin(x)+cos(y))/60");
+        cornerDuringMessage = FindLabelCorner(shown.view.ClientImage(), "(sin(x)+cos(y))/60");
     };
     hooks.dialogSteps.push_back(Enter({"x!y", "45", "45", 2, CPlotParamsDialog::IDOK}));
     hooks.dialogSteps.push_back(Enter({"x", "45", "45", 1, CPlotParamsDialog::IDOK}));
@@ -316,7 +316,7 @@ void PlotViewTest::repaintWhileMessageOpenDrawsStoredSettings()
 
     QCOMPARE(hooks.messages.size(), 1);
     QCOMPARE(cornerDuringMessage, 3);
-    QCOMPARE(LabelCorner(shown.view.ClientImage(), "x"), 1);
+    QCOMPARE(FindLabelCorner(shown.view.ClientImage(), "x"), 1);
 }
 
 void PlotViewTest::resizeRedrawsInRedrawForm()
@@ -327,13 +327,13 @@ void PlotViewTest::resizeRedrawsInRedrawForm()
     hooks.dialogSteps.push_back(Enter({"x*y/30", "20", "70", 0, CPlotParamsDialog::IDOK}));
     shown.view.OnPlot();
     QTest::qWait(50); // the paint that shows the plot command's picture must not re-plot
-    QCOMPARE(LabelCorner(shown.view.ClientImage(), "x*y/30"), 0);
+    QCOMPARE(FindLabelCorner(shown.view.ClientImage(), "x*y/30"), 0);
 
     const QSize larger(400, 300);
     shown.view.resize(larger);
     QTRY_COMPARE(shown.view.ClientImage().size(), larger);
     QCOMPARE(shown.view.ClientImage(), shown.view.RenderImage(larger.width(), larger.height()));
-    QCOMPARE(LabelCorner(shown.view.ClientImage(), "x*y/30"), 3);
+    QCOMPARE(FindLabelCorner(shown.view.ClientImage(), "x*y/30"), 3);
     QCOMPARE(hooks.unscriptedDialogs, 0);
 }
 
@@ -349,11 +349,11 @@ void PlotViewTest::minimisedWindowIsNotDrawn()
     shown.view.showMinimized();
     shown.view.repaint();
     QTest::qWait(50);
-    QCOMPARE(LabelCorner(shown.view.ClientImage(), "x*y/30"), 0);
+    QCOMPARE(FindLabelCorner(shown.view.ClientImage(), "x*y/30"), 0);
 
     shown.view.showNormal();
     shown.view.repaint();
-    QCOMPARE(LabelCorner(shown.view.ClientImage(), "x*y/30"), 3);
+    QCOMPARE(FindLabelCorner(shown.view.ClientImage(), "x*y/30"), 3);
 }
 
 void PlotViewTest::rightClickOpensDialog()

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -11,6 +12,16 @@
 namespace {
 
 using Op = RecordingDC::Op;
+
+PlotSettings Settings(const char* formula, int hidden = 0, COLORREF background = 0, COLORREF lineColour = 0)
+{
+    PlotSettings settings;
+    SetFormula(settings, formula);
+    settings.hidden = static_cast<std::uint8_t>(hidden);
+    settings.background = background;
+    settings.lineColour = lineColour;
+    return settings;
+}
 
 std::vector<RecordingDC::Call> CallsOtherThanPixels(const RecordingDC& dc)
 {
@@ -26,8 +37,8 @@ std::vector<RecordingDC::Call> CallsOtherThanPixels(const RecordingDC& dc)
 TEST(PlotPicture, BackgroundThenSurfaceThenLabel)
 {
     RecordingDC dc;
-    char formula[91] = "(sin(x)+cos(y))/60";
-    DrawPlotPicture(&dc, 640, 480, formula, 45, 45, 0, 1, RGB(1, 2, 3), RGB(255, 255, 255), kLabelBottomRight);
+    DrawPlotPicture(dc, CSize{640, 480}, Settings("(sin(x)+cos(y))/60", 0, RGB(1, 2, 3), RGB(255, 255, 255)),
+                    LabelCorner::BottomRight);
 
     ASSERT_FALSE(dc.calls.empty());
     const RecordingDC::Call& fill = dc.calls.front();
@@ -61,34 +72,30 @@ TEST(PlotPicture, LabelCorners)
     const int height = 300;
     const struct
     {
-        int corner;
+        LabelCorner corner;
         int x;
         int y;
     } cases[] = {
-        {kLabelTopLeft, 0, 0},
-        {kLabelTopRight, width - 40, 0},
-        {kLabelBottomLeft, 0, height - 16},
-        {kLabelBottomRight, width - 40, height - 16},
-        {-1, width - 40, height - 16},
-        {7, width - 40, height - 16},
+        {LabelCorner::TopLeft, 0, 0},
+        {LabelCorner::TopRight, width - 40, 0},
+        {LabelCorner::BottomLeft, 0, height - 16},
+        {LabelCorner::BottomRight, width - 40, height - 16},
     };
     for (const auto& c : cases) {
         RecordingDC dc;
-        char formula[91] = "X * Y";
-        DrawPlotPicture(&dc, width, height, formula, 45, 45, 1, 1, 0, 0, c.corner);
+        DrawPlotPicture(dc, CSize{width, height}, Settings("X * Y", 1), c.corner);
         const RecordingDC::Call& text = dc.calls.back();
         ASSERT_EQ(text.op, Op::TextOut);
         EXPECT_EQ(text.text, "Z=x*y");
-        EXPECT_EQ(text.x, c.x) << "corner " << c.corner;
-        EXPECT_EQ(text.y, c.y) << "corner " << c.corner;
+        EXPECT_EQ(text.x, c.x) << "corner " << static_cast<int>(c.corner);
+        EXPECT_EQ(text.y, c.y) << "corner " << static_cast<int>(c.corner);
     }
 }
 
 TEST(PlotPicture, NoLabelDrawsNoText)
 {
     RecordingDC dc;
-    char formula[91] = "x*y";
-    DrawPlotPicture(&dc, 200, 150, formula, 45, 45, 0, 1, 0, 0, kLabelNone);
+    DrawPlotPicture(dc, CSize{200, 150}, Settings("x*y"), LabelCorner::None);
     EXPECT_EQ(CallsOtherThanPixels(dc).size(), 1u);
     EXPECT_FALSE(dc.Pixels().empty());
 }
@@ -96,36 +103,44 @@ TEST(PlotPicture, NoLabelDrawsNoText)
 TEST(PlotPicture, EmptyFormulaLabelsZEquals)
 {
     RecordingDC dc;
-    char formula[91] = "";
-    DrawPlotPicture(&dc, 200, 150, formula, 45, 45, 0, 1, 0, 0, kLabelBottomRight);
+    DrawPlotPicture(dc, CSize{200, 150}, Settings(""), LabelCorner::BottomRight);
     EXPECT_EQ(dc.calls.back().text, "Z=");
 }
 
-// A caller's buffer may be longer than the label's; the label is cut, never overrun.
-TEST(PlotPicture, LongFormulaIsCutToTheLabelBuffer)
+// The longest formula settings hold is labelled whole.
+TEST(PlotPicture, LongestFormulaIsLabelledWhole)
 {
     std::string text = "(x+y+x+y+x)";
-    while (text.size() + 12 <= 148)
+    for (int i = 0; i < 6; ++i)
         text += "*(x+y+x+y+x)";
-    ASSERT_GT(text.size() + 2, static_cast<std::size_t>(kLabelBufferSize));
+    text += "+123456";
+    ASSERT_EQ(text.size(), static_cast<std::size_t>(kMaxFormulaChars));
     ASSERT_EQ(CEvaluator().CheckSyntax(text.c_str()), 0);
-    std::vector<char> formula(text.begin(), text.end());
-    formula.push_back('\0');
 
     RecordingDC dc;
-    DrawPlotPicture(&dc, 800, 600, formula.data(), 45, 45, 0, 1, 0, 0, kLabelTopLeft);
-    const std::string label = dc.calls.back().text;
-    EXPECT_EQ(label.size(), static_cast<std::size_t>(kLabelBufferSize - 1));
-    EXPECT_EQ(label, "Z=" + text.substr(0, kLabelBufferSize - 3));
+    DrawPlotPicture(dc, CSize{800, 600}, Settings(text.c_str()), LabelCorner::TopLeft);
+    EXPECT_EQ(dc.calls.back().text, "Z=" + text);
+}
+
+// The formula comes back as compiling it normalised it; the settings drawn are left as they were.
+TEST(PlotPicture, ReturnsTheNormalisedFormula)
+{
+    RecordingDC dc;
+    const PlotSettings settings = Settings(" SIN( X ) + Y ");
+    const FormulaText normalised = DrawPlotPicture(dc, CSize{200, 150}, settings, LabelCorner::None);
+    EXPECT_STREQ(normalised.data(), "sin(x)+y");
+    EXPECT_STREQ(settings.formula, " SIN( X ) + Y ");
 }
 
 TEST(PlotPicture, HiddenFlagIsAnyNonzeroValue)
 {
     RecordingDC one;
     RecordingDC other;
-    char first[91] = "x*y/10";
-    char second[91] = "x*y/10";
-    DrawPlotPicture(&one, 300, 200, first, 30, 60, 1, 1, 0, 0, kLabelNone);
-    DrawPlotPicture(&other, 300, 200, second, 30, 60, 42, 1, 0, 0, kLabelNone);
+    PlotSettings first = Settings("x*y/10", 1);
+    PlotSettings second = Settings("x*y/10", 42);
+    first.rotation = second.rotation = 30;
+    first.inclination = second.inclination = 60;
+    DrawPlotPicture(one, CSize{300, 200}, first, LabelCorner::None);
+    DrawPlotPicture(other, CSize{300, 200}, second, LabelCorner::None);
     EXPECT_EQ(one.Pixels(), other.Pixels());
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -100,13 +101,13 @@ TEST(SurfacePlotBounds, HiddenLinesOnWideWindows)
 // Any settings finish, and nothing is drawn outside the device.
 TEST(SurfacePlotBounds, DegenerateSettingsFinishWithinTheDevice)
 {
-    const float intMax = static_cast<float>(INT_MAX);
-    const float intMin = static_cast<float>(INT_MIN);
+    const std::int32_t intMax = INT_MAX;
+    const std::int32_t intMin = INT_MIN;
     const struct
     {
         const char* formula;
-        float rotation;
-        float inclination;
+        std::int32_t rotation;
+        std::int32_t inclination;
         int width;
         int height;
     } cases[] = {
@@ -115,7 +116,7 @@ TEST(SurfacePlotBounds, DegenerateSettingsFinishWithinTheDevice)
         {"(sin(x)+cos(y))/60", intMax, intMin, 7680, 4320},
         {"(sin(x)+cos(y))/60", intMin, intMax, 1920, 1080},
         {"(sin(x)+cos(y))/60", -45, 400, 800, 600},
-        {"(sin(x)+cos(y))/60", 1e9f, -1e9f, 800, 600},
+        {"(sin(x)+cos(y))/60", 1000000000, -1000000000, 800, 600},
         {"(sin(x)+cos(y))/60", 45, 45, 0, 0},
         {"(sin(x)+cos(y))/60", 45, 45, 1, 1},
         {"(sin(x)+cos(y))/60", 45, 45, 7680, 4320},
@@ -131,12 +132,15 @@ TEST(SurfacePlotBounds, DegenerateSettingsFinishWithinTheDevice)
     };
     for (const auto& c : cases)
         for (int hidden = 0; hidden <= 1; ++hidden) {
-            char formula[91];
-            std::strncpy(formula, c.formula, sizeof formula - 1);
-            formula[sizeof formula - 1] = '\0';
+            PlotSettings settings;
+            SetFormula(settings, c.formula);
+            settings.rotation = c.rotation;
+            settings.inclination = c.inclination;
+            settings.hidden = static_cast<std::uint8_t>(hidden);
+            settings.background = 0;
+            settings.lineColour = 0xFFFFFF;
             CountingDC dc(c.width, c.height);
-            DrawPlotPicture(&dc, c.width, c.height, formula, c.rotation, c.inclination, hidden, 1, 0, 0xFFFFFF,
-                            kLabelBottomRight);
+            DrawPlotPicture(dc, CSize{c.width, c.height}, settings, LabelCorner::BottomRight);
             EXPECT_EQ(dc.outside, 0) << c.formula << " " << c.rotation << " " << c.inclination << " " << c.width;
         }
 }

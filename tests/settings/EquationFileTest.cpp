@@ -72,7 +72,7 @@ TEST(EquationFile, DamagedRecordsAreRefusedAndLeaveSettingsAlone)
 
     std::memset(record, 'x', 91);
     EXPECT_EQ(DecodeEquationRecord(record, sizeof record, kept), EquationFileError::NoTerminator);
-    EXPECT_STREQ(kept.formula, kDefaultFormula);
+    EXPECT_STREQ(kept.formula, "(sin(x)+cos(y))/60");
     EXPECT_EQ(kept.hidden, 0);
 
     record[90] = '\0'; // a terminator at offset 90 is the last one allowed

@@ -44,7 +44,7 @@ inline bool LabelAt(const QImage& client, const QImage& label, const QPoint& at)
 }
 
 // The corner (0..3) in which the label is found, or -1.
-inline int LabelCorner(const QImage& client, const QByteArray& formula)
+inline int FindLabelCorner(const QImage& client, const QByteArray& formula)
 {
     const QImage label = LabelImage(formula);
     int found = -1;

@@ -45,7 +45,7 @@ public:
     static constexpr int kLineHeight = 16;
 
     // clip is what GetClipBox reports; by default the largest supported client.
-    explicit RecordingDC(CRect clip = CRect{0, 0, 7680, 4320}) : m_clip(clip) {}
+    explicit RecordingDC(CRect clip = CRect{0, 0, kMaxClientWidth, kMaxClientHeight}) : m_clip(clip) {}
 
     COLORREF SetPixel(int x, int y, COLORREF colour) override
     {
