@@ -32,8 +32,8 @@ bool PrintViewPicture(QPrinter& printer, const CMyQueltView& view)
 
 } // namespace
 
-CMyQueltApp::CMyQueltApp(PrinterHooks& printerHooks)
-    : m_printerHooks(printerHooks), m_profile(kRegistryKey, StringTable::Load(AFX_IDS_APP_TITLE)),
+CMyQueltApp::CMyQueltApp(UiHooks& uiHooks, PrinterHooks& printerHooks)
+    : m_uiHooks(uiHooks), m_printerHooks(printerHooks), m_profile(kRegistryKey, StringTable::Load(AFX_IDS_APP_TITLE)),
       m_printer(QPrinter::HighResolution)
 {
 }
@@ -67,7 +67,7 @@ bool CMyQueltApp::InitInstance(const QStringList& arguments)
 
     m_profile.LoadStdProfileSettings(kMaxRecentFiles);
 
-    m_docTemplate = std::make_unique<CMyQueltDocTemplate>(StringTable::Load(IDR_MYQUELTYPE));
+    m_docTemplate = std::make_unique<CMyQueltDocTemplate>(StringTable::Load(IDR_MYQUELTYPE), m_uiHooks);
 
     m_pMainWnd = std::make_unique<CMainFrame>(*this);
     if (!m_pMainWnd->LoadFrame(IDR_MAINFRAME)) {
@@ -114,7 +114,7 @@ bool CMyQueltApp::ProcessShellCommand(const CCommandLineInfo& info)
 bool CMyQueltApp::PrintFromCommandLine(const CCommandLineInfo& info)
 {
     if (info.m_strFileName.isEmpty()) {
-        UiHooks::Current().MessageBox(Text(ShellTexts::kPrintNoFile));
+        m_uiHooks.MessageBox(Text(ShellTexts::kPrintNoFile));
         return false;
     }
     CChildFrame* frame = OpenDocumentFile(info.m_strFileName);
@@ -124,7 +124,7 @@ bool CMyQueltApp::PrintFromCommandLine(const CCommandLineInfo& info)
     const QString printerName =
         info.m_nShellCommand == CCommandLineInfo::FilePrintTo ? info.m_strPrinterName : QString();
     if (!m_printerHooks.SelectPrinter(m_printer, printerName)) {
-        UiHooks::Current().MessageBox(printerName.isEmpty() ? Text(ShellTexts::kNoDefaultPrinter)
+        m_uiHooks.MessageBox(printerName.isEmpty() ? Text(ShellTexts::kNoDefaultPrinter)
                                                             : Text(ShellTexts::kPrinterNotFound).arg(printerName));
         return false;
     }
@@ -136,7 +136,7 @@ bool CMyQueltApp::Unregister()
     // Whatever the outcome, the profile is not written again at exit.
     m_unregistered = true;
     const bool removed = m_profile.Unregister();
-    UiHooks::Current().MessageBox(Text(removed ? ShellTexts::kUnregisterDone : ShellTexts::kUnregisterFailed));
+    m_uiHooks.MessageBox(Text(removed ? ShellTexts::kUnregisterDone : ShellTexts::kUnregisterFailed));
     return removed;
 }
 
@@ -157,7 +157,7 @@ int CMyQueltApp::Run(const QStringList& arguments)
 void CMyQueltApp::OnAppAbout()
 {
     CAboutDialog dialog(m_pMainWnd.get());
-    UiHooks::Current().ExecDialog(dialog);
+    m_uiHooks.ExecDialog(dialog);
 }
 
 void CMyQueltApp::OnFileNew() { m_docTemplate->OpenDocumentFile(); }
@@ -167,7 +167,7 @@ void CMyQueltApp::OnFileOpen()
     FileChooserRequest request;
     request.title = Text(ShellTexts::kOpenTitle);
     request.filter = AllFilesFilter();
-    const QString path = UiHooks::Current().ChooseFile(request);
+    const QString path = m_uiHooks.ChooseFile(request);
     if (!path.isEmpty())
         OpenDocumentFile(path);
 }
@@ -190,7 +190,7 @@ bool CMyQueltApp::SaveDocumentAs(CMyQueltView& view)
     request.save = true;
     request.title = Text(ShellTexts::kSaveAsTitle);
     request.filter = AllFilesFilter();
-    const QString path = UiHooks::Current().ChooseFile(request);
+    const QString path = m_uiHooks.ChooseFile(request);
     // The view's own record is written, so the file opens again as the picture it was.
     if (path.isEmpty() || !view.SaveToPath(path))
         return false;
@@ -207,7 +207,7 @@ bool CMyQueltApp::PrintView(const CMyQueltView& view, bool direct)
     if (PrintViewPicture(m_printer, view))
         return true;
     const QString printer = m_printer.printerName().isEmpty() ? m_printer.outputFileName() : m_printer.printerName();
-    UiHooks::Current().MessageBox(Text(ShellTexts::kPrintFailed).arg(printer));
+    m_uiHooks.MessageBox(Text(ShellTexts::kPrintFailed).arg(printer));
     return false;
 }
 

@@ -12,12 +12,13 @@
 #include "app/CChildFrame.h"
 #include "docview/CMyQueltDoc.h"
 #include "docview/CMyQueltView.h"
-#include "platform/CDocTemplate.h"
+#include "platform/CMultiDocTemplate.h"
 #include "platform/CommandLineInfo.h"
 #include "platform/Profile.h"
 
 class CMainFrame;
 class PrinterHooks;
+class UiHooks;
 
 using CMyQueltDocTemplate = CMultiDocTemplate<CMyQueltDoc, CChildFrame, CMyQueltView>;
 
@@ -26,8 +27,8 @@ class CMyQueltApp : public QObject
     Q_OBJECT
 
 public:
-    // Needs the QApplication to exist already; printerHooks outlives the application object.
-    explicit CMyQueltApp(PrinterHooks& printerHooks);
+    // Needs the QApplication to exist already; both hooks outlive the application object.
+    CMyQueltApp(UiHooks& uiHooks, PrinterHooks& printerHooks);
     ~CMyQueltApp() override;
 
     // Start-up: true to enter the message loop, false to end at once (after printing, after
@@ -63,6 +64,7 @@ private:
     bool Unregister();
     void LoadQtTranslations();
 
+    UiHooks& m_uiHooks;
     PrinterHooks& m_printerHooks;
     QTranslator m_qtTranslator;
     Profile m_profile;

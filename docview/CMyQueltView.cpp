@@ -8,6 +8,7 @@
 #include "docview/CPlotParamsDialog.h"
 #include "docview/EquationFileIO.h"
 #include "expr/CEvaluator.h"
+#include "expr/FormulaCheck.h"
 #include "platform/RasterDC.h"
 #include "platform/UiHooks.h"
 #include "plot/PlotPicture.h"
@@ -15,9 +16,10 @@
 #include "res/Messages.h"
 #include "res/ShellTexts.h"
 
-CMyQueltView::CMyQueltView(CMyQueltDoc* doc, QWidget* parent)
+CMyQueltView::CMyQueltView(CMyQueltDoc* doc, UiHooks& hooks, QWidget* parent)
     : QWidget(parent)
     , m_document(doc)
+    , m_hooks(hooks)
 {
     m_settings.formula[0] = '\0';
     // Every pixel comes from the client image; nothing to erase first.
@@ -108,7 +110,7 @@ bool CMyQueltView::RunDialogLoop(PlotParams& params)
 {
     const QPointer<CMyQueltView> alive(this);
     CEvaluator evaluator;
-    CPlotParamsDialog dialog(params);
+    CPlotParamsDialog dialog(params, m_hooks);
     int result = -1;
     for (;;) {
         const int ended = dialog.DoModal();
@@ -119,10 +121,10 @@ bool CMyQueltView::RunDialogLoop(PlotParams& params)
         m_candidate = ToFormula(dialog.m_formula.constData());
         // An empty entry is not checked and keeps the last verdict: the last rejection's
         // message comes again, or the view takes the empty formula and the dialog reopens.
-        if (m_candidate[0] != '\0')
-            result = evaluator.CheckSyntax(m_candidate.data());
-        if (result > 0) {
-            UiHooks::Current().MessageBox(QString::fromUtf8(Messages::SyntaxErrorMessage(result)));
+        const int verdict = CheckFormula(evaluator, m_candidate.data());
+        if (verdict != kFormulaNotChecked)
+            result = verdict;
+        if (ReportSyntaxFault(result)) {
             if (!alive)
                 return false;
         } else {
@@ -157,42 +159,47 @@ QImage CMyQueltView::RenderImage(int width, int height) const
     return image;
 }
 
+bool CMyQueltView::ReportSyntaxFault(int verdict) const
+{
+    if (verdict <= 0)
+        return false;
+    m_hooks.MessageBox(QString::fromUtf8(Messages::SyntaxErrorMessage(verdict)));
+    return true;
+}
+
 bool CMyQueltView::LoadEquationFile(const QString& path, PlotSettings& settings) const
 {
     QString error;
     if (!ReadEquationFile(path, settings, error)) {
-        UiHooks::Current().MessageBox(error);
+        m_hooks.MessageBox(error);
         return false;
     }
     // Only a formula that passes the check may reach the compiler, whatever the file holds.
-    if (settings.formula[0] != '\0') {
-        const CEvaluator evaluator;
-        const int code = evaluator.CheckSyntax(settings.formula);
-        if (code != 0) {
-            UiHooks::Current().MessageBox(QString::fromUtf8(Messages::SyntaxErrorMessage(code)));
-            return false;
-        }
-    }
+    return !ReportSyntaxFault(CheckFormula(CEvaluator(), settings.formula));
+}
+
+bool CMyQueltView::PlotEquationFile(const QString& path, int redraw)
+{
+    PlotSettings loaded = m_settings;
+    if (!LoadEquationFile(path, loaded))
+        return false;
+    m_settings = loaded;
+    m_redraw = redraw;
+    OnPlot();
     return true;
 }
 
 bool CMyQueltView::OpenDocumentFile(const QString& path)
 {
     OnInitialUpdate();
-    PlotSettings loaded = m_settings;
-    if (!LoadEquationFile(path, loaded))
-        return false;
-    m_settings = loaded;
-    m_redraw = 1;
-    OnPlot();
-    return true;
+    return PlotEquationFile(path, 1);
 }
 
 bool CMyQueltView::SaveToPath(const QString& path)
 {
     QString error;
     if (!WriteEquationFile(path, m_settings, error)) {
-        UiHooks::Current().MessageBox(error);
+        m_hooks.MessageBox(error);
         return false;
     }
     return true;
@@ -205,7 +212,7 @@ void CMyQueltView::OnFileSave()
     request.title = QString::fromUtf8(ShellTexts::kSaveAsTitle);
     request.filter = QString::fromUtf8(DialogTexts::kSaveFilter);
     request.defaultExtension = QString::fromUtf8(DialogTexts::kEquationExtension);
-    const QString path = UiHooks::Current().ChooseFile(request);
+    const QString path = m_hooks.ChooseFile(request);
     if (!path.isEmpty())
         SaveToPath(path);
 }
@@ -215,15 +222,9 @@ void CMyQueltView::OnFileOpen()
     FileChooserRequest request;
     request.title = QString::fromUtf8(ShellTexts::kOpenTitle);
     request.filter = QString::fromUtf8(DialogTexts::kOpenFilter);
-    const QString path = UiHooks::Current().ChooseFile(request);
-    if (path.isEmpty())
-        return;
-    PlotSettings loaded = m_settings;
-    if (!LoadEquationFile(path, loaded))
-        return;
-    m_settings = loaded;
-    m_redraw = 0;
-    OnPlot();
+    const QString path = m_hooks.ChooseFile(request);
+    if (!path.isEmpty())
+        PlotEquationFile(path, 0);
 }
 
 bool CMyQueltView::IsIconic() const

@@ -13,6 +13,7 @@
 #include "settings/PlotSettings.h"
 
 class CMyQueltDoc;
+class UiHooks;
 struct PlotParams;
 
 class CMyQueltView : public QWidget
@@ -20,7 +21,8 @@ class CMyQueltView : public QWidget
     Q_OBJECT
 
 public:
-    explicit CMyQueltView(CMyQueltDoc* doc, QWidget* parent = nullptr);
+    // Dialogs, messages and choosers go through hooks, which outlive the view.
+    CMyQueltView(CMyQueltDoc* doc, UiHooks& hooks, QWidget* parent = nullptr);
 
     CMyQueltDoc* GetDocument() const { return m_document; }
 
@@ -59,10 +61,16 @@ private:
     // The dialog loop; false when the view went away while the dialog was open.
     bool RunDialogLoop(PlotParams& params);
     void CopyBack(const PlotParams& params);
+    // Shows the message of a verdict that refuses a formula; false for any other verdict.
+    bool ReportSyntaxFault(int verdict) const;
     // Reads the file into settings and checks its formula; on failure shows why.
     bool LoadEquationFile(const QString& path, PlotSettings& settings) const;
+    // Loads the file into the view and plots it: in the redraw form, or through the dialog filled
+    // with its settings. A refused file leaves the view as it was.
+    bool PlotEquationFile(const QString& path, int redraw);
 
     CMyQueltDoc* m_document;
+    UiHooks& m_hooks;
     int m_clientWidth = 200;
     int m_clientHeight = 200;
     PlotSettings m_settings;

@@ -97,15 +97,16 @@ LabelCorner PlotParams::ChosenLabelCorner() const
     }
 }
 
-CPlotParamsDialog::CPlotParamsDialog(const PlotParams& params, QWidget* parent)
-    : CPlotParamsDialog(parent)
+CPlotParamsDialog::CPlotParamsDialog(const PlotParams& params, UiHooks& hooks, QWidget* parent)
+    : CPlotParamsDialog(hooks, parent)
 {
     static_cast<PlotParams&>(*this) = params;
 }
 
-CPlotParamsDialog::CPlotParamsDialog(QWidget* parent)
+CPlotParamsDialog::CPlotParamsDialog(UiHooks& hooks, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_hooks(hooks)
 {
     setWindowTitle(QString::fromUtf8(DialogTexts::kPlotDialogCaption));
     QFont font(QString::fromUtf8(DialogTexts::kPlotDialogFont));
@@ -157,12 +158,12 @@ int CPlotParamsDialog::DoModal()
 {
     OnInitDialog();
     GetDlgItem(IDOK)->setFocus(Qt::OtherFocusReason); // the first tab stop, on every opening
-    return UiHooks::Current().ExecDialog(*this) == QDialog::Accepted ? IDOK : IDCANCEL;
+    return m_hooks.ExecDialog(*this) == QDialog::Accepted ? IDOK : IDCANCEL;
 }
 
 bool CPlotParamsDialog::UpdateData(bool saveAndValidate)
 {
-    CDataExchange dx(saveAndValidate);
+    CDataExchange dx(saveAndValidate, m_hooks);
     DoDataExchange(&dx);
     return !dx.Failed();
 }
@@ -200,14 +201,14 @@ void CPlotParamsDialog::OnOK()
 void CPlotParamsDialog::OnBackgroundColour()
 {
     COLORREF colour = 0;
-    if (UiHooks::Current().ChooseColour(colour))
+    if (m_hooks.ChooseColour(colour))
         m_background = colour;
 }
 
 void CPlotParamsDialog::OnLineColour()
 {
     COLORREF colour = 0;
-    if (UiHooks::Current().ChooseColour(colour))
+    if (m_hooks.ChooseColour(colour))
         m_lineColour = colour;
 }
 

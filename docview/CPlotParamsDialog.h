@@ -12,6 +12,7 @@
 #include "settings/PlotSettings.h"
 
 class CDataExchange;
+class UiHooks;
 class QAbstractButton;
 class QLineEdit;
 
@@ -59,8 +60,9 @@ public:
     static constexpr int kMinAngle = 0;
     static constexpr int kMaxAngle = 90;
 
-    explicit CPlotParamsDialog(QWidget* parent = nullptr);
-    CPlotParamsDialog(const PlotParams& params, QWidget* parent = nullptr);
+    // The dialog runs, and shows its messages and choosers, through hooks.
+    explicit CPlotParamsDialog(UiHooks& hooks, QWidget* parent = nullptr);
+    CPlotParamsDialog(const PlotParams& params, UiHooks& hooks, QWidget* parent = nullptr);
 
     // Fills the controls (OnInitDialog), then runs the dialog modally through the UI hooks.
     // Returns IDOK or IDCANCEL.
@@ -82,6 +84,7 @@ private:
     void CreateControls();
     void EnableLineColourButton();
 
+    UiHooks& m_hooks;
     std::vector<std::pair<int, QWidget*>> m_controls; // in template order, which is the tab order
     QLineEdit* m_formulaEdit = nullptr;
     QLineEdit* m_inclinationEdit = nullptr;

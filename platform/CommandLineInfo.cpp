@@ -2,11 +2,27 @@
 
 namespace {
 
-bool IsKnownSwitch(const QString& name)
+struct Switch
 {
-    return name == QLatin1String("p") || name == QLatin1String("pt") ||
-           name.compare(QLatin1String("Unregister"), Qt::CaseInsensitive) == 0 ||
-           name.compare(QLatin1String("Unregserver"), Qt::CaseInsensitive) == 0;
+    const char* name;
+    Qt::CaseSensitivity letterCase;
+    CCommandLineInfo::ShellCommand command;
+};
+
+// "p" and "pt" are matched exactly; the two unregister switches in any letter case.
+constexpr Switch kSwitches[] = {
+    {"p", Qt::CaseSensitive, CCommandLineInfo::FilePrint},
+    {"pt", Qt::CaseSensitive, CCommandLineInfo::FilePrintTo},
+    {"Unregister", Qt::CaseInsensitive, CCommandLineInfo::AppUnregister},
+    {"Unregserver", Qt::CaseInsensitive, CCommandLineInfo::AppUnregister},
+};
+
+const Switch* FindSwitch(const QString& name)
+{
+    for (const Switch& known : kSwitches)
+        if (name.compare(QLatin1String(known.name), known.letterCase) == 0)
+            return &known;
+    return nullptr;
 }
 
 } // namespace
@@ -23,14 +39,8 @@ void CCommandLineInfo::ParseParam(const QString& param, bool flag, bool last)
 
 void CCommandLineInfo::ParseParamFlag(const QString& param)
 {
-    // "p" and "pt" are matched exactly; the two unregister switches in any letter case.
-    if (param == QLatin1String("pt"))
-        m_nShellCommand = FilePrintTo;
-    else if (param == QLatin1String("p"))
-        m_nShellCommand = FilePrint;
-    else if (param.compare(QLatin1String("Unregister"), Qt::CaseInsensitive) == 0 ||
-             param.compare(QLatin1String("Unregserver"), Qt::CaseInsensitive) == 0)
-        m_nShellCommand = AppUnregister;
+    if (const Switch* known = FindSwitch(param))
+        m_nShellCommand = known->command;
 }
 
 void CCommandLineInfo::ParseParamNotFlag(const QString& param)
@@ -50,7 +60,7 @@ void ParseCommandLine(const QStringList& arguments, CCommandLineInfo& info)
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments.at(i);
         const bool dash = argument.startsWith(QLatin1Char('-'));
-        const bool slash = argument.startsWith(QLatin1Char('/')) && IsKnownSwitch(argument.mid(1));
+        const bool slash = argument.startsWith(QLatin1Char('/')) && FindSwitch(argument.mid(1)) != nullptr;
         const bool flag = argument.size() > 1 && (dash || slash);
         info.ParseParam(flag ? argument.mid(1) : argument, flag, i + 1 == arguments.size());
     }

@@ -17,7 +17,7 @@ void CDataExchange::Fail(const char* message)
 void CDataExchange::Fail(const QString& message)
 {
     m_failed = true;
-    UiHooks::Current().MessageBox(message);
+    m_hooks.MessageBox(message);
     if (!m_lastControl)
         return;
     m_lastControl->setFocus(Qt::OtherFocusReason);

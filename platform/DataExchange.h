@@ -10,12 +10,14 @@
 class QAbstractButton;
 class QLineEdit;
 class QWidget;
+class UiHooks;
 
 class CDataExchange
 {
 public:
-    explicit CDataExchange(bool saveAndValidate)
-        : m_bSaveAndValidate(saveAndValidate)
+    // Failures are shown through hooks.
+    CDataExchange(bool saveAndValidate, UiHooks& hooks)
+        : m_bSaveAndValidate(saveAndValidate), m_hooks(hooks)
     {
     }
 
@@ -30,6 +32,7 @@ public:
     void Fail(const QString& message);
 
 private:
+    UiHooks& m_hooks;
     bool m_failed = false;
     QWidget* m_lastControl = nullptr;
 };

@@ -11,7 +11,7 @@
 #include <sys/mman.h>
 #endif
 
-#include "settings/Cp1252.h"
+#include "platform/Cp1252Text.h"
 
 namespace {
 
@@ -33,17 +33,6 @@ const QFont& LabelFont()
         return f;
     }();
     return font;
-}
-
-QString FromCp1252(const char* text, int length)
-{
-    QString s;
-    s.reserve(length);
-    for (int i = 0; i < length; ++i) {
-        const char32_t c = Cp1252ToUnicode(static_cast<unsigned char>(text[i]));
-        s.append(QChar(static_cast<char16_t>(c)));
-    }
-    return s;
 }
 
 // A picture's memory is first touched by its background fill, a page fault per 4 KB page. For large

@@ -9,68 +9,40 @@
 #include "platform/StringResources.h"
 #include "res/Resource.h"
 
-namespace {
+int QtUiHooks::ExecDialog(QDialog& dialog) { return dialog.exec(); }
 
-class QtUiHooks : public UiHooks
+void QtUiHooks::MessageBox(const QString& text)
 {
-public:
-    int ExecDialog(QDialog& dialog) override { return dialog.exec(); }
-
-    void MessageBox(const QString& text) override
-    {
-        QMessageBox box(QMessageBox::Warning, StringTable::Load(AFX_IDS_APP_TITLE), text, QMessageBox::Ok);
-        box.exec();
-    }
-
-    QString ChooseFile(const FileChooserRequest& request) override
-    {
-        QFileDialog dialog(nullptr, request.title, QString(), QtFileFilter(request.filter));
-        if (request.save) {
-            dialog.setAcceptMode(QFileDialog::AcceptSave);
-            dialog.setFileMode(QFileDialog::AnyFile);
-            // Replacing an existing file asks nothing, as saving always did.
-            dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        } else {
-            dialog.setAcceptMode(QFileDialog::AcceptOpen);
-            dialog.setFileMode(QFileDialog::ExistingFile);
-        }
-        if (request.defaultExtension.startsWith(QLatin1Char('.')))
-            dialog.setDefaultSuffix(request.defaultExtension.mid(1));
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return QString();
-        return dialog.selectedFiles().constFirst();
-    }
-
-    bool ChooseColour(COLORREF& colour) override
-    {
-        const QColor chosen = QColorDialog::getColor(QColor(0, 0, 0), nullptr);
-        if (!chosen.isValid())
-            return false;
-        colour = RGB(chosen.red(), chosen.green(), chosen.blue());
-        return true;
-    }
-};
-
-QtUiHooks& QtHooks()
-{
-    static QtUiHooks hooks;
-    return hooks;
+    QMessageBox box(QMessageBox::Warning, StringTable::Load(AFX_IDS_APP_TITLE), text, QMessageBox::Ok);
+    box.exec();
 }
 
-UiHooks* g_current = nullptr;
-
-} // namespace
-
-UiHooks& UiHooks::Current()
+QString QtUiHooks::ChooseFile(const FileChooserRequest& request)
 {
-    return g_current ? *g_current : QtHooks();
+    QFileDialog dialog(nullptr, request.title, QString(), QtFileFilter(request.filter));
+    if (request.save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        // Replacing an existing file asks nothing, as saving always did.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (request.defaultExtension.startsWith(QLatin1Char('.')))
+        dialog.setDefaultSuffix(request.defaultExtension.mid(1));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
 }
 
-UiHooks* UiHooks::Install(UiHooks* hooks)
+bool QtUiHooks::ChooseColour(COLORREF& colour)
 {
-    UiHooks* previous = g_current;
-    g_current = hooks;
-    return previous;
+    const QColor chosen = QColorDialog::getColor(QColor(0, 0, 0), nullptr);
+    if (!chosen.isValid())
+        return false;
+    colour = RGB(chosen.red(), chosen.green(), chosen.blue());
+    return true;
 }
 
 QString QtFileFilter(const QString& frameworkFilter)

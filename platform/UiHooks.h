@@ -1,6 +1,6 @@
 #pragma once
 // The modal moments of the user interface (a dialog, a message box, a file or colour chooser)
-// pass through one replaceable object, so tests can answer them without a person.
+// pass through one object handed down from the application, so tests can answer them without a person.
 
 #include <QString>
 
@@ -29,11 +29,17 @@ public:
     virtual QString ChooseFile(const FileChooserRequest& request) = 0;
     // The colour chooser opens on black; returns false when it was cancelled.
     virtual bool ChooseColour(COLORREF& colour) = 0;
-
-    static UiHooks& Current();
-    // Puts hooks in place (nullptr: the real Qt ones) and returns those that were there.
-    static UiHooks* Install(UiHooks* hooks);
 };
 
-// Qt's own dialogs. The filter of the framework's form becomes Qt's "Name (*.ext)" list.
+// Qt's own dialogs and message boxes.
+class QtUiHooks : public UiHooks
+{
+public:
+    int ExecDialog(QDialog& dialog) override;
+    void MessageBox(const QString& text) override;
+    QString ChooseFile(const FileChooserRequest& request) override;
+    bool ChooseColour(COLORREF& colour) override;
+};
+
+// The filter of the framework's form as Qt's "Name (*.ext)" list.
 QString QtFileFilter(const QString& frameworkFilter);

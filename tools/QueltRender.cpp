@@ -7,6 +7,7 @@
 
 #include "docview/EquationFileIO.h"
 #include "expr/CEvaluator.h"
+#include "expr/FormulaCheck.h"
 #include "platform/RasterDC.h"
 #include "plot/PlotPicture.h"
 #include "res/Messages.h"
@@ -58,13 +59,9 @@ int Render(const QStringList& arguments)
     if (!ApplyRenderOptions(options, settings, error))
         return Fail(error);
 
-    // An empty formula is drawn as the plot window draws it, without a check.
-    if (settings.formula[0] != '\0') {
-        const CEvaluator evaluator;
-        const int code = evaluator.CheckSyntax(settings.formula);
-        if (code != 0)
-            return Fail(QString::fromUtf8(Messages::SyntaxErrorMessage(code)), kExitSyntaxError);
-    }
+    const int verdict = CheckFormula(CEvaluator(), settings.formula);
+    if (verdict > 0)
+        return Fail(QString::fromUtf8(Messages::SyntaxErrorMessage(verdict)), kExitSyntaxError);
 
     RasterDC dc(options.width, options.height);
     const FormulaText normalised =

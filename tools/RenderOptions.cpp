@@ -1,12 +1,10 @@
 #include "tools/RenderOptions.h"
 
 #include <QRegularExpression>
-#include <cstddef>
-#include <string>
 
+#include "platform/Cp1252Text.h"
 #include "plot/PlotPicture.h"
 #include "res/RenderTexts.h"
-#include "settings/Cp1252.h"
 
 namespace {
 
@@ -169,14 +167,12 @@ bool ApplyRenderOptions(const RenderOptions& options, PlotSettings& settings, QS
 {
     if (options.formula) {
         // Formulas are 8-bit text; a character without an 8-bit form becomes one the syntax check refuses.
-        std::string text;
-        for (const char32_t c : options.formula->toUcs4())
-            text.push_back(static_cast<char>(UnicodeToCp1252(c)));
-        if (text.size() > static_cast<std::size_t>(kFormulaCapacity - 1)) {
+        const QByteArray text = ToCp1252(*options.formula);
+        if (text.size() > kMaxFormulaChars) {
             error = Text(RenderTexts::kFormulaTooLong);
             return false;
         }
-        SetFormula(settings, text.c_str());
+        SetFormula(settings, text.constData());
     }
     if (options.rotation)
         settings.rotation = *options.rotation;

@@ -133,7 +133,7 @@ struct Session
 
     PdfPrinterHooks printer;
     ScriptedUiHooks ui;
-    CMyQueltApp app{printer};
+    CMyQueltApp app{ui, printer};
     bool started = false;
 };
 

@@ -37,9 +37,10 @@ QByteArray ReadAll(const QString& path)
 struct Window
 {
     CMyQueltDoc doc;
-    CMyQueltView view{&doc};
+    CMyQueltView view;
 
-    Window()
+    explicit Window(UiHooks& hooks)
+        : view(&doc, hooks)
     {
         doc.OnNewDocument();
         view.OnInitialUpdate();
@@ -107,7 +108,7 @@ void EquationFilesTest::initTestCase()
 void EquationFilesTest::saveWritesRecordByteForByte()
 {
     ScriptedUiHooks hooks;
-    Window window;
+    Window window(hooks);
     EnterSettings(hooks, window.view);
     QCOMPARE(QByteArray(window.view.Settings().formula), kLongestFormula);
 
@@ -132,7 +133,7 @@ void EquationFilesTest::saveWritesRecordByteForByte()
 void EquationFilesTest::saveCommandAsksForFileName()
 {
     ScriptedUiHooks hooks;
-    Window window;
+    Window window(hooks);
     const QString path = m_folder.filePath("chosen.ecu");
     QFile::remove(path);
 
@@ -157,12 +158,12 @@ void EquationFilesTest::saveCommandAsksForFileName()
 void EquationFilesTest::openCommandShowsDialogWithFileSettings()
 {
     ScriptedUiHooks hooks;
-    Window saved;
+    Window saved(hooks);
     EnterSettings(hooks, saved.view);
     const QString path = m_folder.filePath("open.ecu");
     QVERIFY(saved.view.SaveToPath(path));
 
-    Window window;
+    Window window(hooks);
     window.view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window.view));
     QString shownFormula, shownInclination;
@@ -194,12 +195,12 @@ void EquationFilesTest::openCommandShowsDialogWithFileSettings()
 void EquationFilesTest::roundTripThroughFrameworkOpen()
 {
     ScriptedUiHooks hooks;
-    Window saved;
+    Window saved(hooks);
     EnterSettings(hooks, saved.view);
     const QString path = m_folder.filePath("framework.ecu");
     QVERIFY(saved.view.SaveToPath(path));
 
-    Window opened;
+    Window opened(hooks);
     QVERIFY(opened.view.OpenDocumentFile(path));
     QVERIFY(SameSettings(opened.view.Settings(), saved.view.Settings()));
     QCOMPARE(opened.view.ClientImage(), opened.view.RenderImage(200, 200));
@@ -235,7 +236,7 @@ void EquationFilesTest::damagedFilesAreRefused()
     QFETCH(QString, message);
 
     ScriptedUiHooks hooks;
-    Window window;
+    Window window(hooks);
     window.view.OpenDocumentFile(DataFile("flags_not_01.ecu"));
     const PlotSettings before = window.view.Settings();
     const QImage picture = window.view.ClientImage();
@@ -259,7 +260,7 @@ void EquationFilesTest::damagedFilesAreRefused()
 void EquationFilesTest::flagBytesOtherThanZeroAndOneCountAsOn()
 {
     ScriptedUiHooks hooks;
-    Window window;
+    Window window(hooks);
     QVERIFY(window.view.OpenDocumentFile(DataFile("flags_not_01.ecu")));
     QCOMPARE(window.view.Settings().hidden, 1);
     QCOMPARE(window.view.Settings().levelColour, 1);
@@ -270,7 +271,7 @@ void EquationFilesTest::flagBytesOtherThanZeroAndOneCountAsOn()
 void EquationFilesTest::anglesOutsideRangeGoToDialog()
 {
     ScriptedUiHooks hooks;
-    Window window;
+    Window window(hooks);
     hooks.fileAnswers = {DataFile("angles_outside.ecu")};
     int messagesWhenOpened = -1;
     hooks.dialogSteps.push_back([&](QDialog& dialog) {
@@ -305,7 +306,7 @@ void EquationFilesTest::failedSaveKeepsOldFile()
     QVERIFY(QFile::copy(DataFile("flags_not_01.ecu"), path));
     const QByteArray old = ReadAll(path);
 
-    Window window;
+    Window window(hooks);
     bool saved = true;
     if (readOnlyFolder) {
         QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
@@ -349,10 +350,10 @@ void EquationFilesTest::unusualPaths()
     const QString path = m_folder.filePath(relativePath);
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));
 
-    Window saved;
+    Window saved(hooks);
     EnterSettings(hooks, saved.view);
     QVERIFY(saved.view.SaveToPath(path));
-    Window opened;
+    Window opened(hooks);
     QVERIFY(opened.view.OpenDocumentFile(path));
     QVERIFY(SameSettings(opened.view.Settings(), saved.view.Settings()));
     QVERIFY(hooks.messages.isEmpty());

@@ -84,7 +84,8 @@ void PlotParamsDialogTest::templateControls()
     QFETCH(QRect, dialogUnits);
     QFETCH(bool, enabled);
 
-    CPlotParamsDialog dialog;
+    ScriptedUiHooks hooks;
+    CPlotParamsDialog dialog(hooks);
     QCOMPARE(dialog.windowTitle(), QString::fromUtf8("Inserte Expresión F(x,y) a graficar"));
     QCOMPARE(dialog.font().family(), QString("MS Sans Serif"));
     QCOMPARE(dialog.font().pointSize(), 8);
@@ -116,7 +117,8 @@ void PlotParamsDialogTest::templateControls()
 
 void PlotParamsDialogTest::tabOrderFollowsTemplate()
 {
-    CPlotParamsDialog dialog;
+    ScriptedUiHooks hooks;
+    CPlotParamsDialog dialog(hooks);
     const QList<int> expected = {Id::IDOK,         Id::IDCANCEL,   Id::IDC_FORMULA,
                                  Id::IDC_HIDDEN_LINES, Id::IDC_ROTATION, Id::IDC_INCLINATION,
                                  Id::IDC_BACKGROUND_COLOUR, Id::IDC_LINE_COLOUR, Id::IDC_COLOUR_BY_LEVEL};
@@ -139,7 +141,7 @@ void PlotParamsDialogTest::tabOrderFollowsTemplate()
 void PlotParamsDialogTest::opensWithTopLeftCorner()
 {
     ScriptedUiHooks hooks;
-    CPlotParamsDialog dialog;
+    CPlotParamsDialog dialog(hooks);
     Prefill(dialog);
     dialog.m_labelCorner = 3;
     QList<bool> checked;
@@ -166,7 +168,7 @@ void PlotParamsDialogTest::lineColourButtonFollowsColourByLevel()
 {
     ScriptedUiHooks hooks;
     for (int levelColour : {0, 1}) {
-        CPlotParamsDialog dialog;
+        CPlotParamsDialog dialog(hooks);
         Prefill(dialog, levelColour);
         QList<bool> enabled;
         hooks.dialogSteps.push_back([&](QDialog& shown) {
@@ -234,7 +236,7 @@ void PlotParamsDialogTest::validation()
     QFETCH(int, hiddenAfter);
 
     ScriptedUiHooks hooks;
-    CPlotParamsDialog dialog;
+    CPlotParamsDialog dialog(hooks);
     Prefill(dialog);
     bool stayedOpen = false;
     QWidget* focused = nullptr;
@@ -274,7 +276,7 @@ void PlotParamsDialogTest::validation()
 void PlotParamsDialogTest::invalidAngleThenColourByLevel()
 {
     ScriptedUiHooks hooks;
-    CPlotParamsDialog dialog;
+    CPlotParamsDialog dialog(hooks);
     Prefill(dialog, 1);
     int messagesAtClick = -1;
     bool lineColourEnabled = true;
@@ -297,7 +299,7 @@ void PlotParamsDialogTest::invalidAngleThenColourByLevel()
 void PlotParamsDialogTest::invalidSettingsReportedBeforeOpening()
 {
     ScriptedUiHooks hooks;
-    CPlotParamsDialog dialog;
+    CPlotParamsDialog dialog(hooks);
     Prefill(dialog);
     dialog.m_inclination = 120;
     int messagesWhenOpened = -1;
@@ -316,7 +318,7 @@ void PlotParamsDialogTest::invalidSettingsReportedBeforeOpening()
 void PlotParamsDialogTest::colourChoosers()
 {
     ScriptedUiHooks hooks;
-    CPlotParamsDialog dialog;
+    CPlotParamsDialog dialog(hooks);
     Prefill(dialog);
     dialog.m_background = RGB(1, 2, 3);
     dialog.m_lineColour = RGB(4, 5, 6);

@@ -81,7 +81,7 @@ void PlotViewSoakTest::repaintsAtManySizesKeepMemoryFlat()
 
     CMyQueltDoc doc;
     doc.OnNewDocument();
-    CMyQueltView view(&doc);
+    CMyQueltView view(&doc, hooks);
     view.OnInitialUpdate();
     view.resize(SizeAt(0));
     view.show();

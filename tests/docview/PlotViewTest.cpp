@@ -24,9 +24,10 @@ const QByteArray kLongestFormula =
 struct ShownView
 {
     CMyQueltDoc doc;
-    CMyQueltView view{&doc};
+    CMyQueltView view;
 
-    ShownView()
+    explicit ShownView(UiHooks& hooks)
+        : view(&doc, hooks)
     {
         doc.OnNewDocument();
         view.OnInitialUpdate();
@@ -71,7 +72,7 @@ private slots:
 void PlotViewTest::newViewDrawsDefaultsWithoutDialog()
 {
     ScriptedUiHooks hooks;
-    ShownView shown;
+    ShownView shown(hooks);
     QVERIFY(shown.Drawn());
 
     QCOMPARE(hooks.unscriptedDialogs, 0);
@@ -130,7 +131,7 @@ void PlotViewTest::dialogLoop()
     QFETCH(int, corner);
 
     ScriptedUiHooks hooks;
-    ShownView shown;
+    ShownView shown(hooks);
     QVERIFY(shown.Drawn());
     for (const Entries& entries : showings)
         hooks.dialogSteps.push_back(Enter(entries));
@@ -171,7 +172,7 @@ void PlotViewTest::syntaxMessages()
     QVERIFY(!message.isEmpty());
 
     ScriptedUiHooks hooks;
-    ShownView shown;
+    ShownView shown(hooks);
     QVERIFY(shown.Drawn());
     hooks.dialogSteps.push_back(Enter({formula, "45", "45", -1, CPlotParamsDialog::IDOK}));
     hooks.dialogSteps.push_back(Press(CPlotParamsDialog::IDCANCEL));
@@ -185,7 +186,7 @@ void PlotViewTest::syntaxMessages()
 void PlotViewTest::rejectedFormulaReopensWithSameEntries()
 {
     ScriptedUiHooks hooks;
-    ShownView shown;
+    ShownView shown(hooks);
     QVERIFY(shown.Drawn());
     hooks.dialogSteps.push_back([](QDialog& dialog) {
         Edit(dialog, CPlotParamsDialog::IDC_FORMULA)->setText("x+3(y+2)");
@@ -220,7 +221,7 @@ void PlotViewTest::rejectedFormulaReopensWithSameEntries()
 void PlotViewTest::coloursReachViewOnlyWhenAccepted()
 {
     ScriptedUiHooks hooks;
-    ShownView shown;
+    ShownView shown(hooks);
     QVERIFY(shown.Drawn());
     const COLORREF before = shown.view.Settings().background;
     const COLORREF blue = RGB(0, 0, 200);
@@ -260,7 +261,7 @@ void PlotViewTest::cancelDrawsWithAnglesOfLastExchange()
     // After a rejected entry the dialog holds the typed angles; "&Cancelar" then draws with them
     // while the view keeps its own.
     ScriptedUiHooks hooks;
-    ShownView shown;
+    ShownView shown(hooks);
     QVERIFY(shown.Drawn());
     hooks.dialogSteps.push_back(Enter({"5*/3", "10", "80", -1, CPlotParamsDialog::IDOK}));
     hooks.dialogSteps.push_back(Press(CPlotParamsDialog::IDCANCEL));
@@ -277,7 +278,7 @@ void PlotViewTest::cancelDrawsWithAnglesOfLastExchange()
 void PlotViewTest::repaintWhileDialogOpenDrawsStoredSettings()
 {
     ScriptedUiHooks hooks;
-    ShownView shown;
+    ShownView shown(hooks);
     QVERIFY(shown.Drawn());
     hooks.dialogSteps.push_back(Enter({"x*y/30", "20", "70", 0, CPlotParamsDialog::IDOK}));
     shown.view.OnPlot();
@@ -302,7 +303,7 @@ void PlotViewTest::repaintWhileDialogOpenDrawsStoredSettings()
 void PlotViewTest::repaintWhileMessageOpenDrawsStoredSettings()
 {
     ScriptedUiHooks hooks;
-    ShownView shown;
+    ShownView shown(hooks);
     QVERIFY(shown.Drawn());
     int cornerDuringMessage = -3;
     hooks.whileMessage = [&](const QString&) {
@@ -322,7 +323,7 @@ void PlotViewTest::repaintWhileMessageOpenDrawsStoredSettings()
 void PlotViewTest::resizeRedrawsInRedrawForm()
 {
     ScriptedUiHooks hooks;
-    ShownView shown;
+    ShownView shown(hooks);
     QVERIFY(shown.Drawn());
     hooks.dialogSteps.push_back(Enter({"x*y/30", "20", "70", 0, CPlotParamsDialog::IDOK}));
     shown.view.OnPlot();
@@ -340,7 +341,7 @@ void PlotViewTest::resizeRedrawsInRedrawForm()
 void PlotViewTest::minimisedWindowIsNotDrawn()
 {
     ScriptedUiHooks hooks;
-    ShownView shown;
+    ShownView shown(hooks);
     QVERIFY(shown.Drawn());
     hooks.dialogSteps.push_back(Enter({"x*y/30", "20", "70", 0, CPlotParamsDialog::IDOK}));
     shown.view.OnPlot();
@@ -359,7 +360,7 @@ void PlotViewTest::minimisedWindowIsNotDrawn()
 void PlotViewTest::rightClickOpensDialog()
 {
     ScriptedUiHooks hooks;
-    ShownView shown;
+    ShownView shown(hooks);
     QVERIFY(shown.Drawn());
     QString shownFormula;
     hooks.dialogSteps.push_back([&](QDialog& dialog) {
@@ -378,12 +379,12 @@ void PlotViewTest::rightClickOpensDialog()
 void PlotViewTest::secondViewStartsFromDocumentDefaults()
 {
     ScriptedUiHooks hooks;
-    ShownView shown;
+    ShownView shown(hooks);
     QVERIFY(shown.Drawn());
     hooks.dialogSteps.push_back(Enter({"x*y", "10", "20", -1, CPlotParamsDialog::IDOK}));
     shown.view.OnPlot();
 
-    CMyQueltView second(&shown.doc);
+    CMyQueltView second(&shown.doc, hooks);
     second.OnInitialUpdate();
     QCOMPARE(Formula(second), QByteArray("(sin(x)+cos(y))/60"));
     QCOMPARE(second.Settings().inclination, 45);

@@ -2,16 +2,6 @@
 
 #include <QDialog>
 
-ScriptedUiHooks::ScriptedUiHooks()
-    : m_previous(UiHooks::Install(this))
-{
-}
-
-ScriptedUiHooks::~ScriptedUiHooks()
-{
-    UiHooks::Install(m_previous);
-}
-
 int ScriptedUiHooks::ExecDialog(QDialog& dialog)
 {
     if (dialogSteps.empty()) {

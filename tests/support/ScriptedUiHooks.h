@@ -18,9 +18,7 @@ public:
     // as cancelled and is recorded in unfinishedDialogs.
     using DialogStep = std::function<void(QDialog&)>;
 
-    ScriptedUiHooks();           // puts itself in place
-    ~ScriptedUiHooks() override; // puts back the hooks that were there
-
+    ScriptedUiHooks() = default;
     ScriptedUiHooks(const ScriptedUiHooks&) = delete;
     ScriptedUiHooks& operator=(const ScriptedUiHooks&) = delete;
 
@@ -41,7 +39,4 @@ public:
     void MessageBox(const QString& text) override;
     QString ChooseFile(const FileChooserRequest& request) override;
     bool ChooseColour(COLORREF& colour) override;
-
-private:
-    UiHooks* m_previous;
 };

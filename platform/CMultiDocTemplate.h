@@ -6,7 +6,7 @@
 //
 // TDoc:   OnNewDocument(), GetTitle(), SetTitle(), SetPathName()
 // TFrame: a QMdiSubWindow, default-constructible
-// TView:  a QWidget built as TView(TDoc*, QWidget*), with OnInitialUpdate() and
+// TView:  a QWidget built as TView(TDoc*, UiHooks&, QWidget*), with OnInitialUpdate() and
 //         OpenDocumentFile(path), which shows why it refused a file
 
 #include <QFileInfo>
@@ -21,13 +21,16 @@
 
 #include "platform/MdiPlacement.h"
 
+class UiHooks;
+
 template <class TDoc, class TFrame, class TView>
 class CMultiDocTemplate : public QObject
 {
 public:
-    // The document string's second field ("\nMyQuelt\n...") names the documents.
-    explicit CMultiDocTemplate(const QString& documentString)
-        : m_documentName(documentString.section(QLatin1Char('\n'), 1, 1))
+    // The document string's second field ("\nMyQuelt\n...") names the documents. Every view gets
+    // hooks, which outlive the template.
+    CMultiDocTemplate(const QString& documentString, UiHooks& hooks)
+        : m_documentName(documentString.section(QLatin1Char('\n'), 1, 1)), m_hooks(hooks)
     {
     }
 
@@ -127,7 +130,7 @@ private:
     TFrame* CreateFrame(TDoc* document)
     {
         auto* frame = new TFrame;
-        auto* view = new TView(document, frame);
+        auto* view = new TView(document, m_hooks, frame);
         frame->setWidget(view);
         if (m_area) {
             const int index = static_cast<int>(m_area->subWindowList().size());
@@ -185,6 +188,7 @@ private:
     }
 
     QString m_documentName;
+    UiHooks& m_hooks;
     int m_untitledCount = 0;
     QMdiArea* m_area = nullptr;
     std::vector<Entry> m_documents;

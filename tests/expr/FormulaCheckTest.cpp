@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+
+#include "expr/CEvaluator.h"
+#include "expr/FormulaCheck.h"
+#include "expr/SyntaxCode.h"
+
+TEST(FormulaCheck, EmptyFormulaIsNotChecked)
+{
+    EXPECT_EQ(CheckFormula(CEvaluator(), ""), kFormulaNotChecked);
+}
+
+TEST(FormulaCheck, AnyOtherFormulaGetsTheSyntaxCheckVerdict)
+{
+    const struct
+    {
+        const char* formula;
+        int verdict;
+    } cases[] = {
+        {"x*y", SyntaxCode::kOk},
+        {"(sin(x)+cos(y))/60", SyntaxCode::kOk},
+        {"5*/3", SyntaxCode::kDoubleOperator},
+        {"4*(3+2", SyntaxCode::kUnbalanced},
+        {"x+3(y+2)", SyntaxCode::kDigitBeforeOpen},
+        {"x!2", SyntaxCode::kStrangeCharacter},
+    };
+    const CEvaluator evaluator;
+    for (const auto& c : cases)
+        EXPECT_EQ(CheckFormula(evaluator, c.formula), c.verdict) << c.formula;
+}
