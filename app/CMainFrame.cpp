@@ -135,7 +135,7 @@ void CMainFrame::createMenus()
     }
 }
 
-QToolBar* CMainFrame::CreateToolBar(int resourceId, const QString& caption, const QString& objectName)
+QToolBar* CMainFrame::LoadToolBar(int resourceId, const QString& caption, const QString& objectName)
 {
     const std::vector<int> buttons = LoadToolBarResource(resourceId);
     if (buttons.empty())
@@ -158,8 +158,9 @@ QToolBar* CMainFrame::CreateToolBar(int resourceId, const QString& caption, cons
 
 bool CMainFrame::createToolBars()
 {
-    m_mainToolBar = CreateToolBar(IDR_MAINFRAME, QString(), QStringLiteral("mainToolBar"));
-    m_plotToolBar = CreateToolBar(IDR_MYQUELTYPE, QString::fromUtf8(kPlotToolBarCaption), QStringLiteral("plotToolBar"));
+    m_mainToolBar = LoadToolBar(IDR_MAINFRAME, QString(), QStringLiteral("mainToolBar"));
+    m_plotToolBar =
+        LoadToolBar(IDR_MYQUELTYPE, QString::fromUtf8(kPlotToolBarCaption), QStringLiteral("plotToolBar"));
     if (!m_mainToolBar || !m_plotToolBar)
         return false;
     // The plot toolbar in the upper row, the main toolbar in a row of its own below it.

@@ -68,7 +68,7 @@ private:
     void createMenus();
     bool createToolBars();
     bool createStatusBar();
-    QToolBar* CreateToolBar(int resourceId, const QString& caption, const QString& objectName);
+    QToolBar* LoadToolBar(int resourceId, const QString& caption, const QString& objectName);
     void ShowMenu(int resourceId);
     void UpdateWindowMenu();
     void UpdateIndicators();

@@ -38,13 +38,6 @@ QRgb PaletteColour(char key)
 constexpr int kButtonWidth = 16;
 constexpr int kButtonHeight = 15;
 
-QImage BlankButton()
-{
-    QImage image(kButtonWidth, kButtonHeight, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    return image;
-}
-
 // Paints rows of palette letters onto the image; '.' leaves a pixel as it is.
 void PaintPixels(QImage& image, int left, int top, const char* const rows[], int rowCount)
 {
@@ -56,147 +49,85 @@ void PaintPixels(QImage& image, int left, int top, const char* const rows[], int
     }
 }
 
-// A whole button image drawn from its 15 rows of palette letters.
-QImage ButtonFromRows(const char* const (&rows)[kButtonHeight])
+// The toolbar buttons, 16 by 15 pixels each, in palette letters; '.' is transparent.
+const struct
 {
-    QImage image = BlankButton();
-    PaintPixels(image, 0, 0, rows, kButtonHeight);
-    return image;
-}
-
-void FillBox(QImage& image, int left, int top, int width, int height, char colour)
-{
-    for (int y = top; y < top + height; ++y)
-        for (int x = left; x < left + width; ++x)
-            if (image.valid(x, y))
-                image.setPixel(x, y, PaletteColour(colour));
-}
-
-// A white sheet with a black border, a folded top-right corner and, if asked, lines of text.
-void PaintPage(QImage& image, int left, int top, int width, int height, bool withText)
-{
-    const int right = left + width - 1;
-    const int bottom = top + height - 1;
-    FillBox(image, left, top, width, height, 'w');
-    for (int x = left; x <= right; ++x) {
-        image.setPixel(x, top, PaletteColour('k'));
-        image.setPixel(x, bottom, PaletteColour('k'));
-    }
-    for (int y = top; y <= bottom; ++y) {
-        image.setPixel(left, y, PaletteColour('k'));
-        image.setPixel(right, y, PaletteColour('k'));
-    }
-    for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j <= i; ++j)
-            image.setPixel(right - 2 + i, top + j, qRgba(0, 0, 0, 0));
-        image.setPixel(right - 3 + i, top + i, PaletteColour('k'));
-        image.setPixel(right - 3, top + i, PaletteColour('k'));
-        image.setPixel(right - 3 + i, top + 3, PaletteColour('k'));
-    }
-    image.setPixel(right, top + 3, PaletteColour('k'));
-    if (withText)
-        for (int y = top + 4; y < bottom - 1; y += 2)
-            for (int x = left + 2; x <= right - 2; ++x)
-                image.setPixel(x, y, PaletteColour('k'));
-}
-
-QImage FolderButton()
-{
-    static const char* const rows[] = {
-        "................", "................", ".kkkk...........", "kooook..........",
-        "koooookkkkkkk...", "kooooooooooook..", "kooooooooooook..", "koookkkkkkkkkkkk",
-        "kookyyyyyyyyyyyk", "kookyyyyyyyyyyk.", "kokyyyyyyyyyyyk.", "kokyyyyyyyyyyk..",
-        "kkyyyyyyyyyyyk..", "kkkkkkkkkkkkk...", "................",
-    };
-    return ButtonFromRows(rows);
-}
-
-QImage DiskButton()
-{
-    static const char* const rows[] = {
-        "................", ".kkkkkkkkkkkkkk.", ".knkwwwwwwwwknk.", ".knkwwwwwwwwknk.",
-        ".knkwwwwwwwwknk.", ".knkwwwwwwwwknk.", ".knnkkkkkkkknnk.", ".knnnnnnnnnnnnk.",
-        ".knnsssssssnnnk.", ".knnsskksssnnnk.", ".knnsskksssnnnk.", ".knnsskksssnnnk.",
-        ".knnsssssssnnnk.", "..kkkkkkkkkkkkk.", "................",
-    };
-    return ButtonFromRows(rows);
-}
-
-QImage ScissorsButton()
-{
-    static const char* const rows[] = {
-        "................", "....k.....k.....", "....k.....k.....", "....kk...kk.....",
-        ".....k...k......", ".....kk.kk......", "......kkk.......", ".......k........",
-        "......n.n.......", "...nnnn.nnnn....", "..n...n.n...n...", "..n...n.n...n...",
-        "..n...n.n...n...", "...nnn...nnn....", "................",
-    };
-    return ButtonFromRows(rows);
-}
-
-QImage QuestionButton()
-{
-    static const char* const rows[] = {
-        "................", ".....kkkkk......", "....kyyyyyk.....", "...kyykkkyyk....",
-        "...kyyk.kyyk....", "....kk..kyyk....", ".......kyyk.....", "......kyyk......",
-        "......kyyk......", "......kyyk......", ".......kk.......", "......kkkk......",
-        "......kyyk......", "......kyyk......", ".......kk.......",
-    };
-    return ButtonFromRows(rows);
-}
-
-QImage PrinterButton()
-{
-    static const char* const rows[] = {
-        "................", "....kkkkkkkk....", "....kwwwwwwk....", "....kwkkkkwk....",
-        "....kwwwwwwk....", "..kkkkkkkkkkkk..", ".kssssssssssssk.", ".ksssssssssyysk.",
-        ".kssssssssssssk.", ".kddddddddddddk.", ".kkkkkkkkkkkkkk.", "...kwwwwwwwwk...",
-        "...kwkkkkkkwk...", "...kkkkkkkkkk...", "................",
-    };
-    return ButtonFromRows(rows);
-}
-
-QImage NewButton()
-{
-    QImage image = BlankButton();
-    PaintPage(image, 3, 1, 10, 13, false);
-    return image;
-}
-
-QImage CopyButton()
-{
-    QImage image = BlankButton();
-    PaintPage(image, 0, 0, 9, 11, true);
-    PaintPage(image, 6, 4, 10, 11, true);
-    return image;
-}
-
-QImage PasteButton()
-{
-    static const char* const clip[] = {".kkkkk.", "ksssssk", "kkkkkkk"};
-    QImage image = BlankButton();
-    FillBox(image, 0, 1, 12, 13, 'k');
-    FillBox(image, 1, 2, 10, 11, 'o');
-    PaintPixels(image, 3, 0, clip, 3);
-    PaintPage(image, 6, 5, 10, 10, true);
-    return image;
-}
-
-// The plot button: a green wire-frame globe on black.
-QImage GlobeButton()
-{
-    QImage image(kButtonWidth, kButtonHeight, QImage::Format_ARGB32);
-    image.fill(PaletteColour('k'));
-    QPainter painter(&image);
-    painter.setPen(QPen(QColor(PaletteColour('l')), 0));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(1, 1, 13, 12);
-    painter.drawEllipse(4, 1, 7, 12);
-    painter.drawLine(7, 1, 7, 13);
-    painter.drawLine(2, 4, 13, 4);
-    painter.drawLine(1, 7, 14, 7);
-    painter.drawLine(2, 10, 13, 10);
-    return image;
-}
+    int command;
+    const char* rows[kButtonHeight];
+} kToolBarButtons[] = {
+    // new: a blank sheet
+    {ID_FILE_NEW,
+     {
+         "................", "...kkkkkkk......", "...kwwwwwkk.....", "...kwwwwwkwk....",
+         "...kwwwwwkkkk...", "...kwwwwwwwwk...", "...kwwwwwwwwk...", "...kwwwwwwwwk...",
+         "...kwwwwwwwwk...", "...kwwwwwwwwk...", "...kwwwwwwwwk...", "...kwwwwwwwwk...",
+         "...kwwwwwwwwk...", "...kkkkkkkkkk...", "................",
+     }},
+    // open: a folder
+    {ID_FILE_OPEN,
+     {
+         "................", "................", ".kkkk...........", "kooook..........",
+         "koooookkkkkkk...", "kooooooooooook..", "kooooooooooook..", "koookkkkkkkkkkkk",
+         "kookyyyyyyyyyyyk", "kookyyyyyyyyyyk.", "kokyyyyyyyyyyyk.", "kokyyyyyyyyyyk..",
+         "kkyyyyyyyyyyyk..", "kkkkkkkkkkkkk...", "................",
+     }},
+    // save: a disk
+    {ID_FILE_SAVE,
+     {
+         "................", ".kkkkkkkkkkkkkk.", ".knkwwwwwwwwknk.", ".knkwwwwwwwwknk.",
+         ".knkwwwwwwwwknk.", ".knkwwwwwwwwknk.", ".knnkkkkkkkknnk.", ".knnnnnnnnnnnnk.",
+         ".knnsssssssnnnk.", ".knnsskksssnnnk.", ".knnsskksssnnnk.", ".knnsskksssnnnk.",
+         ".knnsssssssnnnk.", "..kkkkkkkkkkkkk.", "................",
+     }},
+    // cut: scissors
+    {ID_EDIT_CUT,
+     {
+         "................", "....k.....k.....", "....k.....k.....", "....kk...kk.....",
+         ".....k...k......", ".....kk.kk......", "......kkk.......", ".......k........",
+         "......n.n.......", "...nnnn.nnnn....", "..n...n.n...n...", "..n...n.n...n...",
+         "..n...n.n...n...", "...nnn...nnn....", "................",
+     }},
+    // copy: two sheets
+    {ID_EDIT_COPY,
+     {
+         "kkkkkk..........", "kwwwwkk.........", "kwwwwkwk........", "kwwwwkkkk.......",
+         "kwkkkkkkkkkkk...", "kwwwwwkwwwwwkk..", "kwkkkkkwwwwwkwk.", "kwwwwwkwwwwwkkkk",
+         "kwkkkkkwkkkkkkwk", "kwwwwwkwwwwwwwwk", "kkkkkkkwkkkkkkwk", "......kwwwwwwwwk",
+         "......kwkkkkkkwk", "......kwwwwwwwwk", "......kkkkkkkkkk",
+     }},
+    // paste: a sheet on a clipboard
+    {ID_EDIT_PASTE,
+     {
+         "....kkkkk.......", "kkkkssssskkk....", "kookkkkkkkok....", "kooooooooook....",
+         "kooooooooook....", "koooookkkkkkk...", "koooookwwwwwkk..", "koooookwwwwwkwk.",
+         "koooookwwwwwkkkk", "koooookwkkkkkkwk", "koooookwwwwwwwwk", "koooookwkkkkkkwk",
+         "koooookwwwwwwwwk", "kkkkkkkwwwwwwwwk", "......kkkkkkkkkk",
+     }},
+    // print: a printer
+    {ID_FILE_PRINT,
+     {
+         "................", "....kkkkkkkk....", "....kwwwwwwk....", "....kwkkkkwk....",
+         "....kwwwwwwk....", "..kkkkkkkkkkkk..", ".kssssssssssssk.", ".ksssssssssyysk.",
+         ".kssssssssssssk.", ".kddddddddddddk.", ".kkkkkkkkkkkkkk.", "...kwwwwwwwwk...",
+         "...kwkkkkkkwk...", "...kkkkkkkkkk...", "................",
+     }},
+    // about: a question mark
+    {ID_APP_ABOUT,
+     {
+         "................", ".....kkkkk......", "....kyyyyyk.....", "...kyykkkyyk....",
+         "...kyyk.kyyk....", "....kk..kyyk....", ".......kyyk.....", "......kyyk......",
+         "......kyyk......", "......kyyk......", ".......kk.......", "......kkkk......",
+         "......kyyk......", "......kyyk......", ".......kk.......",
+     }},
+    // plot: a green wire-frame globe on black
+    {ID_PLOT,
+     {
+         "kkkkkkkkkkkkkkkk", "kkkkkllllllkkkkk", "kkklllklkklllkkk", "kklklkklkkklklkk",
+         "kllllllllllllllk", "klkklkklkkklkklk", "klkklkklkkklkklk", "kllllllllllllllk",
+         "klkklkklkkklkklk", "klkklkklkkklkklk", "kllllllllllllllk", "kklklkklkkklklkk",
+         "kkklllklkklllkkk", "kkkkkllllllkkkkk", "kkkkkkkkkkkkkkkk",
+     }},
+};
 
 QImage BlackSquare(int size)
 {
@@ -338,18 +269,15 @@ QImage PlotWindowImage(int size) { return PaintIcon(size, PaintPlotWindow); }
 
 QImage ToolBarImage(int command)
 {
-    switch (command) {
-    case ID_FILE_NEW: return NewButton();
-    case ID_FILE_OPEN: return FolderButton();
-    case ID_FILE_SAVE: return DiskButton();
-    case ID_EDIT_CUT: return ScissorsButton();
-    case ID_EDIT_COPY: return CopyButton();
-    case ID_EDIT_PASTE: return PasteButton();
-    case ID_FILE_PRINT: return PrinterButton();
-    case ID_APP_ABOUT: return QuestionButton();
-    case ID_PLOT: return GlobeButton();
-    default: return {};
+    for (const auto& button : kToolBarButtons) {
+        if (button.command != command)
+            continue;
+        QImage image(kButtonWidth, kButtonHeight, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        PaintPixels(image, 0, 0, button.rows, kButtonHeight);
+        return image;
     }
+    return {};
 }
 
 QIcon MainFrameIcon() { return IconFromImages(MainFrameImage(32), MainFrameImage(16)); }
