@@ -1,8 +1,9 @@
 #include "docview/EquationFileIO.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <string_view>
 
+#include "io/FileWrite.h"
 #include "res/Messages.h"
 #include "settings/EquationFile.h"
 
@@ -36,15 +37,11 @@ bool WriteEquationFile(const QString& path, const PlotSettings& settings, QStrin
 {
     unsigned char record[kEquationRecordSize];
     EncodeEquationRecord(settings, record);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write(reinterpret_cast<const char*>(record), kEquationRecordSize)
-               != static_cast<qint64>(kEquationRecordSize)
-        // The record sits in the write buffer until here; commit would rename a short file into
-        // place without noticing that this last write failed (a full disk).
-        || !file.flush()
-        || !file.commit()) {
-        errorMessage = QString::fromUtf8(Messages::kFileCannotWrite).arg(path, file.errorString());
+    const std::string_view bytes(reinterpret_cast<const char*>(record), kEquationRecordSize);
+    WriteError error;
+    if (!WriteFileContents(QFile::encodeName(path).toStdString(), bytes, error)) {
+        errorMessage =
+            QString::fromUtf8(Messages::kFileCannotWrite).arg(path, QString::fromUtf8(WriteErrorReason(error)));
         return false;
     }
     return true;

@@ -12,6 +12,15 @@ constexpr const char* kFileNoTerminator =
 constexpr const char* kFileCannotRead = "No se puede abrir el archivo %1: %2";
 constexpr const char* kFileCannotWrite = "No se puede guardar el archivo %1: %2";
 
+// Why a file was not written, shown as the %2 of kFileCannotWrite and the renderer's messages in
+// place of the system's reason. A name that is not a regular file is never replaced.
+constexpr const char* kWriteTargetIsFolder = "es una carpeta, no un archivo normal";
+constexpr const char* kWriteTargetIsSocket = "es un socket, no un archivo normal";
+constexpr const char* kWriteTargetIsBlockDevice = "es un dispositivo de bloques, no un archivo normal";
+constexpr const char* kWriteTargetIsNotRegular = "no es un archivo normal";
+constexpr const char* kWriteFifoWithoutReader = "es una tubería con nombre (FIFO) que ningún programa está leyendo";
+constexpr const char* kWriteNamedTwice = "se ha pedido escribirlo dos veces a la vez";
+
 // Syntax check verdicts, indexed by the code that CEvaluator::CheckSyntax returns (0: no error, no text).
 constexpr const char* kSyntaxErrors[] = {
     "",

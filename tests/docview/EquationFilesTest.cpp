@@ -3,7 +3,10 @@
 #include <QtTest>
 
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "docview/CMyQueltDoc.h"
@@ -91,6 +94,9 @@ private slots:
     void anglesOutsideRangeGoToDialog();
     void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
+    void saveNeverReplacesWhatIsNotAFile_data();
+    void saveNeverReplacesWhatIsNotAFile();
+    void saveIntoFifoReachesItsReader();
     void unusualPaths_data();
     void unusualPaths();
 
@@ -326,11 +332,67 @@ void EquationFilesTest::failedSaveKeepsOldFile()
     }
 
     QVERIFY(!saved);
-    QCOMPARE(hooks.messages.size(), 1);
-    const QString prefix = QString::fromUtf8(Messages::kFileCannotWrite).arg(path, QString());
-    QVERIFY2(hooks.messages.constFirst().startsWith(prefix), qPrintable(hooks.messages.constFirst()));
+    const QString reason = QString::fromUtf8(std::strerror(readOnlyFolder ? EACCES : EFBIG));
+    QCOMPARE(hooks.messages, QStringList{QString::fromUtf8(Messages::kFileCannotWrite).arg(path, reason)});
     QCOMPARE(ReadAll(path), old);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"old.ecu"});
+}
+
+void EquationFilesTest::saveNeverReplacesWhatIsNotAFile_data()
+{
+    QTest::addColumn<bool>("fifo"); // otherwise a folder
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("FIFO nobody reads") << true << QString::fromUtf8(Messages::kWriteFifoWithoutReader);
+    QTest::newRow("folder") << false << QString::fromUtf8(Messages::kWriteTargetIsFolder);
+}
+
+void EquationFilesTest::saveNeverReplacesWhatIsNotAFile()
+{
+    QFETCH(bool, fifo);
+    QFETCH(QString, reason);
+    ScriptedUiHooks hooks;
+    QTemporaryDir folder;
+    const QString path = folder.filePath("destino.ecu");
+    const QByteArray name = QFile::encodeName(path);
+    QCOMPARE(fifo ? mkfifo(name.constData(), 0600) : mkdir(name.constData(), 0700), 0);
+
+    Window window;
+    QVERIFY(!window.view.SaveToPath(path));
+    QCOMPARE(hooks.messages, QStringList{QString::fromUtf8(Messages::kFileCannotWrite).arg(path, reason)});
+    struct stat status = {};
+    QCOMPARE(lstat(name.constData(), &status), 0);
+    QVERIFY(fifo ? S_ISFIFO(status.st_mode) : S_ISDIR(status.st_mode));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{"destino.ecu"});
+}
+
+void EquationFilesTest::saveIntoFifoReachesItsReader()
+{
+    ScriptedUiHooks hooks;
+    QTemporaryDir folder;
+    const QString path = folder.filePath("tuberia.ecu");
+    const QByteArray name = QFile::encodeName(path);
+    QCOMPARE(mkfifo(name.constData(), 0600), 0);
+    // One record fits in the pipe, so the reader can take it after the save returns.
+    const int reader = open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    QVERIFY(reader >= 0);
+
+    Window window;
+    EnterSettings(hooks, window.view);
+    const bool saved = window.view.SaveToPath(path);
+    QByteArray received(1024, '\0');
+    const ssize_t got = read(reader, received.data(), received.size());
+    close(reader);
+    QVERIFY(saved);
+    QVERIFY(hooks.messages.isEmpty());
+    received.truncate(got < 0 ? 0 : int(got));
+
+    const QString copy = folder.filePath("copia.ecu");
+    QVERIFY(window.view.SaveToPath(copy));
+    QCOMPARE(received, ReadAll(copy));
+    struct stat status = {};
+    QCOMPARE(lstat(name.constData(), &status), 0);
+    QVERIFY(S_ISFIFO(status.st_mode));
 }
 
 void EquationFilesTest::unusualPaths_data()

@@ -1,0 +1,38 @@
+#pragma once
+// A regular file's new contents, written whole and synced into a temporary file beside it, waiting
+// to be renamed over it. Until it is, the file named keeps its old contents.
+
+#include <string>
+#include <string_view>
+
+#include "io/WriteTarget.h"
+
+class StagedFile
+{
+public:
+    StagedFile() = default;
+    StagedFile(const StagedFile&) = delete;
+    StagedFile& operator=(const StagedFile&) = delete;
+    // Removes the temporary file unless it was committed, and the backup unless it is the only
+    // copy left of the old file.
+    ~StagedFile();
+
+    // target is Missing or Regular. false with errno in systemError; nothing is left behind then.
+    bool Stage(const WriteTarget& target, std::string_view bytes, int& systemError);
+
+    // Keeps a second name for the old file, so that Undo can put it back after Commit.
+    bool KeepBackup(int& systemError);
+
+    bool Commit(int& systemError);
+
+    // After Commit: puts back the old file if a backup was kept, or removes the new one if there
+    // was none before.
+    void Undo();
+
+private:
+    std::string m_target;
+    std::string m_temporary;
+    std::string m_backup;
+    bool m_existed = false;
+    bool m_committed = false;
+};
