@@ -4,6 +4,8 @@
 
 #include "settings/COLORREF.h"
 
+class PixelBuffer;
+
 // The largest client area drawn: the columns the floating horizons hold and the renderer's largest picture.
 constexpr int kMaxClientWidth = 7680;
 constexpr int kMaxClientHeight = 4320;
@@ -42,4 +44,8 @@ public:
     // The pixels that drawing can change. Line drawers skip what lies outside, which bounds their
     // work whatever the coordinates. A device that cannot tell offers the largest supported client.
     virtual CRect GetClipBox() const { return CRect{0, 0, kMaxClientWidth, kMaxClientHeight}; }
+
+    // A device that draws into memory may offer its pixels, and the line drawers then set them there
+    // directly instead of by one call each; such a device's clip box is the whole buffer.
+    virtual PixelBuffer* DirectPixels() { return nullptr; }
 };
