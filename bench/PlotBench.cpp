@@ -3,34 +3,19 @@
 
 #include <benchmark/benchmark.h>
 
-#ifdef QUELT_HAVE_GUI
-
-#include <QGuiApplication>
 #include <atomic>
 #include <cstdlib>
 #include <new>
 #include <string>
 
-#include "platform/RasterDC.h"
 #include "plot/PlotPicture.h"
+#include "plot/RasterDC.h"
 #include "settings/PlotSettings.h"
 
 namespace {
 
-// Counts operator new, to show that a plot allocates per label, not per segment or pixel.
+// Counts operator new, to show that a plot allocates nothing.
 std::atomic<long long> g_allocations{0};
-
-void EnsureGuiApplication()
-{
-    static int argc = 1;
-    static char name[] = "quelt-bench";
-    static char* argv[] = {name, nullptr};
-    if (QGuiApplication::instance() != nullptr)
-        return;
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QGuiApplication(argc, argv);
-}
 
 void Fill(benchmark::State& state, int width, int height)
 {
@@ -44,7 +29,6 @@ void Fill(benchmark::State& state, int width, int height)
 
 void Plot(benchmark::State& state, int width, int height, int hidden)
 {
-    EnsureGuiApplication();
     RasterDC dc(width, height);
     PlotSettings settings;
     settings.hidden = static_cast<std::uint8_t>(hidden);
@@ -98,5 +82,3 @@ void operator delete(void* memory, std::size_t) noexcept
 {
     std::free(memory);
 }
-
-#endif

@@ -1,5 +1,7 @@
 #include "docview/CMyQueltView.h"
 
+#include <utility>
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -9,9 +11,10 @@
 #include "docview/EquationFileIO.h"
 #include "expr/CEvaluator.h"
 #include "expr/FormulaCheck.h"
-#include "platform/RasterDC.h"
+#include "platform/PixelImage.h"
 #include "platform/UiHooks.h"
 #include "plot/PlotPicture.h"
+#include "plot/RasterDC.h"
 #include "res/DialogTexts.h"
 #include "res/Messages.h"
 #include "res/ShellTexts.h"
@@ -89,9 +92,12 @@ void CMyQueltView::OnPlot()
             return;
     }
 
-    if (m_clientImage.width() != qMax(1, m_clientWidth) || m_clientImage.height() != qMax(1, m_clientHeight))
-        m_clientImage = QImage(qMax(1, m_clientWidth), qMax(1, m_clientHeight), QImage::Format_RGB32);
-    RasterDC clientDc(m_clientImage);
+    if (m_clientPixels.Width() != qMax(1, m_clientWidth) || m_clientPixels.Height() != qMax(1, m_clientHeight)) {
+        m_clientImage = QImage(); // it reads the old memory
+        m_clientPixels = PixelBuffer(qMax(1, m_clientWidth), qMax(1, m_clientHeight));
+        m_clientImage = ImageOver(m_clientPixels);
+    }
+    RasterDC clientDc(m_clientPixels);
     // The angles come from the dialog, everything else from the view: after "&Cancelar" the
     // dialog holds its last exchange, not necessarily the view's values.
     PlotSettings picture = m_settings;
@@ -153,10 +159,10 @@ QImage CMyQueltView::RenderImage(int width, int height) const
 {
     if (width <= 0 || height <= 0)
         return QImage();
-    QImage image(width, height, QImage::Format_RGB32);
-    RasterDC dc(image);
+    PixelBuffer picture(width, height);
+    RasterDC dc(picture);
     DrawPlotPicture(dc, CSize{width, height}, m_settings, LabelCorner::BottomRight);
-    return image;
+    return ImageTakingOver(std::move(picture));
 }
 
 bool CMyQueltView::ReportSyntaxFault(int verdict) const

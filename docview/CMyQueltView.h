@@ -3,13 +3,15 @@
 // runs the plot command and draws the whole picture again on every repaint.
 //
 // Qt lets a widget paint only inside its paint event, so the plot command draws into a
-// client-sized image (the client device context) and the paint event shows that image.
+// client-sized pixel buffer (the client device context) and the paint event shows it, through an
+// image over the same memory.
 // A paint that Qt asks for re-plots in the redraw form; the paint that only shows what a plot
 // command has just drawn does not, or the corner chosen in the dialog would be lost.
 
 #include <QImage>
 #include <QWidget>
 
+#include "plot/PixelBuffer.h"
 #include "settings/PlotSettings.h"
 
 class CMyQueltDoc;
@@ -39,8 +41,8 @@ public:
     const PlotSettings& Settings() const { return m_settings; }
     // The settings drawn in the redraw form (label at the bottom right) at the given size.
     QImage RenderImage(int width, int height) const;
-    // The client area as the last plot drew it.
-    const QImage& ClientImage() const { return m_clientImage; }
+    // A copy of the client area as the last plot drew it.
+    QImage ClientImage() const { return m_clientImage.copy(); }
 
 public slots:
     void OnPlot();
@@ -77,7 +79,8 @@ private:
     FormulaText m_candidate = {};
     int m_redraw = 1;
 
-    QImage m_clientImage;
+    PixelBuffer m_clientPixels;
+    QImage m_clientImage; // over m_clientPixels, for painting
     bool m_imageFresh = false; // drawn by a plot command and not yet shown
     int m_paintDepth = 0;
     bool m_initialUpdateDone = false;

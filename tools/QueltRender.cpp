@@ -8,8 +8,9 @@
 #include "docview/EquationFileIO.h"
 #include "expr/CEvaluator.h"
 #include "expr/FormulaCheck.h"
-#include "platform/RasterDC.h"
+#include "platform/PixelImage.h"
 #include "plot/PlotPicture.h"
+#include "plot/RasterDC.h"
 #include "res/Messages.h"
 #include "res/RenderTexts.h"
 #include "tools/PngEncoder.h"
@@ -63,14 +64,15 @@ int Render(const QStringList& arguments)
     if (verdict > 0)
         return Fail(QString::fromUtf8(Messages::SyntaxErrorMessage(verdict)), kExitSyntaxError);
 
-    RasterDC dc(options.width, options.height);
+    PixelBuffer picture(options.width, options.height);
+    RasterDC dc(picture);
     const FormulaText normalised =
         DrawPlotPicture(dc, CSize{options.width, options.height}, settings, options.labelCorner);
     SetFormula(settings, normalised.data());
 
     const bool writeImage = !options.output.isEmpty() || options.saveFile.isEmpty();
-    if (writeImage && !WritePng(dc.Image(), options.output.isEmpty() ? QStringLiteral("quelt.png") : options.output,
-                                error))
+    const QString output = options.output.isEmpty() ? QStringLiteral("quelt.png") : options.output;
+    if (writeImage && !WritePng(ImageOver(picture), output, error))
         return Fail(error);
     // Saved after drawing, so the file holds the formula as the plot normalised it.
     if (!options.saveFile.isEmpty() && !WriteEquationFile(options.saveFile, settings, error))

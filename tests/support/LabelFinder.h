@@ -4,8 +4,10 @@
 #include <QByteArray>
 #include <QImage>
 #include <QPoint>
+#include <utility>
 
-#include "platform/RasterDC.h"
+#include "platform/PixelImage.h"
+#include "plot/RasterDC.h"
 
 namespace DocviewTest {
 
@@ -13,16 +15,14 @@ namespace DocviewTest {
 inline QImage LabelImage(const QByteArray& formula)
 {
     const QByteArray text = "Z=" + formula;
-    QImage scratch(1, 1, QImage::Format_RGB32);
-    RasterDC measure(scratch);
+    RasterDC measure(1, 1);
     const CSize extent = measure.GetTextExtent(text.constData(), static_cast<int>(text.size()));
-    QImage label(extent.cx, extent.cy, QImage::Format_RGB32);
-    label.fill(Qt::magenta);
+    PixelBuffer label(extent.cx, extent.cy);
     RasterDC dc(label);
     dc.SetBkColor(RGB(0, 0, 0));
     dc.SetTextColor(RGB(255, 255, 255));
     dc.TextOut(0, 0, text.constData(), static_cast<int>(text.size()));
-    return label;
+    return ImageTakingOver(std::move(label));
 }
 
 // Where the label lies in the client image, by corner number as the dialog counts them.
