@@ -356,7 +356,7 @@ void EquationFilesTest::saveNeverReplacesWhatIsNotAFile()
     const QByteArray name = QFile::encodeName(path);
     QCOMPARE(fifo ? mkfifo(name.constData(), 0600) : mkdir(name.constData(), 0700), 0);
 
-    Window window;
+    Window window(hooks);
     QVERIFY(!window.view.SaveToPath(path));
     QCOMPARE(hooks.messages, QStringList{QString::fromUtf8(Messages::kFileCannotWrite).arg(path, reason)});
     struct stat status = {};
@@ -377,7 +377,7 @@ void EquationFilesTest::saveIntoFifoReachesItsReader()
     const int reader = open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     QVERIFY(reader >= 0);
 
-    Window window;
+    Window window(hooks);
     EnterSettings(hooks, window.view);
     const bool saved = window.view.SaveToPath(path);
     QByteArray received(1024, '\0');
