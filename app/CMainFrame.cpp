@@ -9,15 +9,18 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
+#include <algorithm>
 
 #include "app/Accelerators.h"
 #include "app/CChildFrame.h"
 #include "app/CMyQueltApp.h"
 #include "app/Icons.h"
 #include "docview/CMyQueltView.h"
+#include "platform/MdiPlacement.h"
 #include "platform/StringResources.h"
 #include "res/Menus.h"
 #include "res/Resource.h"
@@ -59,6 +62,9 @@ CMainFrame::CMainFrame(CMyQueltApp& app)
     : m_app(app), m_mdiArea(new QMdiArea(this)), m_lockKeyProbe(QueryLockKeys)
 {
     setCentralWidget(m_mdiArea);
+    // A window moved or left outside a shrunken client area stays within reach.
+    m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::OnUpdateFrame);
     qApp->installEventFilter(this);
     resize(800, 600);
@@ -268,7 +274,7 @@ bool CMainFrame::OnCmdMsg(int command)
     case ID_FILE_CLOSE: m_app.GetDocTemplate().CloseDocument(GetActiveDocument()); break;
     case ID_FILE_SAVE_AS: m_app.SaveDocumentAs(*view); break;
     case ID_WINDOW_NEW: m_app.GetDocTemplate().CreateNewFrame(GetActiveDocument()); break;
-    case ID_WINDOW_CASCADE: m_mdiArea->cascadeSubWindows(); break;
+    case ID_WINDOW_CASCADE: OnWindowCascade(); break;
     case ID_WINDOW_TILE_HORZ: m_mdiArea->tileSubWindows(); break;
     case ID_WINDOW_ARRANGE: OnWindowArrange(); break;
     case ID_VIEW_TOOLBAR:
@@ -290,6 +296,57 @@ void CMainFrame::OnBarCheck(int command)
                                                  : statusBar();
     bar->setVisible(bar->isHidden());
     OnUpdateFrame();
+}
+
+// Every window that is neither minimised nor hidden takes the size and place a new window would
+// take, in stacking order: the active window ends on top, below and right of all the others, and
+// every title bar shows. (Qt's own cascade sizes the windows to their views' size hints, which a
+// plot view does not have, and leaves bare title bars.)
+void CMainFrame::OnWindowCascade()
+{
+    QMdiSubWindow* active = m_mdiArea->activeSubWindow();
+    // The places are counted from the client area's top left corner, not from a scrolled-away one.
+    m_mdiArea->horizontalScrollBar()->setValue(0);
+    m_mdiArea->verticalScrollBar()->setValue(0);
+    int index = 0;
+    for (QMdiSubWindow* window : m_mdiArea->subWindowList(QMdiArea::StackingOrder)) {
+        if (window->isHidden() || window->isMinimized())
+            continue;
+        if (window->isMaximized())
+            window->showNormal();
+        window->setGeometry(DefaultChildGeometry(*m_mdiArea, index++));
+        window->raise();
+    }
+    if (active)
+        m_mdiArea->setActiveSubWindow(active);
+}
+
+// A window chosen from the window list is restored if it was minimised, made active and
+// scrolled into sight, so that the commands that act on it act on a window the user can see.
+void CMainFrame::OnWindowChosen(QMdiSubWindow* window)
+{
+    if (window->isMinimized())
+        window->showNormal();
+    m_mdiArea->setActiveSubWindow(window);
+    ScrollIntoView(window);
+}
+
+// Scrolls the client area so that as much of the window as fits shows, its top left corner
+// (the title bar with its buttons) first.
+void CMainFrame::ScrollIntoView(QMdiSubWindow* window)
+{
+    const QRect area = m_mdiArea->viewport()->rect();
+    const QRect frame = window->geometry();
+    int dx = std::max(frame.right() - area.right(), 0);
+    if (frame.left() - dx < area.left())
+        dx = frame.left() - area.left();
+    int dy = std::max(frame.bottom() - area.bottom(), 0);
+    if (frame.top() - dy < area.top())
+        dy = frame.top() - area.top();
+    QScrollBar* horizontal = m_mdiArea->horizontalScrollBar();
+    QScrollBar* vertical = m_mdiArea->verticalScrollBar();
+    horizontal->setValue(horizontal->value() + dx);
+    vertical->setValue(vertical->value() + dy);
 }
 
 // Lines the minimised windows up along the bottom of the client area.
@@ -342,9 +399,11 @@ void CMainFrame::UpdateWindowMenu()
     for (int i = 0; i < windows.size() && i < kMaxListedWindows; ++i) {
         QMdiSubWindow* window = windows.at(i);
         QAction* action = m_windowMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(window->windowTitle()));
-        action->setCheckable(true);
-        action->setChecked(window == m_mdiArea->currentSubWindow());
-        connect(action, &QAction::triggered, this, [this, window] { m_mdiArea->setActiveSubWindow(window); });
+        // Only the active window carries a mark; a checkable item would show an empty box.
+        const bool active = window == m_mdiArea->currentSubWindow();
+        action->setCheckable(active);
+        action->setChecked(active);
+        connect(action, &QAction::triggered, this, [this, window] { OnWindowChosen(window); });
         m_windowListActions.append(action);
     }
 }

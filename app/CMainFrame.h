@@ -18,6 +18,7 @@ class CMyQueltView;
 class QAction;
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QToolBar;
 
@@ -74,7 +75,10 @@ private:
     void UpdateIndicators();
     void SetMessageText(const QString& text);
     void OnBarCheck(int command);
+    void OnWindowCascade();
     void OnWindowArrange();
+    void OnWindowChosen(QMdiSubWindow* window);
+    void ScrollIntoView(QMdiSubWindow* window);
 
     CMyQueltApp& m_app;
     QMdiArea* m_mdiArea;
