@@ -126,17 +126,16 @@ bool CMyQueltView::RunDialogLoop(PlotParams& params)
             break;
         m_candidate = ToFormula(dialog.m_formula.constData());
         // An empty entry is not checked and keeps the last verdict: the last rejection's
-        // message comes again, or the view takes the empty formula and the dialog reopens.
+        // message comes again, or the dialog reopens without one. The view keeps its formula
+        // until one passes, so "&Cancelar" leaves the window as it was.
         const int verdict = CheckFormula(evaluator, m_candidate.data());
         if (verdict != kFormulaNotChecked)
             result = verdict;
         if (ReportSyntaxFault(result)) {
             if (!alive)
                 return false;
-        } else {
+        } else if (result == 0) {
             SetFormula(m_settings, m_candidate.data());
-        }
-        if (result == 0) {
             CopyBack(dialog);
             break;
         }

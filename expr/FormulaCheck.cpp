@@ -2,7 +2,20 @@
 
 #include "expr/CEvaluator.h"
 
+namespace {
+
+// The compiler drops blanks and control characters: a formula of nothing else is an empty one.
+bool IsBlank(const char* formula)
+{
+    for (; *formula != '\0'; ++formula)
+        if (static_cast<unsigned char>(*formula) > ' ')
+            return false;
+    return true;
+}
+
+} // namespace
+
 int CheckFormula(const CEvaluator& evaluator, const char* formula)
 {
-    return formula[0] == '\0' ? kFormulaNotChecked : evaluator.CheckSyntax(formula);
+    return IsBlank(formula) ? kFormulaNotChecked : evaluator.CheckSyntax(formula);
 }

@@ -3,8 +3,8 @@
 
 class CEvaluator;
 
-// The verdict on an empty formula, which is never checked: it is drawn as it is, and the plot
-// dialog keeps the verdict it had before.
+// The verdict on an empty formula, or one of blanks only, which is never checked: it is drawn as
+// it is, and the plot dialog keeps the verdict it had before.
 constexpr int kFormulaNotChecked = -1;
 
 // 0 when formula may be drawn, the SyntaxCode of its first fault, or kFormulaNotChecked.

@@ -63,6 +63,7 @@ private slots:
     void cancelDrawsWithAnglesOfLastExchange();
     void repaintWhileDialogOpenDrawsStoredSettings();
     void repaintWhileMessageOpenDrawsStoredSettings();
+    void repaintAfterEmptyEntryDrawsTheOldFormula();
     void resizeRedrawsInRedrawForm();
     void minimisedWindowIsNotDrawn();
     void rightClickOpensDialog();
@@ -109,11 +110,21 @@ void PlotViewTest::dialogLoop_data()
     QTest::newRow("rejected then cancelled keeps settings")
         << QList<Entries>{{"5*/3", "20", "20", -1, ok}, {QString(), QString(), QString(), -1, cancel}} << defaults
         << 45 << 45 << 1 << 0;
-    QTest::newRow("empty reopens silently, cancel keeps it empty")
-        << QList<Entries>{{"", "20", "20", -1, ok}, {QString(), QString(), QString(), -1, cancel}} << QByteArray()
+    QTest::newRow("empty reopens silently, cancel keeps the old formula")
+        << QList<Entries>{{"", "20", "20", -1, ok}, {QString(), QString(), QString(), -1, cancel}} << defaults
         << 45 << 45 << 0 << 0;
+    QTest::newRow("blanks only reopen silently, cancel keeps the old formula")
+        << QList<Entries>{{"   \t ", "20", "20", -1, ok}, {QString(), QString(), QString(), -1, cancel}}
+        << defaults << 45 << 45 << 0 << 0;
+    QTest::newRow("empty, then a formula accepted")
+        << QList<Entries>{{"", "20", "20", -1, ok}, {"x*y/9", QString(), QString(), 1, ok}} << QByteArray("x*y/9")
+        << 20 << 20 << 0 << 1;
     QTest::newRow("empty after a rejection repeats its message")
         << QList<Entries>{{"flow(3*4)", "20", "20", -1, ok}, {"", QString(), QString(), -1, ok},
+                          {QString(), QString(), QString(), -1, cancel}}
+        << defaults << 45 << 45 << 2 << 0;
+    QTest::newRow("blanks after a rejection repeat its message")
+        << QList<Entries>{{"5*/3", "20", "20", -1, ok}, {"  ", QString(), QString(), -1, ok},
                           {QString(), QString(), QString(), -1, cancel}}
         << defaults << 45 << 45 << 2 << 0;
     QTest::newRow("90 characters accepted whole")
@@ -318,6 +329,28 @@ void PlotViewTest::repaintWhileMessageOpenDrawsStoredSettings()
     QCOMPARE(hooks.messages.size(), 1);
     QCOMPARE(cornerDuringMessage, 3);
     QCOMPARE(FindLabelCorner(shown.view.ClientImage(), "x"), 1);
+}
+
+void PlotViewTest::repaintAfterEmptyEntryDrawsTheOldFormula()
+{
+    ScriptedUiHooks hooks;
+    ShownView shown(hooks);
+    QVERIFY(shown.Drawn());
+    QByteArray formulaWhileReopened;
+    int cornerWhileReopened = -3;
+    hooks.dialogSteps.push_back(Enter({"", "45", "45", -1, CPlotParamsDialog::IDOK}));
+    hooks.dialogSteps.push_back([&](QDialog& dialog) {
+        formulaWhileReopened = Formula(shown.view);
+        shown.view.repaint();
+        cornerWhileReopened = FindLabelCorner(shown.view.ClientImage(), "(sin(x)+cos(y))/60");
+        Click(dialog, CPlotParamsDialog::IDCANCEL);
+    });
+
+    shown.view.OnPlot();
+
+    QCOMPARE(formulaWhileReopened, QByteArray("(sin(x)+cos(y))/60"));
+    QCOMPARE(cornerWhileReopened, 3);
+    QCOMPARE(FindLabelCorner(shown.view.ClientImage(), "(sin(x)+cos(y))/60"), 0);
 }
 
 void PlotViewTest::resizeRedrawsInRedrawForm()

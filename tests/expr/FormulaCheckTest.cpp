@@ -4,9 +4,11 @@
 #include "expr/FormulaCheck.h"
 #include "expr/SyntaxCode.h"
 
-TEST(FormulaCheck, EmptyFormulaIsNotChecked)
+TEST(FormulaCheck, EmptyOrBlankFormulaIsNotChecked)
 {
-    EXPECT_EQ(CheckFormula(CEvaluator(), ""), kFormulaNotChecked);
+    const CEvaluator evaluator;
+    for (const char* formula : {"", " ", "   ", "\t", " \t \r\n "})
+        EXPECT_EQ(CheckFormula(evaluator, formula), kFormulaNotChecked) << '"' << formula << '"';
 }
 
 TEST(FormulaCheck, AnyOtherFormulaGetsTheSyntaxCheckVerdict)
