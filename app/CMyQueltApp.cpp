@@ -6,10 +6,12 @@
 #include "app/CAboutDialog.h"
 #include "app/CMainFrame.h"
 #include "app/Icons.h"
+#include "platform/DefaultExtension.h"
 #include "platform/PrinterHooks.h"
 #include "platform/PrintPicture.h"
 #include "platform/StringResources.h"
 #include "platform/UiHooks.h"
+#include "res/DialogTexts.h"
 #include "res/Resource.h"
 #include "res/ShellTexts.h"
 #include "res/Version.h"
@@ -23,6 +25,15 @@ QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The framework's file dialogs offer every file: the document string names no filter.
 QString AllFilesFilter() { return Text(ShellTexts::kAllFilesFilter) + QStringLiteral("|*.*||"); }
+
+// Save As writes an equation file: its filter comes first, then every file. A list in the
+// framework's form ends in "||"; its entries are joined by a single "|".
+QString SaveAsFilter()
+{
+    QString equationFiles = Text(DialogTexts::kSaveFilter);
+    equationFiles.chop(1);
+    return equationFiles + AllFilesFilter();
+}
 
 // The view's picture, drawn afresh for the page rather than copied from the screen.
 bool PrintViewPicture(QPrinter& printer, const CMyQueltView& view)
@@ -189,8 +200,9 @@ bool CMyQueltApp::SaveDocumentAs(CMyQueltView& view)
     FileChooserRequest request;
     request.save = true;
     request.title = Text(ShellTexts::kSaveAsTitle);
-    request.filter = AllFilesFilter();
-    const QString path = m_uiHooks.ChooseFile(request);
+    request.filter = SaveAsFilter();
+    request.defaultExtension = Text(DialogTexts::kEquationExtension);
+    const QString path = WithDefaultExtension(m_uiHooks.ChooseFile(request), request.defaultExtension);
     // The view's own record is written, so the file opens again as the picture it was.
     if (path.isEmpty() || !view.SaveToPath(path))
         return false;

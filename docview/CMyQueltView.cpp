@@ -11,6 +11,7 @@
 #include "docview/EquationFileIO.h"
 #include "expr/CEvaluator.h"
 #include "expr/FormulaCheck.h"
+#include "platform/DefaultExtension.h"
 #include "platform/PixelImage.h"
 #include "platform/UiHooks.h"
 #include "plot/PlotPicture.h"
@@ -180,7 +181,13 @@ bool CMyQueltView::LoadEquationFile(const QString& path, PlotSettings& settings)
         return false;
     }
     // Only a formula that passes the check may reach the compiler, whatever the file holds.
-    return !ReportSyntaxFault(CheckFormula(CEvaluator(), settings.formula));
+    const int verdict = CheckFormula(CEvaluator(), settings.formula);
+    if (verdict > 0) {
+        m_hooks.MessageBox(QString::fromUtf8(Messages::kFileBadFormula)
+                               .arg(path, QString::fromUtf8(Messages::SyntaxErrorMessage(verdict))));
+        return false;
+    }
+    return true;
 }
 
 bool CMyQueltView::PlotEquationFile(const QString& path, int redraw)
@@ -217,7 +224,7 @@ void CMyQueltView::OnFileSave()
     request.title = QString::fromUtf8(ShellTexts::kSaveAsTitle);
     request.filter = QString::fromUtf8(DialogTexts::kSaveFilter);
     request.defaultExtension = QString::fromUtf8(DialogTexts::kEquationExtension);
-    const QString path = m_hooks.ChooseFile(request);
+    const QString path = WithDefaultExtension(m_hooks.ChooseFile(request), request.defaultExtension);
     if (!path.isEmpty())
         SaveToPath(path);
 }

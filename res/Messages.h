@@ -9,6 +9,8 @@ constexpr const char* kFileTooShort =
     "El archivo %1 no es un archivo de ecuación válido: es demasiado corto.";
 constexpr const char* kFileNoTerminator =
     "El archivo %1 no es un archivo de ecuación válido: la fórmula está dañada.";
+// %2 is the syntax check's message for the file's formula.
+constexpr const char* kFileBadFormula = "El archivo %1 no es un archivo de ecuación válido: %2";
 constexpr const char* kFileCannotRead = "No se puede abrir el archivo %1: %2";
 constexpr const char* kFileCannotWrite = "No se puede guardar el archivo %1: %2";
 

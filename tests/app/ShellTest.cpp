@@ -464,6 +464,27 @@ private slots:
         QCOMPARE(QByteArray(back.formula), QByteArray("(sin(x)+cos(y))/60"));
     }
 
+    void saveAsOffersEquationFilesAndAddsTheExtension()
+    {
+        Session s(Pdf());
+        QVERIFY(s.Start());
+        const QString typed = m_dir.filePath("comosave");
+        QFile::remove(typed + ".ecu");
+        s.ui.fileAnswers.push_back(typed);
+        s.Command(ID_FILE_SAVE_AS);
+
+        QCOMPARE(s.ui.fileRequests.size(), 1);
+        QCOMPARE(QtFileFilter(s.ui.fileRequests[0].filter),
+                 QStringLiteral("Archivos Ecuacion (*.ecu);;Todos los archivos (*.*)"));
+        QCOMPARE(s.ui.fileRequests[0].defaultExtension, QStringLiteral(".ecu"));
+        QVERIFY(!QFileInfo::exists(typed));
+        QCOMPARE(QFileInfo(typed + ".ecu").size(), 112);
+        QCOMPARE(s.Captions(), QStringList({"comosave.ecu"}));
+        s.app.ExitInstance();
+        QCOMPARE(QSettings(ProfilePath(), QSettings::IniFormat).value("Recent File List/File1").toString(),
+                 typed + ".ecu");
+    }
+
     void recentFilesAtExit()
     {
         {

@@ -86,6 +86,8 @@ private slots:
     void initTestCase();
     void saveWritesRecordByteForByte();
     void saveCommandAsksForFileName();
+    void saveCommandAddsTheExtension_data();
+    void saveCommandAddsTheExtension();
     void openCommandShowsDialogWithFileSettings();
     void roundTripThroughFrameworkOpen();
     void damagedFilesAreRefused_data();
@@ -161,6 +163,36 @@ void EquationFilesTest::saveCommandAsksForFileName()
     QVERIFY(hooks.messages.isEmpty());
 }
 
+void EquationFilesTest::saveCommandAddsTheExtension_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no extension") << "comosave" << "comosave.ecu";
+    QTest::newRow("dot in the folder only") << "with.dot/plain" << "with.dot/plain.ecu";
+    QTest::newRow("hidden name") << ".hidden" << ".hidden.ecu";
+    QTest::newRow("equation extension") << "already.ecu" << "already.ecu";
+    QTest::newRow("capital extension") << "LOUD.ECU" << "LOUD.ECU";
+    QTest::newRow("another extension") << "other.dat" << "other.dat";
+}
+
+void EquationFilesTest::saveCommandAddsTheExtension()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkpath("with.dot"));
+    ScriptedUiHooks hooks;
+    Window window(hooks);
+
+    hooks.fileAnswers = {folder.filePath(typed)};
+    window.view.OnFileSave();
+
+    QVERIFY(hooks.messages.isEmpty());
+    QCOMPARE(ReadAll(folder.filePath(written)).size(), 112);
+    if (typed != written)
+        QVERIFY(!QFileInfo::exists(folder.filePath(typed)));
+}
+
 void EquationFilesTest::openCommandShowsDialogWithFileSettings()
 {
     ScriptedUiHooks hooks;
@@ -230,8 +262,11 @@ void EquationFilesTest::damagedFilesAreRefused_data()
     QTest::newRow("111 bytes") << file("short.ecu") << QString::fromUtf8(Messages::kFileTooShort).arg(file("short.ecu"));
     QTest::newRow("no terminator") << file("no_terminator.ecu")
                                    << QString::fromUtf8(Messages::kFileNoTerminator).arg(file("no_terminator.ecu"));
-    QTest::newRow("formula failing the check") << file("syntax_error.ecu")
-                                               << QString("Error de Sintaxis: Dobles Operandos. Ej: 5*/3");
+    QTest::newRow("formula failing the check")
+        << file("syntax_error.ecu")
+        << QString::fromUtf8("El archivo %1 no es un archivo de ecuación válido: "
+                             "Error de Sintaxis: Dobles Operandos. Ej: 5*/3")
+               .arg(file("syntax_error.ecu"));
     QTest::newRow("missing") << file("missing.ecu")
                              << QString::fromUtf8(Messages::kFileCannotRead).arg(file("missing.ecu"), "%2");
 }
