@@ -6,8 +6,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "platform/StringResources.h"
-#include "res/Resource.h"
+#include "platform/PrinterSetupDialog.h"
 
 bool QtPrinterHooks::PrintDialog(QPrinter& printer, QWidget* parent)
 {
@@ -17,10 +16,7 @@ bool QtPrinterHooks::PrintDialog(QPrinter& printer, QWidget* parent)
 
 bool QtPrinterHooks::PrintSetupDialog(QPrinter& printer, QWidget* parent)
 {
-    // The print dialog without pages or copies: the choice of printer, paper and orientation.
-    QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(StringTable::ToolTip(ID_FILE_PRINT_SETUP));
-    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    PrinterSetupDialog dialog(printer, QPrinterInfo::availablePrinterNames(), parent);
     return dialog.exec() == QDialog::Accepted;
 }
 

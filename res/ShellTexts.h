@@ -24,6 +24,18 @@ constexpr const char* kOpenTitle = "Abrir";
 constexpr const char* kSaveAsTitle = "Guardar como";
 constexpr const char* kAllFilesFilter = "Todos los archivos (*.*)";
 
+// The printer-setup chooser: printer, paper and orientation for the prints that follow.
+constexpr const char* kPrintSetupPrinter = "Impresora";
+constexpr const char* kPrintSetupName = "&Nombre:";
+constexpr const char* kPrintSetupToFile = "Imprimir a archivo (PDF)";
+constexpr const char* kPrintSetupPaper = "Papel";
+constexpr const char* kPrintSetupSize = "&Tamaño:";
+constexpr const char* kPrintSetupOrientation = "Orientación";
+constexpr const char* kPrintSetupPortrait = "&Vertical";
+constexpr const char* kPrintSetupLandscape = "&Horizontal";
+constexpr const char* kPrintSetupOk = "Aceptar";
+constexpr const char* kPrintSetupCancel = "Cancelar";
+
 // Command line and printing. %1 is a file or printer name.
 constexpr const char* kPrintNoFile = "Falta el nombre del archivo que se debe imprimir.";
 constexpr const char* kNoDefaultPrinter = "No hay ninguna impresora predeterminada. Instale una impresora "
