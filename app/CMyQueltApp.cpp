@@ -1,7 +1,6 @@
 #include "app/CMyQueltApp.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 
 #include "app/CAboutDialog.h"
 #include "app/CMainFrame.h"
@@ -56,16 +55,10 @@ CMyQueltApp::~CMyQueltApp()
     m_pMainWnd.reset();
 }
 
-void CMyQueltApp::LoadQtTranslations()
-{
-    if (m_qtTranslator.load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&m_qtTranslator);
-}
-
 bool CMyQueltApp::InitInstance(const QStringList& arguments)
 {
     // Qt's own dialogs and buttons speak Spanish like the rest of the program.
-    LoadQtTranslations();
+    InstallSpanishQtTexts(m_qtTranslator, m_qtTextSupplement);
     QCoreApplication::setOrganizationName(kRegistryKey);
     QCoreApplication::setApplicationName(StringTable::Load(AFX_IDS_APP_TITLE));
     QCoreApplication::setApplicationVersion(QStringLiteral("%1.%2.%3.%4")

@@ -15,6 +15,7 @@
 #include "platform/CMultiDocTemplate.h"
 #include "platform/CommandLineInfo.h"
 #include "platform/Profile.h"
+#include "platform/QtTextSupplement.h"
 
 class CMainFrame;
 class PrinterHooks;
@@ -62,11 +63,11 @@ private:
     bool ProcessShellCommand(const CCommandLineInfo& info);
     bool PrintFromCommandLine(const CCommandLineInfo& info);
     bool Unregister();
-    void LoadQtTranslations();
 
     UiHooks& m_uiHooks;
     PrinterHooks& m_printerHooks;
     QTranslator m_qtTranslator;
+    QtTextSupplement m_qtTextSupplement;
     Profile m_profile;
     QPrinter m_printer;
     std::unique_ptr<CMyQueltDocTemplate> m_docTemplate;

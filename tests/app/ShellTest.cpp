@@ -5,10 +5,14 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileIconProvider>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeDatabase>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
@@ -24,6 +28,7 @@
 #include "app/CMyQueltApp.h"
 #include "docview/EquationFileIO.h"
 #include "platform/PrinterHooks.h"
+#include "res/DialogTexts.h"
 #include "res/Resource.h"
 #include "tests/support/ScriptedUiHooks.h"
 
@@ -564,6 +569,38 @@ private slots:
         QVERIFY(s.Start());
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
         QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.0.0.1"));
+    }
+
+    // Texts of Qt's own dialogs that Qt's Spanish catalogue lacks, and the file types that the
+    // system's type database names in the desktop's language unless told otherwise.
+    void qtDialogsLeaveNothingInEnglish()
+    {
+        Session s(Pdf());
+        QVERIFY(s.Start());
+
+        const QFileIconProvider icons;
+        QCOMPARE(icons.type(QFileInfo(m_dir.path())), QStringLiteral("Carpeta"));
+        QCOMPARE(QMimeDatabase().mimeTypeForName("application/octet-stream").comment(), QStringLiteral("desconocido"));
+        QFile unknown(m_dir.filePath("unknown-kind"));
+        QVERIFY(unknown.open(QIODevice::WriteOnly));
+        unknown.write("\x01\x02\x03\x04 data of no known kind \x05");
+        unknown.close();
+        QCOMPARE(icons.type(QFileInfo(unknown.fileName())), QStringLiteral("desconocido"));
+
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        QPrintDialog dialog(&printer);
+        QStringList texts;
+        for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+            texts << button->text();
+        for (const QGroupBox* box : dialog.findChildren<QGroupBox*>())
+            texts << box->title();
+        QVERIFY2(texts.contains(QStringLiteral("Páginas")), qPrintable(texts.join(" | ")));
+        for (const char* english : {"Pages", "Double Sided Printing", "Off", "Long side binding", "Short side binding"})
+            QVERIFY2(!texts.contains(QLatin1String(english)), english);
+
+        // The program's own texts are untouched.
+        QCOMPARE(QtFileFilter(QString::fromUtf8(DialogTexts::kOpenFilter)), QStringLiteral("Ecuation Files (*.ecu)"));
     }
 };
 
