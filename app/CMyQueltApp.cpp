@@ -78,6 +78,7 @@ bool CMyQueltApp::InitInstance(const QStringList& arguments)
         m_exitCode = 1;
         return false;
     }
+    m_uiHooks.SetOwner(m_pMainWnd.get());
     m_docTemplate->SetMdiArea(m_pMainWnd->MdiArea());
     m_docTemplate->onFramesChanged = [frame = m_pMainWnd.get()] { frame->OnUpdateFrame(); };
 

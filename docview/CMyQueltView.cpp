@@ -117,7 +117,7 @@ bool CMyQueltView::RunDialogLoop(PlotParams& params)
 {
     const QPointer<CMyQueltView> alive(this);
     CEvaluator evaluator;
-    CPlotParamsDialog dialog(params, m_hooks);
+    CPlotParamsDialog dialog(params, m_hooks, m_hooks.Owner());
     int result = -1;
     for (;;) {
         const int ended = dialog.DoModal();

@@ -1,5 +1,6 @@
 #include "platform/UiHooks.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
@@ -13,13 +14,13 @@ int QtUiHooks::ExecDialog(QDialog& dialog) { return dialog.exec(); }
 
 void QtUiHooks::MessageBox(const QString& text)
 {
-    QMessageBox box(QMessageBox::Warning, StringTable::Load(AFX_IDS_APP_TITLE), text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Warning, StringTable::Load(AFX_IDS_APP_TITLE), text, QMessageBox::Ok, Owner());
     box.exec();
 }
 
 QString QtUiHooks::ChooseFile(const FileChooserRequest& request)
 {
-    QFileDialog dialog(nullptr, request.title, QString(), QtFileFilter(request.filter));
+    QFileDialog dialog(Owner(), request.title, QString(), QtFileFilter(request.filter));
     if (request.save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
@@ -38,7 +39,9 @@ QString QtUiHooks::ChooseFile(const FileChooserRequest& request)
 
 bool QtUiHooks::ChooseColour(COLORREF& colour)
 {
-    const QColor chosen = QColorDialog::getColor(QColor(0, 0, 0), nullptr);
+    // Opened from the plot dialog, the chooser belongs to it.
+    QWidget* opener = QApplication::activeModalWidget();
+    const QColor chosen = QColorDialog::getColor(QColor(0, 0, 0), opener ? opener : Owner());
     if (!chosen.isValid())
         return false;
     colour = RGB(chosen.red(), chosen.green(), chosen.blue());

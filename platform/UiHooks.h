@@ -2,7 +2,9 @@
 // The modal moments of the user interface (a dialog, a message box, a file or colour chooser)
 // pass through one object handed down from the application, so tests can answer them without a person.
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include "settings/COLORREF.h"
 
@@ -29,6 +31,13 @@ public:
     virtual QString ChooseFile(const FileChooserRequest& request) = 0;
     // The colour chooser opens on black; returns false when it was cancelled.
     virtual bool ChooseColour(COLORREF& colour) = 0;
+
+    // The main window: it owns the dialogs, message boxes and choosers, which open centred over it.
+    void SetOwner(QWidget* owner) { m_owner = owner; }
+    QWidget* Owner() const { return m_owner; }
+
+private:
+    QPointer<QWidget> m_owner;
 };
 
 // Qt's own dialogs and message boxes.
