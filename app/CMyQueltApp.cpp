@@ -1,16 +1,19 @@
 #include "app/CMyQueltApp.h"
 
 #include <QApplication>
+#include <QFile>
 
 #include "app/CAboutDialog.h"
 #include "app/CMainFrame.h"
 #include "app/Icons.h"
 #include "platform/DefaultExtension.h"
+#include "platform/NativeFileName.h"
 #include "platform/PrinterHooks.h"
 #include "platform/PrintPicture.h"
 #include "platform/StringResources.h"
 #include "platform/UiHooks.h"
 #include "res/DialogTexts.h"
+#include "res/Messages.h"
 #include "res/Resource.h"
 #include "res/ShellTexts.h"
 #include "res/Version.h"
@@ -98,14 +101,14 @@ bool CMyQueltApp::ProcessShellCommand(const CCommandLineInfo& info)
         OnFileNew();
         return m_pMainWnd != nullptr;
     case CCommandLineInfo::FileOpen:
-        if (OpenDocumentFile(info.m_strFileName))
+        if (!RefuseNameNotText(info.m_strFileName) && OpenDocumentFile(info.m_strFileName))
             return true;
         m_exitCode = 1;
         return false;
     case CCommandLineInfo::FilePrint:
     case CCommandLineInfo::FilePrintTo:
         // The main window is never shown; the program ends once the page is out.
-        if (!PrintFromCommandLine(info))
+        if (RefuseNameNotText(info.m_strFileName) || !PrintFromCommandLine(info))
             m_exitCode = 1;
         return false;
     case CCommandLineInfo::AppUnregister:
@@ -114,6 +117,16 @@ bool CMyQueltApp::ProcessShellCommand(const CCommandLineInfo& info)
         return false;
     }
     return false;
+}
+
+bool CMyQueltApp::RefuseNameNotText(const QString& fileName)
+{
+    const auto found = m_namesNotText.constFind(fileName);
+    if (found == m_namesNotText.constEnd())
+        return false;
+    m_uiHooks.MessageBox(
+        QString::fromUtf8(Messages::kFileCannotRead).arg(ShownFileName(found.value()), Text(ShellTexts::kNameNotText)));
+    return true;
 }
 
 bool CMyQueltApp::PrintFromCommandLine(const CCommandLineInfo& info)
@@ -152,9 +165,20 @@ int CMyQueltApp::ExitInstance()
     return m_exitCode;
 }
 
-int CMyQueltApp::Run(const QStringList& arguments)
+bool CMyQueltApp::InitInstance(const QList<QByteArray>& nativeArguments)
 {
-    if (InitInstance(arguments))
+    QStringList arguments;
+    for (const QByteArray& native : nativeArguments) {
+        arguments << QFile::decodeName(native);
+        if (!IsTextFileName(native))
+            m_namesNotText.insert(arguments.constLast(), native);
+    }
+    return InitInstance(arguments);
+}
+
+int CMyQueltApp::Run(const QList<QByteArray>& nativeArguments)
+{
+    if (InitInstance(nativeArguments))
         QApplication::exec();
     return ExitInstance();
 }

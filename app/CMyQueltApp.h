@@ -3,6 +3,9 @@
 // commands answered at the end of the command route (About, New, Open, Print Setup), with the
 // framework services the frames call on (printing, Save As, the recent-file list).
 
+#include <QByteArray>
+#include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPrinter>
 #include <QStringList>
@@ -35,10 +38,13 @@ public:
     // Start-up: true to enter the message loop, false to end at once (after printing, after
     // Unregister, or when start-up failed).
     bool InitInstance(const QStringList& arguments);
+    // The same from the arguments as the system gave them: bytes. A file name whose bytes are not
+    // text is refused with a message rather than opened under another name.
+    bool InitInstance(const QList<QByteArray>& nativeArguments);
     // Writes the profile (not after Unregister) and returns the program's exit status.
     int ExitInstance();
     // InitInstance, the message loop while it runs, ExitInstance.
-    int Run(const QStringList& arguments);
+    int Run(const QList<QByteArray>& nativeArguments);
 
     // Commands at the end of the route.
     void OnAppAbout();
@@ -61,6 +67,8 @@ public:
 
 private:
     bool ProcessShellCommand(const CCommandLineInfo& info);
+    // Shows why the command line's file name cannot be used as given; false when it can.
+    bool RefuseNameNotText(const QString& fileName);
     bool PrintFromCommandLine(const CCommandLineInfo& info);
     bool Unregister();
 
@@ -72,6 +80,7 @@ private:
     QPrinter m_printer;
     std::unique_ptr<CMyQueltDocTemplate> m_docTemplate;
     std::unique_ptr<CMainFrame> m_pMainWnd; // goes before the template, taking the views along
+    QHash<QString, QByteArray> m_namesNotText; // the command line's names as Qt's text, and their bytes
     bool m_unregistered = false;
     int m_exitCode = 0;
 };

@@ -38,6 +38,9 @@ constexpr const char* kPrintSetupCancel = "Cancelar";
 
 // Command line and printing. %1 is a file or printer name.
 constexpr const char* kPrintNoFile = "Falta el nombre del archivo que se debe imprimir.";
+// Follows "No se puede abrir el archivo %1: " for a name whose bytes are not text.
+constexpr const char* kNameNotText = "su nombre no es texto válido en la codificación del sistema. "
+                                     "Cámbiele el nombre e inténtelo de nuevo.";
 constexpr const char* kNoDefaultPrinter = "No hay ninguna impresora predeterminada. Instale una impresora "
                                           "o elija otra con Configurar impresora.";
 constexpr const char* kPrinterNotFound = "No se encuentra la impresora \"%1\".";

@@ -171,7 +171,7 @@ private slots:
         QVERIFY(m_dir.isValid());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
         m_app = std::make_unique<CMyQueltApp>(m_ui, m_printer);
-        QVERIFY(m_app->InitInstance({}));
+        QVERIFY(m_app->InitInstance(QStringList()));
         // Small and off the screen's centre, where a dialog centred on the screen would not be.
         Frame().setGeometry(20, 30, 560, 440);
         QVERIFY(QTest::qWaitForWindowExposed(&Frame()));

@@ -38,7 +38,7 @@ struct Session
     // Starts with windowCount plot windows in a main frame of the given size.
     bool Start(int windowCount, const QSize& frameSize)
     {
-        if (!app.InitInstance({}))
+        if (!app.InitInstance(QStringList()))
             return false;
         Frame().resize(frameSize);
         for (int i = 1; i < windowCount; ++i)

@@ -22,6 +22,11 @@
 #include <QToolBar>
 #include <QtTest>
 
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "app/CAboutDialog.h"
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
@@ -30,6 +35,7 @@
 #include "platform/PrinterHooks.h"
 #include "res/DialogTexts.h"
 #include "res/Resource.h"
+#include "settings/EquationFile.h"
 #include "tests/support/ScriptedUiHooks.h"
 
 namespace {
@@ -94,6 +100,19 @@ QString MakeEquationFile(const QString& path, const char* formula)
     SetFormula(settings, formula);
     QString error;
     return WriteEquationFile(path, settings, error) ? path : QString();
+}
+
+// A folder's entries as the system names them, bytes.
+QList<QByteArray> NativeEntries(const QByteArray& folder)
+{
+    QList<QByteArray> names;
+    if (DIR* dir = opendir(folder.constData())) {
+        while (const dirent* entry = readdir(dir))
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                names << QByteArray(entry->d_name);
+        closedir(dir);
+    }
+    return names;
 }
 
 // "&Archivo", "  &Nuevo\tCtrl+N 57600", "  -", ... as the menu bar shows it now.
@@ -408,6 +427,64 @@ private slots:
         QCOMPARE(s.app.ExitInstance(), exitCode);
         if (arguments.value(0) == "/pt")
             QCOMPARE(s.printer.selectedPrinters, QStringList({"Laser"}));
+    }
+
+    // File names on the command line are bytes. A name that is text opens as it is; one whose
+    // bytes are not text is refused with a message, never opened or printed under another name.
+    void commandLineFileNamesAreBytes_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<bool>("print");
+        QTest::addColumn<QString>("shown"); // empty: the file opens
+        QTest::newRow("text, opened") << QByteArray("ecuaci\xc3\xb3n \xc3\xb1.ecu") << false << QString();
+        QTest::newRow("Latin-1 byte, opened") << QByteArray("a\xe9.ecu") << false << QString("a\\xE9.ecu");
+        QTest::newRow("Latin-1 byte, printed") << QByteArray("a\xe9.ecu") << true << QString("a\\xE9.ecu");
+        QTest::newRow("text and stray bytes")
+            << QByteArray("\xc3\xb1\xff\xfe\xc3.ecu") << false << QString::fromUtf8("ñ\\xFF\\xFE\\xC3.ecu");
+    }
+
+    void commandLineFileNamesAreBytes()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(bool, print);
+        QFETCH(QString, shown);
+        QTemporaryDir folder;
+        const QByteArray native = QFile::encodeName(folder.path()) + '/' + name;
+        {
+            PlotSettings settings;
+            SetFormula(settings, "x*y/20");
+            unsigned char record[kEquationRecordSize];
+            EncodeEquationRecord(settings, record);
+            const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::write(fd, record, sizeof record), ssize_t(sizeof record));
+            ::close(fd);
+        }
+        QList<QByteArray> arguments{native};
+        if (print)
+            arguments.prepend("/p");
+
+        Session s(Pdf());
+        const bool runs = s.app.InitInstance(arguments);
+        Session::FlushClosed();
+
+        if (shown.isEmpty()) {
+            QVERIFY(runs);
+            QCOMPARE(s.ui.messages, QStringList());
+            QCOMPARE(s.Captions(), QStringList({QFile::decodeName(name)}));
+            QCOMPARE(QByteArray(s.Frame().GetActiveView()->Settings().formula), QByteArray("x*y/20"));
+            return;
+        }
+        QVERIFY(!runs);
+        QCOMPARE(s.ui.messages, QStringList({QString::fromUtf8("No se puede abrir el archivo %1/%2: su nombre no es "
+                                                               "texto válido en la codificación del sistema. "
+                                                               "Cámbiele el nombre e inténtelo de nuevo.")
+                                                 .arg(folder.path(), shown)}));
+        QCOMPARE(s.Captions(), QStringList());
+        QVERIFY(!PdfHasPicture(Pdf()));
+        QCOMPARE(s.app.ExitInstance(), 1);
+        // Nothing was made under the name Qt would have turned it into.
+        QCOMPARE(NativeEntries(QFile::encodeName(folder.path())), QList<QByteArray>{name});
     }
 
     void printingPutsOutThePicture()
