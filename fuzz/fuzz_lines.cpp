@@ -2,7 +2,8 @@
 // error sum per axis, every visit set (or, against the floating horizons, set when on or outside them).
 // The drawers skip what the device's clip box leaves out and leap over runs of rows off the device;
 // on the device they must set exactly the pixels of the plain walk, in its order, and leave the
-// horizons of every column they may touch as the plain walk would.
+// horizons of every column they may touch as the plain walk would. When the device is a pixel buffer
+// they store into it instead of calling SetPixel, and it must end as those calls would leave it.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -16,6 +17,8 @@
 #include "fuzz/FuzzCheck.h"
 #include "plot/CSurfacePlot.h"
 #include "plot/LevelColour.h"
+#include "plot/PixelBuffer.h"
+#include "plot/RasterDC.h"
 #include "tests/support/PlainSegmentWalk.h"
 #include "tests/support/RecordingDC.h"
 
@@ -43,18 +46,35 @@ std::int32_t Coordinate(FuzzedDataProvider& provider, std::int64_t near)
     return ClampToInt(near + provider.ConsumeIntegralInRange(-70000, 70000));
 }
 
-// Mostly a device of ordinary size about the horizons' columns; sometimes anywhere in the int range, even
-// empty or inside out. Never wider or higher than a plain walk, which bounds the pixels any segment sets.
-CRect ChooseClip(FuzzedDataProvider& provider)
+// Largest side of a device that is a pixel buffer.
+constexpr int kLargestBuffer = 1024;
+
+struct Device
 {
-    const bool anywhere = provider.ConsumeIntegralInRange(0, 15) == 0;
+    CRect clip;
+    bool buffer; // a pixel buffer at the origin, as large as the clip box
+};
+
+// Mostly a device of ordinary size about the horizons' columns; sometimes anywhere in the int range, even
+// empty or inside out; sometimes a pixel buffer. Never wider or higher than a plain walk, which bounds the
+// pixels any segment sets.
+Device ChooseDevice(FuzzedDataProvider& provider)
+{
+    const int kind = provider.ConsumeIntegralInRange(0, 15);
+    const bool anywhere = kind == 0;
+    const bool buffer = kind >= 1 && kind <= 4;
     const int left = anywhere ? provider.ConsumeIntegral<int>() : provider.ConsumeIntegralInRange(-2000, 9000);
     const int top = anywhere ? provider.ConsumeIntegral<int>() : provider.ConsumeIntegralInRange(-2000, 6000);
     const int largest = anywhere ? static_cast<int>(kLongestPlainWalk) : 2000;
     const int width = provider.ConsumeIntegralInRange(anywhere ? -8 : 0, largest);
     const int height = provider.ConsumeIntegralInRange(anywhere ? -8 : 0, largest);
-    return CRect{left, top, ClampToInt(std::int64_t{left} + width), ClampToInt(std::int64_t{top} + height)};
+    if (buffer)
+        return Device{CRect{0, 0, std::min(width, kLargestBuffer), std::min(height, kLargestBuffer)}, true};
+    return Device{CRect{left, top, ClampToInt(std::int64_t{left} + width), ClampToInt(std::int64_t{top} + height)},
+                  false};
 }
+
+constexpr std::uint32_t kUntouched = 0x12345678u;
 
 bool Inside(const CRect& clip, std::int64_t x, std::int64_t y)
 {
@@ -66,7 +86,8 @@ bool Inside(const CRect& clip, std::int64_t x, std::int64_t y)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzedDataProvider provider(data, size);
-    const CRect clip = ChooseClip(provider);
+    const Device device = ChooseDevice(provider);
+    const CRect& clip = device.clip;
     const bool hidden = provider.ConsumeBool();
     const int levelColour = provider.ConsumeIntegralInRange(-1, 1);
     const int level = provider.ConsumeIntegralInRange(-1, 9);
@@ -104,6 +125,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const COLORREF pen = levelColour != 0 ? LevelColour(level) : colour;
     for (const RecordingDC::Pixel& pixel : drawn)
         Require(Inside(clip, pixel.x, pixel.y) && pixel.colour == pen, "pixels in the clip box, in the segment's colour");
+
+    if (device.buffer) {
+        const int width = clip.right;
+        const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(clip.bottom);
+        static std::vector<std::uint32_t> stored;
+        static std::vector<std::uint32_t> expected;
+        stored.assign(pixels, kUntouched);
+        expected.assign(pixels, kUntouched);
+        for (const RecordingDC::Pixel& pixel : drawn) {
+            const std::size_t at = static_cast<std::size_t>(pixel.y) * static_cast<std::size_t>(width);
+            expected[at + static_cast<std::size_t>(pixel.x)] = PixelOf(pixel.colour);
+        }
+
+        static const std::unique_ptr<CSurfacePlot> storing(new CSurfacePlot);
+        std::copy(topBefore.begin(), topBefore.end(), storing->m_nHorizonTop);
+        std::copy(bottomBefore.begin(), bottomBefore.end(), storing->m_nHorizonBottom);
+        PixelBuffer buffer(stored.data(), width, clip.bottom, width);
+        RasterDC raster(buffer);
+        if (hidden)
+            storing->DrawLineHidden(&raster, s.x1, s.y1, s.x2, s.y2, levelColour, level, colour);
+        else
+            storing->DrawLine(&raster, s.x1, s.y1, s.x2, s.y2, levelColour, level, colour);
+        Require(stored == expected, "a pixel buffer as the SetPixel calls leave it");
+        Require(std::equal(plot->m_nHorizonTop, plot->m_nHorizonTop + CSurfacePlot::kHorizonColumns,
+                           storing->m_nHorizonTop) &&
+                    std::equal(plot->m_nHorizonBottom, plot->m_nHorizonBottom + CSurfacePlot::kHorizonColumns,
+                               storing->m_nHorizonBottom),
+                "the horizons as the SetPixel calls leave them");
+    }
 
     const std::int64_t n = std::max(std::abs(std::int64_t{s.x2} - s.x1), std::abs(std::int64_t{s.y2} - s.y1));
     if (n > kLongestPlainWalk)

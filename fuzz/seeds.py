@@ -189,7 +189,8 @@ def line_input(x1, y1, x2, y2, hidden=0, clip=(0, 0, 800, 600), level_colour=0, 
                band_from=0, band_seed=0):
     left, top, right, bottom = clip
     p = ProviderInput()
-    p.integer(1, 0, 15)
+    # 1..4: a pixel buffer at the origin; 5..15: a device anywhere about the horizons' columns.
+    p.integer(1 if (left, top) == (0, 0) else 5, 0, 15)
     p.integer(left, -2000, 9000)
     p.integer(top, -2000, 6000)
     p.integer(right - left, 0, 2000)

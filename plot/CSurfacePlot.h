@@ -26,7 +26,8 @@ public:
 
     void DrawMesh(CDC* pDC, int hidden, int levelColour, COLORREF colour);
 
-    // Both set their pixels through pDC in the colour of level, or in colour when levelColour is zero.
+    // Both set their pixels on pDC in the colour of level, or in colour when levelColour is zero: into
+    // the device's pixel buffer when it offers one, else by SetPixel calls.
     void DrawLine(CDC* pDC, int x1, int y1, int x2, int y2, int levelColour, int level, COLORREF colour);
     // Sets only the pixels on or outside the horizons of their column, widening the horizons as it goes.
     // Visits in columns that no horizon holds (below 0, beyond kHorizonColumns - 1) are skipped.

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "plot/CSurfacePlot.h"
 #include "plot/LevelColour.h"
+#include "plot/PixelBuffer.h"
+#include "plot/RasterDC.h"
 #include "tests/support/PlainSegmentWalk.h"
 #include "tests/support/RecordingDC.h"
 
@@ -49,6 +52,24 @@ std::vector<std::pair<int, int>> ReferenceVisits(Segment s)
 bool Inside(CRect clip, int x, int y)
 {
     return x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom;
+}
+
+// Segments about a device of 100 x 80 pixels, many running far outside it.
+const Segment kSegments[] = {
+    {-300, 40, 400, 41},  {50, -900, 51, 900},  {-1000, -1000, 1000, 1000}, {99, 79, 100, 80},
+    {120, 10, -20, 60},   {30, 200, 31, -200},  {-5, -5, -5, -5},           {0, 0, 99, 0},
+    {10, 79, 90, -700},   {-40, 90, 140, 85},   {25, -3000, 25, -1},        {70, 2000, 60, 3},
+    {-2000, 31, 2000, 30}, {20, 30, 20, 30},    {1999, 7, -1999, 9},        {3, 500, 97, -500},
+};
+
+constexpr std::uint32_t kUntouched = 0x12345678u;
+
+std::vector<std::uint32_t> PixelsOf(const PixelBuffer& buffer)
+{
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < buffer.Height(); ++y)
+        pixels.insert(pixels.end(), buffer.Row(y), buffer.Row(y) + buffer.Width());
+    return pixels;
 }
 
 } // namespace
@@ -138,12 +159,6 @@ TEST(SurfacePlotLine, HiddenVisitsShowOnOrOutsideTheHorizons)
 TEST(SurfacePlotLine, ClippedWalksMatchTheFullWalk)
 {
     const CRect clips[] = {{0, 0, 100, 80}, {20, 30, 21, 31}, {-50, -40, 50, 40}, {0, 0, 0, 0}, {5, 5, 3, 3}};
-    const Segment segments[] = {
-        {-300, 40, 400, 41},  {50, -900, 51, 900},  {-1000, -1000, 1000, 1000}, {99, 79, 100, 80},
-        {120, 10, -20, 60},   {30, 200, 31, -200},  {-5, -5, -5, -5},           {0, 0, 99, 0},
-        {10, 79, 90, -700},   {-40, 90, 140, 85},   {25, -3000, 25, -1},        {70, 2000, 60, 3},
-        {-2000, 31, 2000, 30}, {20, 30, 20, 30},    {1999, 7, -1999, 9},        {3, 500, 97, -500},
-    };
     for (const CRect& clip : clips) {
         auto plot = std::make_unique<CSurfacePlot>();
         ResetColumns(*plot);
@@ -153,7 +168,7 @@ TEST(SurfacePlotLine, ClippedWalksMatchTheFullWalk)
         std::vector<Pixel> hiddenExpected;
         std::map<int, std::pair<int, int>> horizons; // column -> (top, bottom)
         int level = 0;
-        for (const Segment& s : segments) {
+        for (const Segment& s : kSegments) {
             ++level;
             const COLORREF pen = LevelColour(level);
             plot->DrawLine(&plainDC, s.x1, s.y1, s.x2, s.y2, 1, level, kPen);
@@ -207,4 +222,51 @@ TEST(SurfacePlotLine, SegmentsAcrossTheWholeIntRange)
     RecordingDC across(clip);
     plot->DrawLineHidden(&across, INT_MAX, 300, INT_MIN, 301, 0, 0, kPen);
     EXPECT_EQ(across.Pixels().size(), 799u) << "every column but the covered one";
+}
+
+// A raster device offers its pixel buffer, and the drawers store into it instead of calling
+// SetPixel. After every segment the buffer must hold what the calls would have set, in their order,
+// and the horizons must stand where the calls left them.
+TEST(SurfacePlotLine, StoresIntoABufferAsTheCallsWouldSet)
+{
+    const std::pair<int, int> sizes[] = {{100, 80}, {1, 1}, {0, 0}, {7, 300}, {300, 2}};
+    for (const auto& size : sizes) {
+        for (const bool hidden : {false, true}) {
+            auto direct = std::make_unique<CSurfacePlot>();
+            auto called = std::make_unique<CSurfacePlot>();
+            ResetColumns(*direct);
+            ResetColumns(*called);
+            RasterDC buffer(size.first, size.second);
+            buffer.FillSolidRect(0, 0, size.first, size.second, kUntouched);
+            RasterDC painted(size.first, size.second);
+            painted.FillSolidRect(0, 0, size.first, size.second, kUntouched);
+            RecordingDC calls(CRect{0, 0, size.first, size.second});
+            ASSERT_EQ(buffer.DirectPixels(), &buffer.Buffer());
+
+            int level = 0;
+            std::size_t replayed = 0;
+            for (const Segment& s : kSegments) {
+                ++level;
+                if (hidden) {
+                    direct->DrawLineHidden(&buffer, s.x1, s.y1, s.x2, s.y2, 1, level, kPen);
+                    called->DrawLineHidden(&calls, s.x1, s.y1, s.x2, s.y2, 1, level, kPen);
+                } else {
+                    direct->DrawLine(&buffer, s.x1, s.y1, s.x2, s.y2, 1, level, kPen);
+                    called->DrawLine(&calls, s.x1, s.y1, s.x2, s.y2, 1, level, kPen);
+                }
+                const std::vector<Pixel> pixels = calls.Pixels();
+                for (; replayed < pixels.size(); ++replayed)
+                    painted.SetPixel(pixels[replayed].x, pixels[replayed].y, pixels[replayed].colour);
+                ASSERT_EQ(PixelsOf(buffer.Buffer()), PixelsOf(painted.Buffer()))
+                    << size.first << "x" << size.second << (hidden ? " hidden" : " plain") << ", segment " << level;
+                ASSERT_TRUE(std::equal(std::begin(direct->m_nHorizonTop), std::end(direct->m_nHorizonTop),
+                                       std::begin(called->m_nHorizonTop)));
+                ASSERT_TRUE(std::equal(std::begin(direct->m_nHorizonBottom), std::end(direct->m_nHorizonBottom),
+                                       std::begin(called->m_nHorizonBottom)));
+            }
+            if (size.first >= 100 && size.second >= 80) {
+                EXPECT_GT(replayed, 200u) << "the segments cross the device";
+            }
+        }
+    }
 }

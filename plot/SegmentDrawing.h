@@ -1,0 +1,109 @@
+#pragma once
+// The two line drawers, over any pixel sink: sink(x, y) is called for each pixel set, in the order
+// the walk sets them. The surface plot gives them a sink that calls the device's SetPixel or, when
+// the device offers its pixel buffer, one that stores straight into the buffer: the same pixels in
+// the same order either way.
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "plot/CDC.h"
+#include "plot/SegmentWalk.h"
+
+namespace SegmentDrawing {
+
+// Walks visits first..last of a segment by its error sums, calling visit(x, y) for each.
+template <typename Visit>
+void WalkVisits(const SegmentWalk& walk, std::uint64_t first, std::uint64_t last, Visit&& visit)
+{
+    std::int64_t x = walk.XAt(first);
+    std::int64_t y = walk.YAt(first);
+    std::uint64_t errX = walk.ErrXAt(first);
+    std::uint64_t errY = walk.ErrYAt(first);
+    const std::uint64_t n = walk.N();
+    const std::uint64_t ax = walk.Ax();
+    const std::uint64_t ay = walk.Ay();
+    const int stepX = walk.StepX();
+    const int stepY = walk.StepY();
+    for (std::uint64_t v = first;; ++v) {
+        visit(static_cast<int>(x), static_cast<int>(y));
+        if (v == last)
+            break;
+        errX += ax;
+        errY += ay;
+        if (errX > n) {
+            errX -= n;
+            x += stepX;
+        }
+        if (errY > n) {
+            errY -= n;
+            y += stepY;
+        }
+    }
+}
+
+// Sets every visit inside clip.
+template <typename Sink>
+void DrawPlain(const SegmentWalk& walk, const CRect& clip, Sink&& sink)
+{
+    const SegmentWalk::Range shown = SegmentWalk::Intersect(
+        walk.ColumnsWithin(clip.left, static_cast<std::int64_t>(clip.right) - 1),
+        walk.RowsWithin(clip.top, static_cast<std::int64_t>(clip.bottom) - 1));
+    if (!shown.Empty())
+        WalkVisits(walk, shown.first, shown.last, sink);
+}
+
+// Sets the visits inside clip that lie on or outside the horizons of their column, widening the
+// horizons as it goes. Visits in columns that no horizon holds (below 0, from columns on) are skipped.
+template <typename Sink>
+void DrawHidden(const SegmentWalk& walk, const CRect& clip, std::int32_t* horizonTop, std::int32_t* horizonBottom,
+                int columns, Sink&& sink)
+{
+    // Every row a segment can reach.
+    constexpr std::int64_t kLowestRow = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t kHighestRow = std::numeric_limits<std::int32_t>::max();
+
+    // Horizons matter only in columns the device shows; there they are kept for rows above and below
+    // it too, since those rows narrow what later visits in the column may show.
+    const std::int64_t topRow = clip.top;
+    const std::int64_t bottomRow = static_cast<std::int64_t>(clip.bottom) - 1;
+    SegmentWalk::Range held = walk.ColumnsWithin(
+        std::max<std::int64_t>(clip.left, 0),
+        std::min<std::int64_t>(static_cast<std::int64_t>(clip.right) - 1, static_cast<std::int64_t>(columns) - 1));
+    if (topRow > bottomRow || held.Empty())
+        return;
+
+    auto widen = [horizonTop, horizonBottom](int x, int y) {
+        if (y < horizonTop[x])
+            horizonTop[x] = y;
+        if (y > horizonBottom[x])
+            horizonBottom[x] = y;
+        return y <= horizonTop[x] || y >= horizonBottom[x];
+    };
+
+    while (!held.Empty()) {
+        // The visits up to the next change between rows on and off the device.
+        const std::int64_t y = walk.YAt(held.first);
+        if (y >= topRow && y <= bottomRow) {
+            const SegmentWalk::Range onDevice = SegmentWalk::Intersect(held, walk.RowsWithin(topRow, bottomRow));
+            WalkVisits(walk, onDevice.first, onDevice.last, [&](int vx, int vy) {
+                if (widen(vx, vy))
+                    sink(vx, vy);
+            });
+            held.first = onDevice.last + 1;
+            continue;
+        }
+        // Off the device, a run of visits in one column moves its horizons no further than the run's
+        // two ends, rows being monotonic along a segment; so one visit per end stands for the run.
+        const SegmentWalk::Range offDevice = SegmentWalk::Intersect(
+            held, y < topRow ? walk.RowsWithin(kLowestRow, topRow - 1) : walk.RowsWithin(bottomRow + 1, kHighestRow));
+        const std::uint64_t runEnd = std::min(offDevice.last, walk.LastInColumnOf(held.first));
+        const int x = static_cast<int>(walk.XAt(held.first));
+        widen(x, static_cast<int>(y));
+        widen(x, static_cast<int>(walk.YAt(runEnd)));
+        held.first = runEnd + 1;
+    }
+}
+
+} // namespace SegmentDrawing
