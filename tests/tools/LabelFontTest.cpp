@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "platform/Cp1252Text.h"
 #include "plot/RasterDC.h"
 #include "tools/labelfont/QtLabelText.h"
 
@@ -44,7 +45,7 @@ QString Difference(const std::string& text, int x, int y, QSize size, const Colo
                         buffer.Stride() * 4, QImage::Format_RGB32);
 
     const QString where = QStringLiteral("text [%1] at %2,%3: ").arg(Hex(text)).arg(x).arg(y);
-    const int qtWidth = QFontMetrics(*QtLabelFont()).horizontalAdvance(QtLabelString(text.data(), length));
+    const int qtWidth = QFontMetrics(*QtLabelFont()).horizontalAdvance(FromCp1252(text.data(), length));
     const CSize extent = dc.GetTextExtent(text.data(), length);
     if (extent.cx != qtWidth || extent.cy != 16)
         return where + QStringLiteral("extent %1x%2, Qt's %3x16").arg(extent.cx).arg(extent.cy).arg(qtWidth);

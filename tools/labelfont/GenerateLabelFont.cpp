@@ -4,7 +4,8 @@
 // Every byte's glyph is drawn alone, without a clip, and its ink kept as rows of the cell. Qt sets
 // text by shaping it, so the generator also asks the shaper which runs of bytes it draws as one
 // glyph (ligatures), which bytes a ligature forms across, and which bytes move the pen to a tab stop
-// rather than by a fixed advance; anything else that depends on the neighbours stops it.
+// rather than by a fixed advance; an advance that depends on the neighbours in any other way stops
+// it. The label font's test then holds the result to Qt drawing every pair of bytes and random texts.
 
 #include <QFontMetrics>
 #include <QGlyphRun>
@@ -13,10 +14,13 @@
 #include <QSaveFile>
 #include <QTextLayout>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "platform/Cp1252Text.h"
 #include "tools/labelfont/QtLabelText.h"
 
 namespace {
@@ -27,10 +31,21 @@ constexpr int kAscent = 13;
 constexpr int kMarginX = 48;
 constexpr int kMarginY = 24;
 
+enum class Kind { Ink, Tab, Ignorable };
+
+const char* KindName(Kind kind)
+{
+    switch (kind) {
+    case Kind::Tab: return "LabelGlyph::kTab";
+    case Kind::Ignorable: return "LabelGlyph::kIgnorable";
+    default: return "LabelGlyph::kInk";
+    }
+}
+
 struct Glyph
 {
     std::string bytes;
-    const char* kind = "LabelGlyph::kInk";
+    Kind kind = Kind::Ink;
     int advance = 0;
     int left = 0;
     int top = 0;
@@ -39,7 +54,7 @@ struct Glyph
 
 QString Text(const std::string& bytes)
 {
-    return QtLabelString(bytes.data(), static_cast<int>(bytes.size()));
+    return FromCp1252(bytes.data(), static_cast<int>(bytes.size()));
 }
 
 int Advance(const std::string& bytes)
@@ -131,7 +146,6 @@ Glyph Draw(const std::string& bytes)
 void ClassifyAdvance(Glyph& glyph)
 {
     const int stop = glyph.advance;
-    const std::string dot = ".";
     bool tab = false;
     for (int n = 0; n < 40; ++n) {
         const std::string prefix(static_cast<std::size_t>(n), '.');
@@ -144,7 +158,7 @@ void ClassifyAdvance(Glyph& glyph)
         tab = true;
     }
     if (tab)
-        glyph.kind = "LabelGlyph::kTab";
+        glyph.kind = Kind::Tab;
 }
 
 // Runs of two or three bytes that the shaper draws as one glyph of their own.
@@ -172,7 +186,7 @@ std::vector<std::string> FindLigatures(const std::vector<Glyph>& glyphs)
         }
     }
     for (const std::string& run : pairs)
-        if (glyphs[static_cast<unsigned char>(run[0])].kind != std::string("LabelGlyph::kInk"))
+        if (glyphs[static_cast<unsigned char>(run[0])].kind != Kind::Ink)
             Stop("a ligature starts with " + Hex(run.substr(0, 1)) + ", which is not plain ink");
     triples.insert(triples.end(), pairs.begin(), pairs.end());
     return triples;
@@ -190,7 +204,7 @@ void MarkIgnorables(std::vector<Glyph>& glyphs, const std::vector<std::string>& 
             continue;
         const std::string split = sample.substr(0, 1) + glyph.bytes + sample.substr(1);
         if (Shaped(split).contains(joined.first()))
-            glyph.kind = "LabelGlyph::kIgnorable";
+            glyph.kind = Kind::Ignorable;
     }
 }
 
@@ -206,7 +220,7 @@ QString Escaped(const std::string& bytes)
 
 void WriteGlyph(QTextStream& out, const Glyph& glyph, const QString& indent)
 {
-    out << "MakeLabelGlyph(" << glyph.kind << ", " << glyph.advance << ", " << glyph.left << ", " << glyph.top
+    out << "MakeLabelGlyph(" << KindName(glyph.kind) << ", " << glyph.advance << ", " << glyph.left << ", " << glyph.top
         << ", {";
     for (const std::string& row : glyph.rows)
         out << "\n" << indent << "    \"" << QString::fromStdString(row) << "\",";
@@ -227,7 +241,7 @@ bool Write(const QString& path, const std::vector<Glyph>& glyphs, const std::vec
     for (const Glyph& glyph : glyphs) {
         const unsigned char byte = static_cast<unsigned char>(glyph.bytes[0]);
         out << "    // " << QString::asprintf("0x%02X", byte);
-        const QChar shown = QtLabelString(glyph.bytes.data(), 1).at(0);
+        const QChar shown = FromCp1252(glyph.bytes.data(), 1).at(0);
         if (shown.isPrint() && !shown.isSpace())
             out << " '" << shown << "'";
         out << "\n    ";

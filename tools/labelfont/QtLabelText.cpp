@@ -4,7 +4,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "settings/Cp1252.h"
+#include "platform/Cp1252Text.h"
 
 QString QtLabelFontPath()
 {
@@ -29,21 +29,12 @@ const QFont* QtLabelFont()
     return font;
 }
 
-QString QtLabelString(const char* text, int length)
-{
-    QString s;
-    s.reserve(length);
-    for (int i = 0; i < length; ++i)
-        s.append(QChar(static_cast<char16_t>(Cp1252ToUnicode(static_cast<unsigned char>(text[i])))));
-    return s;
-}
-
 void DrawQtLabel(QImage& image, int x, int y, const char* text, int length, QRgb ink, QRgb background)
 {
     if (length <= 0)
         return;
     const QFont& font = *QtLabelFont();
-    const QString s = QtLabelString(text, length);
+    const QString s = FromCp1252(text, length);
     const QFontMetrics metrics(font);
     const QRect box(x, y, metrics.horizontalAdvance(s), metrics.height());
     QPainter painter(&image);

@@ -12,9 +12,6 @@
 const QFont* QtLabelFont();
 QString QtLabelFontPath();
 
-// Windows-1252 text as a QString.
-QString QtLabelString(const char* text, int length);
-
 // Draws text at (x, y) as the raster device drew it: an opaque box the size of the text's cell in
 // background, the glyphs in ink, clipped to the box. QtLabelFont() must not be nullptr.
 void DrawQtLabel(QImage& image, int x, int y, const char* text, int length, QRgb ink, QRgb background);
