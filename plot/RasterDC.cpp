@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <utility>
 
 #include "plot/LabelFont.h"
@@ -47,42 +48,97 @@ COLORREF RasterDC::SetBkColor(COLORREF colour)
     return std::exchange(m_bkColour, colour);
 }
 
-bool RasterDC::TextOut(int x, int y, const char* text, int length)
+namespace {
+
+// Sets text in the label font at (x, y), one device pixel per pixel of the font: an opaque box of the
+// text's cell, with the glyphs kept inside it so a label looks the same whatever lies under it. Wide
+// arithmetic: the box may reach past the int range.
+void DrawLabelText(PixelBuffer& target, long long x, long long y, const char* text, int length, std::uint32_t ink,
+                   std::uint32_t background)
 {
-    if (length <= 0)
-        return true;
-    // The opaque box is the text's cell; glyphs are kept inside it, so a label looks the same
-    // whatever lies under it. Wide arithmetic: the box may reach past the int range.
     const long long width = LabelTextWidth(text, length);
     const long long left = std::max<long long>(x, 0);
-    const long long right = std::min<long long>(x + width, m_target->Width());
+    const long long right = std::min<long long>(x + width, target.Width());
     const long long top = std::max<long long>(y, 0);
-    const long long bottom = std::min<long long>(static_cast<long long>(y) + kLabelCellHeight, m_target->Height());
+    const long long bottom = std::min<long long>(y + kLabelCellHeight, target.Height());
     if (left >= right || top >= bottom)
-        return true;
-    FillSolidRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right), static_cast<int>(bottom),
-                  m_bkColour);
-
-    const std::uint32_t ink = PixelOf(m_textColour);
+        return;
+    for (long long row = top; row < bottom; ++row) {
+        std::uint32_t* pixels = target.Row(static_cast<int>(row));
+        std::fill(pixels + left, pixels + right, background);
+    }
     SetLabelText(text, length, [&](const LabelGlyph& glyph, long long pen) {
         const long long column = x + pen + glyph.left;
         if (column >= right || column + 32 <= left)
             return;
         for (long long row = top; row < bottom; ++row) {
-            std::uint32_t* pixels = m_target->Row(static_cast<int>(row));
+            std::uint32_t* pixels = target.Row(static_cast<int>(row));
             std::uint32_t bits = glyph.rows[row - y];
             for (long long px = column; bits != 0; ++px, bits >>= 1)
                 if ((bits & 1u) != 0 && px >= left && px < right)
                     pixels[px] = ink;
         }
     });
+}
+
+// The pixel of a length of font pixels, enlarged by scale, whose centre lies at device pixel offset.
+long long FontPixelAt(long long offset, double scale)
+{
+    return static_cast<long long>(std::floor((static_cast<double>(offset) + 0.5) / scale));
+}
+
+} // namespace
+
+void RasterDC::SetTextScale(double scale)
+{
+    m_textScale = scale >= 1.0 ? std::min(scale, 16.0) : 1.0;
+}
+
+long long RasterDC::Scaled(long long length) const
+{
+    return m_textScale == 1.0 ? length : std::llround(static_cast<double>(length) * m_textScale);
+}
+
+bool RasterDC::TextOut(int x, int y, const char* text, int length)
+{
+    if (length <= 0)
+        return true;
+    if (m_textScale == 1.0)
+        DrawLabelText(*m_target, x, y, text, length, PixelOf(m_textColour), PixelOf(m_bkColour));
+    else
+        TextOutScaled(x, y, text, length);
     return true;
+}
+
+// Sets the visible part of the text at the font's own size into a cell, then enlarges the cell.
+void RasterDC::TextOutScaled(int x, int y, const char* text, int length)
+{
+    const long long width = LabelTextWidth(text, length);
+    const long long left = std::max<long long>(x, 0);
+    const long long right = std::min<long long>(x + Scaled(width), m_target->Width());
+    const long long top = std::max<long long>(y, 0);
+    const long long bottom = std::min<long long>(static_cast<long long>(y) + Scaled(kLabelCellHeight), m_target->Height());
+    if (left >= right || top >= bottom || width <= 0)
+        return;
+    const long long firstColumn = std::min(FontPixelAt(left - x, m_textScale), width - 1);
+    const long long lastColumn = std::min(FontPixelAt(right - 1 - x, m_textScale), width - 1);
+    PixelBuffer cell(static_cast<int>(lastColumn - firstColumn + 1), kLabelCellHeight);
+    if (cell.Empty())
+        return;
+    DrawLabelText(cell, -firstColumn, 0, text, length, PixelOf(m_textColour), PixelOf(m_bkColour));
+    for (long long row = top; row < bottom; ++row) {
+        const std::uint32_t* source =
+            cell.Row(static_cast<int>(std::min<long long>(FontPixelAt(row - y, m_textScale), kLabelCellHeight - 1)));
+        std::uint32_t* pixels = m_target->Row(static_cast<int>(row));
+        for (long long px = left; px < right; ++px)
+            pixels[px] = source[std::min(FontPixelAt(px - x, m_textScale), lastColumn) - firstColumn];
+    }
 }
 
 CSize RasterDC::GetTextExtent(const char* text, int length)
 {
-    const long long width = length > 0 ? LabelTextWidth(text, length) : 0;
-    return CSize{static_cast<int>(std::min<long long>(width, INT_MAX)), kLabelCellHeight};
+    const long long width = length > 0 ? Scaled(LabelTextWidth(text, length)) : 0;
+    return CSize{static_cast<int>(std::min<long long>(width, INT_MAX)), static_cast<int>(Scaled(kLabelCellHeight))};
 }
 
 CRect RasterDC::GetClipBox() const

@@ -18,6 +18,11 @@ public:
 
     const PixelBuffer& Buffer() const { return *m_target; }
 
+    // Labels are set and measured enlarged by scale from here on: each device pixel takes the colour
+    // of the label font's pixel nearest to its centre, so on a screen of that pixel ratio a label keeps
+    // its size and its sharp edges. A scale below 1, or not a number, counts as 1; above 16 as 16.
+    void SetTextScale(double scale);
+
     COLORREF SetPixel(int x, int y, COLORREF colour) override;
     void FillSolidRect(int left, int top, int right, int bottom, COLORREF colour) override;
     COLORREF SetTextColor(COLORREF colour) override;
@@ -28,8 +33,12 @@ public:
     PixelBuffer* DirectPixels() override { return m_target; }
 
 private:
+    long long Scaled(long long length) const;
+    void TextOutScaled(int x, int y, const char* text, int length);
+
     PixelBuffer m_own;
     PixelBuffer* m_target;
     COLORREF m_textColour = RGB(0, 0, 0);
     COLORREF m_bkColour = RGB(255, 255, 255);
+    double m_textScale = 1.0;
 };

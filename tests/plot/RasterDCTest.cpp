@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -265,4 +266,97 @@ TEST(RasterDC, LabelTextIsSetAsQtSetIt)
         EXPECT_EQ(Width(c.text), c.width) << c.text;
     EXPECT_NE(Label(RGB(0, 0, 0), "fi"), Label(RGB(0, 0, 0), "f\ni"));
     EXPECT_EQ(Label(RGB(0, 0, 0), "fi"), Label(RGB(0, 0, 0), "f\xADi"));
+}
+
+namespace {
+
+// text printed white on black at (x, y) over a picture of the size filled with blue, set at a scale.
+PixelBuffer ScaledLabel(double scale, int x, int y, int width, int height, const std::string& text)
+{
+    PixelBuffer picture(width, height);
+    RasterDC dc(picture);
+    dc.SetTextScale(scale);
+    dc.FillSolidRect(0, 0, width, height, RGB(0, 0, 255));
+    dc.SetBkColor(RGB(0, 0, 0));
+    dc.SetTextColor(RGB(255, 255, 255));
+    dc.TextOut(x, y, text.data(), static_cast<int>(text.size()));
+    return picture;
+}
+
+} // namespace
+
+// On a screen of pixel ratio 2 or 3 every pixel of the label becomes a square of 2 x 2 or 3 x 3.
+TEST(RasterDC, ScaledLabelRepeatsEachPixel)
+{
+    const std::string text = "Z=sen(x)*y/9";
+    const int width = Width(text);
+    const PixelBuffer plain = ScaledLabel(1.0, 0, 0, width, 16, text);
+    for (int scale : {2, 3}) {
+        RasterDC measure(1, 1);
+        measure.SetTextScale(scale);
+        const CSize extent = measure.GetTextExtent(text.data(), static_cast<int>(text.size()));
+        EXPECT_EQ(extent.cx, width * scale);
+        EXPECT_EQ(extent.cy, 16 * scale);
+
+        const int left = 7, top = 5;
+        const PixelBuffer scaled = ScaledLabel(scale, left, top, width * scale + 20, 16 * scale + 10, text);
+        for (int y = 0; y < scaled.Height(); ++y)
+            for (int x = 0; x < scaled.Width(); ++x) {
+                const bool inBox = x >= left && x < left + width * scale && y >= top && y < top + 16 * scale;
+                const std::uint32_t expected =
+                    inBox ? plain.Pixel((x - left) / scale, (y - top) / scale) : PixelOf(RGB(0, 0, 255));
+                ASSERT_EQ(scaled.Pixel(x, y), expected) << scale << " at " << x << "," << y;
+            }
+    }
+}
+
+// A ratio that is not whole still gives a sharp label of the enlarged size: each pixel of the box takes
+// the label's pixel nearest to its centre.
+TEST(RasterDC, LabelAtAFractionalScaleStaysSharp)
+{
+    const std::string text = "Z=x*y";
+    const int width = Width(text);
+    const PixelBuffer plain = ScaledLabel(1.0, 0, 0, width, 16, text);
+    RasterDC measure(1, 1);
+    measure.SetTextScale(1.5);
+    const CSize extent = measure.GetTextExtent(text.data(), static_cast<int>(text.size()));
+    EXPECT_EQ(extent.cx, (width * 3 + 1) / 2);
+    EXPECT_EQ(extent.cy, 24);
+
+    const PixelBuffer scaled = ScaledLabel(1.5, 0, 0, extent.cx, extent.cy, text);
+    for (int y = 0; y < extent.cy; ++y)
+        for (int x = 0; x < extent.cx; ++x)
+            ASSERT_EQ(scaled.Pixel(x, y), plain.Pixel(std::min((2 * x + 1) / 3, width - 1), (2 * y + 1) / 3)) << x << "," << y;
+}
+
+TEST(RasterDC, ScaledLabelsOffThePictureAreClipped)
+{
+    const std::string text = "Z=exponencial(-(x*x+y*y)/20)";
+    const int width = Width(text) * 2;
+    const int at[][2] = {{-30, -7}, {100, 30}, {-width, 0}, {-width + 1, -31}, {INT_MIN, INT_MIN},
+                         {INT_MAX - 3, 10}, {110 - width, INT_MAX}};
+    for (const auto& p : at) {
+        const PixelBuffer picture = ScaledLabel(2.0, p[0], p[1], 120, 40, text);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 120; ++x) {
+                const bool inBox = x >= static_cast<long long>(p[0]) && x < static_cast<long long>(p[0]) + width
+                                   && y >= static_cast<long long>(p[1]) && y < static_cast<long long>(p[1]) + 32;
+                const std::uint32_t pixel = picture.Pixel(x, y);
+                EXPECT_EQ(inBox, pixel == kBlack || pixel == kWhite) << p[0] << "," << p[1] << " at " << x << "," << y;
+            }
+    }
+    // The part that shows is the part of the whole label that lies there.
+    const PixelBuffer whole = ScaledLabel(2.0, 0, 0, width, 32, text);
+    const PixelBuffer shifted = ScaledLabel(2.0, -51, -9, 120, 40, text);
+    for (int y = 0; y < 23; ++y)
+        for (int x = 0; x < 120; ++x)
+            ASSERT_EQ(shifted.Pixel(x, y), whole.Pixel(x + 51, y + 9)) << x << "," << y;
+}
+
+TEST(RasterDC, TextScaleBelowOneOrNotANumberIsOne)
+{
+    const std::string text = "Z=x";
+    const std::vector<std::uint32_t> plain = Pixels(ScaledLabel(1.0, 3, 4, 60, 30, text));
+    for (double scale : {0.5, 0.0, -2.0, std::nan("")})
+        EXPECT_EQ(Pixels(ScaledLabel(scale, 3, 4, 60, 30, text)), plain) << scale;
 }
