@@ -1,0 +1,15 @@
+#pragma once
+// Texts of the plot view itself (UTF-8).
+
+#include <string>
+
+namespace ViewTexts {
+
+// The status bar while the angles of a plot window change. %1 is the rotation, %2 the inclination,
+// in whole degrees.
+constexpr const char* kAnglesChanging = "Rotación %1°  Inclinación %2°";
+
+// kAnglesChanging filled in.
+std::string AnglesChanging(int rotation, int inclination);
+
+} // namespace ViewTexts
