@@ -1,10 +1,16 @@
 #include "docview/CMyQueltView.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QStatusTipEvent>
+#include <QtMath>
 
 #include "docview/CMyQueltDoc.h"
 #include "docview/CPlotParamsDialog.h"
@@ -19,6 +25,51 @@
 #include "res/DialogTexts.h"
 #include "res/Messages.h"
 #include "res/ShellTexts.h"
+#include "res/ViewTexts.h"
+
+namespace {
+
+// Pixels of pointer movement per degree.
+constexpr double kDragPixelsPerDegree = 2.0;
+constexpr int kKeyStep = 1;
+constexpr int kShiftKeyStep = 5;
+
+// The change of (rotation, inclination) an arrow key asks for, or (0, 0) for any other key.
+QPoint ArrowKeyStep(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier)
+        return {};
+    const int step = modifiers == Qt::ShiftModifier ? kShiftKeyStep : kKeyStep;
+    switch (event.key()) {
+    case Qt::Key_Left: return {-step, 0};
+    case Qt::Key_Right: return {step, 0};
+    case Qt::Key_Up: return {0, step};
+    case Qt::Key_Down: return {0, -step};
+    default: return {};
+    }
+}
+
+bool IsArrowKey(int key)
+{
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+int ClampAngle(long long degrees)
+{
+    return static_cast<int>(
+        std::clamp<long long>(degrees, CPlotParamsDialog::kMinAngle, CPlotParamsDialog::kMaxAngle));
+}
+
+// Whole degrees for a pointer movement, rounded half away from zero so that both directions
+// move alike.
+long long DragDegrees(double pixels)
+{
+    const double degrees = std::round(pixels / kDragPixelsPerDegree);
+    return std::isfinite(degrees) ? static_cast<long long>(std::clamp(degrees, -1e6, 1e6)) : 0;
+}
+
+} // namespace
 
 CMyQueltView::CMyQueltView(CMyQueltDoc* doc, UiHooks& hooks, QWidget* parent)
     : QWidget(parent)
@@ -29,6 +80,8 @@ CMyQueltView::CMyQueltView(CMyQueltDoc* doc, UiHooks& hooks, QWidget* parent)
     // Every pixel comes from the client image; nothing to erase first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
+    // The arrow keys turn the surface.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void CMyQueltView::OnInitialUpdate()
@@ -51,6 +104,8 @@ void CMyQueltView::OnSize(int cx, int cy)
     m_clientWidth = cx;
     m_clientHeight = cy;
     m_imageFresh = false;
+    // The redraw form draws the new angles anyway, with the label in its own corner.
+    m_anglesMoved = false;
 }
 
 void CMyQueltView::OnPaint()
@@ -58,7 +113,16 @@ void CMyQueltView::OnPaint()
     QPainter paintDc(this);
     if (IsIconic())
         return;
-    if (!m_imageFresh) {
+    if (devicePixelRatioF() != m_clientRatio) {
+        // Moved to a screen of another pixel ratio: the same window, more or fewer device pixels.
+        m_clientRatio = devicePixelRatioF();
+        const QSize device = DeviceClientSize();
+        OnSize(device.width(), device.height());
+    }
+    if (m_anglesMoved) {
+        m_anglesMoved = false;
+        DrawClientPicture(m_settings, m_labelCorner);
+    } else if (!m_imageFresh) {
         ++m_paintDepth;
         m_redraw = 1;
         OnPlot();
@@ -93,24 +157,36 @@ void CMyQueltView::OnPlot()
             return;
     }
 
-    if (m_clientPixels.Width() != qMax(1, m_clientWidth) || m_clientPixels.Height() != qMax(1, m_clientHeight)) {
-        m_clientImage = QImage(); // it reads the old memory
-        m_clientPixels = PixelBuffer(qMax(1, m_clientWidth), qMax(1, m_clientHeight));
-        m_clientImage = ImageOver(m_clientPixels);
-    }
-    RasterDC clientDc(m_clientPixels);
     // The angles come from the dialog, everything else from the view: after "&Cancelar" the
     // dialog holds its last exchange, not necessarily the view's values.
     PlotSettings picture = m_settings;
     picture.rotation = params.m_rotation;
     picture.inclination = params.m_inclination;
-    const FormulaText normalised =
-        DrawPlotPicture(clientDc, CSize{m_clientWidth, m_clientHeight}, picture, params.ChosenLabelCorner());
-    SetFormula(m_settings, normalised.data());
+    DrawClientPicture(picture, params.ChosenLabelCorner());
     if (m_paintDepth == 0) {
         m_imageFresh = true;
         update();
     }
+}
+
+void CMyQueltView::DrawClientPicture(const PlotSettings& picture, LabelCorner labelCorner)
+{
+    const bool resized =
+        m_clientPixels.Width() != qMax(1, m_clientWidth) || m_clientPixels.Height() != qMax(1, m_clientHeight);
+    if (resized || m_clientImage.devicePixelRatio() != m_clientRatio) {
+        m_clientImage = QImage(); // it reads the old memory
+        if (resized)
+            m_clientPixels = PixelBuffer(qMax(1, m_clientWidth), qMax(1, m_clientHeight));
+        m_clientImage = ImageOver(m_clientPixels);
+        // Set while the image is the only one over the memory: on a shared image it would copy.
+        m_clientImage.setDevicePixelRatio(m_clientRatio);
+    }
+    RasterDC clientDc(m_clientPixels);
+    clientDc.SetTextScale(m_clientRatio);
+    const FormulaText normalised =
+        DrawPlotPicture(clientDc, CSize{m_clientWidth, m_clientHeight}, picture, labelCorner);
+    SetFormula(m_settings, normalised.data());
+    m_labelCorner = labelCorner;
 }
 
 bool CMyQueltView::RunDialogLoop(PlotParams& params)
@@ -248,6 +324,69 @@ bool CMyQueltView::IsIconic() const
     return false;
 }
 
+QSize CMyQueltView::DeviceClientSize() const
+{
+    // Rounded up, so the picture covers every device pixel the window shows.
+    const double ratio = devicePixelRatioF();
+    return QSize(qCeil(width() * ratio), qCeil(height() * ratio));
+}
+
+void CMyQueltView::BeginDrag(const QPointF& at)
+{
+    m_dragging = true;
+    m_dragAnchor = at;
+    m_anchorRotation = m_settings.rotation;
+    m_anchorInclination = m_settings.inclination;
+    ChangeAngles(m_settings.rotation, m_settings.inclination);
+}
+
+void CMyQueltView::DragTo(const QPointF& at)
+{
+    // Rightwards turns the rotation up, upwards the inclination.
+    const long long rotation = m_anchorRotation + DragDegrees(at.x() - m_dragAnchor.x());
+    const long long inclination = m_anchorInclination + DragDegrees(m_dragAnchor.y() - at.y());
+    // At a limit the drag counts afresh from here, so a turn back takes effect at once.
+    if (rotation != ClampAngle(rotation)) {
+        m_anchorRotation = ClampAngle(rotation);
+        m_dragAnchor.setX(at.x());
+    }
+    if (inclination != ClampAngle(inclination)) {
+        m_anchorInclination = ClampAngle(inclination);
+        m_dragAnchor.setY(at.y());
+    }
+    ChangeAngles(ClampAngle(rotation), ClampAngle(inclination));
+}
+
+void CMyQueltView::ChangeAngles(int rotation, int inclination)
+{
+    rotation = ClampAngle(rotation);
+    inclination = ClampAngle(inclination);
+    m_changingAngles = true;
+    ShowStatus(QString::fromStdString(ViewTexts::AnglesChanging(rotation, inclination)));
+    if (rotation == m_settings.rotation && inclination == m_settings.inclination)
+        return;
+    m_settings.rotation = rotation;
+    m_settings.inclination = inclination;
+    m_anglesMoved = true;
+    update();
+}
+
+void CMyQueltView::EndAngleChange()
+{
+    m_dragging = false;
+    if (!m_changingAngles)
+        return;
+    m_changingAngles = false;
+    ShowStatus(QString()); // the frame's idle text
+}
+
+// A status tip, as the frame's bars and menus send theirs: it travels up to the main frame.
+void CMyQueltView::ShowStatus(const QString& text)
+{
+    QStatusTipEvent tip(text);
+    QCoreApplication::sendEvent(this, &tip);
+}
+
 void CMyQueltView::paintEvent(QPaintEvent*)
 {
     OnPaint();
@@ -256,14 +395,70 @@ void CMyQueltView::paintEvent(QPaintEvent*)
 void CMyQueltView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    OnSize(width(), height());
+    m_clientRatio = devicePixelRatioF();
+    const QSize device = DeviceClientSize();
+    OnSize(device.width(), device.height());
 }
 
 void CMyQueltView::mousePressEvent(QMouseEvent* event)
 {
     const QPointer<CMyQueltView> alive(this);
-    if (event->button() == Qt::RightButton)
+    if (event->button() == Qt::RightButton) {
+        EndAngleChange(); // the dialog takes the pointer; no release reaches this drag
         OnRButtonDown(event->position().toPoint());
+    } else if (event->button() == Qt::LeftButton) {
+        BeginDrag(event->position());
+    }
     if (alive)
         QWidget::mousePressEvent(event);
+}
+
+void CMyQueltView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_dragging && (event->buttons() & Qt::LeftButton))
+        DragTo(event->position());
+    QWidget::mouseMoveEvent(event);
+}
+
+void CMyQueltView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_dragging && event->button() == Qt::LeftButton) {
+        DragTo(event->position());
+        EndAngleChange();
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void CMyQueltView::keyPressEvent(QKeyEvent* event)
+{
+    const QPoint step = ArrowKeyStep(*event);
+    if (step.isNull()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (!m_dragging) // the pointer has the angles until it lets go
+        ChangeAngles(m_settings.rotation + step.x(), m_settings.inclination + step.y());
+}
+
+void CMyQueltView::keyReleaseEvent(QKeyEvent* event)
+{
+    if (!IsArrowKey(event->key())) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    // A held key repeats as pairs of presses and releases; only the last release ends the change.
+    if (!event->isAutoRepeat() && !m_dragging)
+        EndAngleChange();
+}
+
+// The view shows no focus, so the focus coming or going asks for no paint: a paint that Qt asks for
+// re-plots in the redraw form and would move the label of the last plot.
+void CMyQueltView::focusInEvent(QFocusEvent*)
+{
+}
+
+void CMyQueltView::focusOutEvent(QFocusEvent*)
+{
+    if (!m_dragging)
+        EndAngleChange();
 }

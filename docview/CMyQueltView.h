@@ -7,11 +7,20 @@
 // image over the same memory.
 // A paint that Qt asks for re-plots in the redraw form; the paint that only shows what a plot
 // command has just drawn does not, or the corner chosen in the dialog would be lost.
+//
+// A left-button drag or the arrow keys turn the surface: the new angles become the view's settings
+// at once, and the next paint draws them, with the label where the last plot put it. Pointer moves
+// that come faster than paints only move the angles, so a paint always draws the latest ones.
+//
+// The client area is measured in device pixels: on a screen with a pixel ratio above 1 the surface is
+// drawn at the screen's full resolution, and the label is enlarged by the ratio to keep its size.
 
 #include <QImage>
+#include <QPointF>
 #include <QWidget>
 
 #include "plot/PixelBuffer.h"
+#include "plot/PlotPicture.h"
 #include "settings/PlotSettings.h"
 
 class CMyQueltDoc;
@@ -57,9 +66,27 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     bool IsIconic() const;
+    // The client size in device pixels at the screen's pixel ratio now.
+    QSize DeviceClientSize() const;
+    // Draws the picture into the client image at the client size, and takes the formula as drawing
+    // normalised it.
+    void DrawClientPicture(const PlotSettings& picture, LabelCorner labelCorner);
+    void BeginDrag(const QPointF& at);
+    void DragTo(const QPointF& at);
+    // Clamps the angles to the dialog's range, makes them the view's and asks for a paint if they moved.
+    void ChangeAngles(int rotation, int inclination);
+    // The status bar shows the angles until the change ends.
+    void EndAngleChange();
+    void ShowStatus(const QString& text);
     // The dialog loop; false when the view went away while the dialog was open.
     bool RunDialogLoop(PlotParams& params);
     void CopyBack(const PlotParams& params);
@@ -79,9 +106,20 @@ private:
     FormulaText m_candidate = {};
     int m_redraw = 1;
 
+    double m_clientRatio = 1.0; // device pixels per pixel of the layout at the last size
+
     PixelBuffer m_clientPixels;
     QImage m_clientImage; // over m_clientPixels, for painting
     bool m_imageFresh = false; // drawn by a plot command and not yet shown
+    LabelCorner m_labelCorner = LabelCorner::BottomRight; // of the last picture drawn
+    bool m_anglesMoved = false; // the next paint draws the new angles
+
+    bool m_changingAngles = false; // the status bar shows them
+    bool m_dragging = false;
+    // The pointer position from which the drag counts, and the angles it stands for there.
+    QPointF m_dragAnchor;
+    int m_anchorRotation = 0;
+    int m_anchorInclination = 0;
     int m_paintDepth = 0;
     bool m_initialUpdateDone = false;
 };

@@ -1,0 +1,59 @@
+// The main frame's status bar while the surface of the active plot window is turned: the angles, and
+// "Preparado" again once the change ends. The window is reached as the user reaches it, through the
+// frame; the profile lives in a temporary folder.
+
+#include <QMdiArea>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/CMainFrame.h"
+#include "app/CMyQueltApp.h"
+#include "platform/PrinterHooks.h"
+#include "tests/support/ScriptedUiHooks.h"
+
+class LiveAnglesStatusTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path() + "/config");
+    }
+
+    void statusFollowsTheAngles()
+    {
+        ScriptedUiHooks ui;
+        QtPrinterHooks printer;
+        CMyQueltApp app(ui, printer);
+        QVERIFY(app.InitInstance(QStringList()));
+        CMainFrame& frame = *app.GetMainWnd();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        CMyQueltView* view = frame.GetActiveView();
+        QVERIFY(view);
+        QCOMPARE(frame.StatusPaneText(0), QStringLiteral("Preparado"));
+
+        const QPoint press(60, 60);
+        QTest::mousePress(view, Qt::LeftButton, {}, press);
+        QTest::mouseMove(view, press + QPoint(-30, -10));
+        QCOMPARE(frame.StatusPaneText(0), QString::fromUtf8("Rotación 30°  Inclinación 50°"));
+        QTest::mouseRelease(view, Qt::LeftButton, {}, press + QPoint(-30, -10));
+        QCOMPARE(frame.StatusPaneText(0), QStringLiteral("Preparado"));
+
+        // The active plot window has the keyboard focus, so the arrow keys reach it.
+        QTRY_VERIFY(view->hasFocus());
+        QTest::keyPress(view, Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(frame.StatusPaneText(0), QString::fromUtf8("Rotación 30°  Inclinación 45°"));
+        QTest::keyRelease(view, Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(frame.StatusPaneText(0), QStringLiteral("Preparado"));
+        QCOMPARE(ui.unscriptedDialogs, 0);
+    }
+};
+
+QTEST_MAIN(LiveAnglesStatusTest)
+#include "LiveAnglesStatusTest.moc"

@@ -1,0 +1,129 @@
+// A plot window on a screen of pixel ratio 2: the surface is drawn at the window's device pixels, not
+// enlarged from a picture of half the size, and the label is enlarged to keep its size on screen.
+// Printing draws as it does at ratio 1.
+
+#include <QtTest>
+
+#include <utility>
+
+#include "platform/PixelImage.h"
+#include "plot/RasterDC.h"
+#include "tests/support/DialogScript.h"
+#include "tests/support/LiveViewHost.h"
+
+using namespace DocviewTest;
+
+namespace {
+
+constexpr int kRatio = 2;
+const QSize kClientSize(300, 200); // in the layout's pixels
+const QSize kDeviceSize = kClientSize * kRatio;
+
+// The picture of the settings at a size, with the label at a text scale.
+QImage Picture(const PlotSettings& settings, QSize size, LabelCorner corner, double textScale = 1.0)
+{
+    PixelBuffer pixels(size.width(), size.height());
+    RasterDC dc(pixels);
+    dc.SetTextScale(textScale);
+    DrawPlotPicture(dc, CSize{size.width(), size.height()}, settings, corner);
+    return ImageTakingOver(std::move(pixels)).convertToFormat(QImage::Format_RGB32);
+}
+
+// The label's box in device pixels at a corner: the label's size at ratio 1, times the ratio.
+QRect LabelBox(const PlotSettings& settings, LabelCorner corner)
+{
+    const QByteArray text = QByteArray("Z=") + settings.formula;
+    RasterDC measure(1, 1);
+    const CSize extent = measure.GetTextExtent(text.constData(), static_cast<int>(text.size()));
+    const QSize box(extent.cx * kRatio, extent.cy * kRatio);
+    switch (corner) {
+    case LabelCorner::TopLeft: return QRect(QPoint(0, 0), box);
+    case LabelCorner::TopRight: return QRect(QPoint(kDeviceSize.width() - box.width(), 0), box);
+    case LabelCorner::BottomLeft: return QRect(QPoint(0, kDeviceSize.height() - box.height()), box);
+    default: return QRect(QPoint(kDeviceSize.width() - box.width(), kDeviceSize.height() - box.height()), box);
+    }
+}
+
+// The pixels of the window that differ from the picture outside the label's box, and those of the
+// box that differ from the label at ratio 1 with each pixel made a square of the ratio.
+QString Differences(const QImage& window, const PlotSettings& settings, LabelCorner corner)
+{
+    if (window.size() != kDeviceSize)
+        return QStringLiteral("window of %1x%2 device pixels").arg(window.width()).arg(window.height());
+    const QImage surface = Picture(settings, kDeviceSize, LabelCorner::None);
+    const QRect box = LabelBox(settings, corner);
+    const QImage label = Picture(settings, box.size() / kRatio, LabelCorner::TopLeft).copy(QRect(QPoint(0, 0), box.size() / kRatio));
+    int outside = 0, inside = 0;
+    for (int y = 0; y < kDeviceSize.height(); ++y)
+        for (int x = 0; x < kDeviceSize.width(); ++x) {
+            if (box.contains(x, y))
+                inside += window.pixel(x, y) != label.pixel((x - box.left()) / kRatio, (y - box.top()) / kRatio);
+            else
+                outside += window.pixel(x, y) != surface.pixel(x, y);
+        }
+    return outside == 0 && inside == 0 ? QString() : QStringLiteral("%1 outside the label, %2 in it").arg(outside).arg(inside);
+}
+
+} // namespace
+
+class PlotViewHiDpiTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void windowDrawsAtDevicePixels();
+    void turnedSurfaceDrawsAtDevicePixels();
+    void printingDrawsAsAtRatioOne();
+};
+
+void PlotViewHiDpiTest::windowDrawsAtDevicePixels()
+{
+    ScriptedUiHooks hooks;
+    LiveViewHost shown(hooks, kClientSize);
+    QVERIFY(shown.Drawn());
+    QCOMPARE(shown.view->devicePixelRatioF(), double(kRatio));
+
+    QCOMPARE(shown.view->ClientImage().size(), kDeviceSize);
+    QCOMPARE(Differences(shown.view->ClientImage().convertToFormat(QImage::Format_RGB32), shown.view->Settings(),
+                         LabelCorner::BottomRight),
+             QString());
+    QTRY_COMPARE(Differences(shown.OnScreen(), shown.view->Settings(), LabelCorner::BottomRight), QString());
+}
+
+void PlotViewHiDpiTest::turnedSurfaceDrawsAtDevicePixels()
+{
+    ScriptedUiHooks hooks;
+    LiveViewHost shown(hooks, kClientSize);
+    QVERIFY(shown.Drawn());
+    hooks.dialogSteps.push_back(Enter({"x*y/40", "30", "60", 0, CPlotParamsDialog::IDOK}));
+    shown.view->OnPlot();
+    QTRY_COMPARE(Differences(shown.OnScreen(), shown.view->Settings(), LabelCorner::TopLeft), QString());
+
+    const QPoint press(100, 100);
+    QTest::mousePress(shown.view, Qt::LeftButton, {}, press);
+    QTest::mouseMove(shown.view, press + QPoint(20, 10));
+    QTest::mouseRelease(shown.view, Qt::LeftButton, {}, press + QPoint(20, 10));
+    QCOMPARE(shown.view->Settings().rotation, 70);
+    QCOMPARE(shown.view->Settings().inclination, 25);
+    QTRY_COMPARE(Differences(shown.OnScreen(), shown.view->Settings(), LabelCorner::TopLeft), QString());
+}
+
+void PlotViewHiDpiTest::printingDrawsAsAtRatioOne()
+{
+    ScriptedUiHooks hooks;
+    LiveViewHost shown(hooks, kClientSize);
+    QVERIFY(shown.Drawn());
+    const QSize page(500, 700);
+    QCOMPARE(shown.view->RenderImage(page.width(), page.height()).convertToFormat(QImage::Format_RGB32),
+             Picture(shown.view->Settings(), page, LabelCorner::BottomRight));
+}
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(kRatio));
+    QApplication app(argc, argv);
+    PlotViewHiDpiTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "PlotViewHiDpiTest.moc"
