@@ -1,0 +1,131 @@
+// One angle step of a 3840x2160 plot window, offscreen: the arrow key that turns the surface by a
+// degree, then the event loop's paint, which plots the new angles into the client image and puts it
+// in the window's backing store. Each step is timed on its own; the median and the 99th percentile
+// of the steps are reported as counters, in milliseconds. The rotation runs to 90 and back to 0.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "docview/CMyQueltDoc.h"
+#include "docview/CMyQueltView.h"
+#include "docview/EquationFileIO.h"
+#include "platform/UiHooks.h"
+
+namespace {
+
+constexpr int kWidth = 3840;
+constexpr int kHeight = 2160;
+
+QApplication& OffscreenApplication()
+{
+    static int argc = 1;
+    static char name[] = "quelt-bench";
+    static char* argv[] = {name, nullptr};
+    static std::unique_ptr<QApplication> application;
+    if (!application) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QApplication>(argc, argv);
+    }
+    return *application;
+}
+
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+double Percentile(std::vector<double> values, double fraction)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const auto at = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
+    return values[std::min(at, values.size() - 1)];
+}
+
+void AngleStep(benchmark::State& state, bool hidden)
+{
+    OffscreenApplication();
+    QTemporaryDir dir;
+    PlotSettings settings;
+    settings.hidden = hidden ? 1 : 0;
+    settings.rotation = 0;
+    QString error;
+    const QString path = dir.filePath("bench.ecu");
+    if (!dir.isValid() || !WriteEquationFile(path, settings, error)) {
+        state.SkipWithError("cannot write the equation file");
+        return;
+    }
+
+    QtUiHooks hooks; // no dialog opens: the file is plotted in the redraw form
+    CMyQueltDoc doc;
+    doc.OnNewDocument();
+    CMyQueltView view(&doc, hooks);
+    view.resize(kWidth, kHeight);
+    view.show();
+    view.OpenDocumentFile(path);
+    PaintCounter counter;
+    view.installEventFilter(&counter);
+    for (int i = 0; i < 100 && counter.paints == 0; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (counter.paints == 0 || view.ClientImage().size() != QSize(kWidth, kHeight)) {
+        state.SkipWithError("the window was not painted at its size");
+        return;
+    }
+
+    std::vector<double> milliseconds;
+    int direction = 1;
+    for (auto _ : state) {
+        const int rotation = view.Settings().rotation;
+        if (rotation + direction > 90 || rotation + direction < 0)
+            direction = -direction;
+        const Qt::Key key = direction > 0 ? Qt::Key_Right : Qt::Key_Left;
+        const int paintsBefore = counter.paints;
+
+        const auto start = std::chrono::steady_clock::now();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(&view, &press);
+        QCoreApplication::processEvents();
+        const auto end = std::chrono::steady_clock::now();
+
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(&view, &release);
+        if (counter.paints != paintsBefore + 1 || view.Settings().rotation != rotation + direction) {
+            state.SkipWithError("a step did not paint exactly once");
+            return;
+        }
+        const double seconds = std::chrono::duration<double>(end - start).count();
+        state.SetIterationTime(seconds);
+        milliseconds.push_back(seconds * 1e3);
+    }
+    state.counters["median_ms"] = Percentile(milliseconds, 0.5);
+    state.counters["p99_ms"] = Percentile(milliseconds, 0.99);
+    state.counters["max_ms"] = Percentile(milliseconds, 1.0);
+}
+
+const bool g_registered = [] {
+    for (bool hidden : {false, true})
+        benchmark::RegisterBenchmark(hidden ? "ViewAngleStep/3840x2160/hidden" : "ViewAngleStep/3840x2160/plain",
+                                     AngleStep, hidden)
+            ->UseManualTime()
+            ->Iterations(1000)
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}();
+
+} // namespace
