@@ -120,7 +120,6 @@ void CMyQueltView::OnPaint()
         OnSize(device.width(), device.height());
     }
     if (m_anglesMoved) {
-        m_anglesMoved = false;
         DrawClientPicture(m_settings, m_labelCorner);
     } else if (!m_imageFresh) {
         ++m_paintDepth;
@@ -187,6 +186,7 @@ void CMyQueltView::DrawClientPicture(const PlotSettings& picture, LabelCorner la
         DrawPlotPicture(clientDc, CSize{m_clientWidth, m_clientHeight}, picture, labelCorner);
     SetFormula(m_settings, normalised.data());
     m_labelCorner = labelCorner;
+    m_anglesMoved = false; // this picture stands for any angles still waiting for a paint
 }
 
 bool CMyQueltView::RunDialogLoop(PlotParams& params)

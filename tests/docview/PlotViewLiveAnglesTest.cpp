@@ -98,6 +98,7 @@ private slots:
     void arrowKeysTurnTheSurface();
     void movesFasterThanPaintsDrawOnlyTheLatest();
     void labelStaysInTheLastPlotsCorner();
+    void plotCommandBeforeThePaintHasTheLastWord();
     void statusShowsTheAnglesUntilTheChangeEnds();
     void rightButtonStillRunsThePlotCommand();
     void newAnglesAreTheWindowsSettings();
@@ -270,6 +271,30 @@ void PlotViewLiveAnglesTest::labelStaysInTheLastPlotsCorner()
     QCOMPARE(shown.view->ClientImage(), shown.view->RenderImage(kClientSize.width(), kClientSize.height()));
     look.corner = 3;
     QCOMPARE(shown.view->ClientImage(), PlottedPicture(look));
+}
+
+void PlotViewLiveAnglesTest::plotCommandBeforeThePaintHasTheLastWord()
+{
+    // A key turns the surface, and before the paint that would draw it the plot command runs: its
+    // dialog is cancelled after a rejected entry, so it draws the angles typed into the dialog.
+    ScriptedUiHooks hooks;
+    LiveViewHost shown(hooks, kClientSize);
+    QVERIFY(shown.Drawn());
+    shown.view->setFocus();
+    QTest::keyClick(shown.view, Qt::Key_Right);
+    hooks.dialogSteps.push_back(Enter({"5*/3", "10", "80", -1, CPlotParamsDialog::IDOK}));
+    hooks.dialogSteps.push_back(Press(CPlotParamsDialog::IDCANCEL));
+    shown.view->OnPlot();
+    const QImage cancelled = shown.view->ClientImage();
+    QTest::qWait(50);
+
+    QCOMPARE(shown.view->Settings().rotation, 46);
+    QCOMPARE(shown.view->ClientImage(), cancelled);
+    Look look;
+    look.rotation = 80;
+    look.inclination = 10;
+    look.corner = 0;
+    QCOMPARE(cancelled, PlottedPicture(look));
 }
 
 void PlotViewLiveAnglesTest::statusShowsTheAnglesUntilTheChangeEnds()
