@@ -6,7 +6,7 @@ QUELT_BUILD=${QUELT_BUILD:-$QUELT_ROOT/build}
 
 QUELT_PACKAGES=(
   cmake make g++ pkg-config
-  qt6-base-dev qt6-translations-l10n libgl-dev
+  qt6-base-dev qt6-translations-l10n libgl-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core locales
   clang libclang-rt-14-dev
