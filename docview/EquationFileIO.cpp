@@ -1,35 +1,20 @@
 #include "docview/EquationFileIO.h"
 
 #include <QFile>
+#include <string>
 #include <string_view>
 
 #include "io/FileWrite.h"
 #include "res/Messages.h"
 #include "settings/EquationFile.h"
+#include "settings/EquationFileRead.h"
 
 bool ReadEquationFile(const QString& path, PlotSettings& settings, QString& errorMessage)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        errorMessage = QString::fromUtf8(Messages::kFileCannotRead).arg(path, file.errorString());
-        return false;
-    }
-    const QByteArray data = file.read(kEquationRecordSize);
-    if (file.error() != QFileDevice::NoError) {
-        errorMessage = QString::fromUtf8(Messages::kFileCannotRead).arg(path, file.errorString());
-        return false;
-    }
-    switch (DecodeEquationRecord(reinterpret_cast<const unsigned char*>(data.constData()),
-                                 static_cast<std::size_t>(data.size()), settings)) {
-    case EquationFileError::None:
+    std::string message;
+    if (::ReadEquationFile(QFile::encodeName(path).toStdString(), settings, message))
         return true;
-    case EquationFileError::TooShort:
-        errorMessage = QString::fromUtf8(Messages::kFileTooShort).arg(path);
-        return false;
-    case EquationFileError::NoTerminator:
-        errorMessage = QString::fromUtf8(Messages::kFileNoTerminator).arg(path);
-        return false;
-    }
+    errorMessage = QString::fromUtf8(message);
     return false;
 }
 

@@ -9,17 +9,6 @@
 
 namespace {
 
-// Only once the folder is synced does the rename survive a crash. It has happened by then, so
-// a failure here has nothing left to undo and is not reported.
-void SyncFolder(const std::string& path)
-{
-    const int fd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 // The replaced file's owner and permission bits pass to the new one where the system allows;
 // where it does not (another user's file, a file system without them) the contents still count
 // more than these.
@@ -32,6 +21,15 @@ void TakeOverOwnerAndMode(int fd, const struct stat& old)
 }
 
 } // namespace
+
+void SyncFolder(const std::string& path)
+{
+    const int fd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
 
 StagedFile::~StagedFile()
 {
@@ -105,7 +103,6 @@ bool StagedFile::Commit(int& systemError)
         return false;
     }
     m_committed = true;
-    SyncFolder(m_target);
     return true;
 }
 

@@ -7,6 +7,10 @@
 
 #include "io/WriteTarget.h"
 
+// Makes the renames in the folder that holds path survive a crash. They have happened by then, so
+// a failure here has nothing left to undo and is not reported.
+void SyncFolder(const std::string& path);
+
 class StagedFile
 {
 public:
@@ -23,6 +27,8 @@ public:
     // Keeps a second name for the old file, so that Undo can put it back after Commit.
     bool KeepBackup(int& systemError);
 
+    // Renames the temporary file over the target. The rename survives a crash only once the
+    // folder is synced (SyncFolder), which a batch of files in one folder does once for all.
     bool Commit(int& systemError);
 
     // After Commit: puts back the old file if a backup was kept, or removes the new one if there

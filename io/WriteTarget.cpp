@@ -110,11 +110,14 @@ std::string LastPartOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+std::string WriteTargetIdentity(const WriteTarget& target)
+{
+    if (target.kind != TargetKind::Missing)
+        return "inode " + std::to_string(target.status.st_dev) + ":" + std::to_string(target.status.st_ino);
+    return "name " + ResolvedName(target.path);
+}
+
 bool SameWriteTarget(const WriteTarget& a, const WriteTarget& b)
 {
-    if (a.kind != TargetKind::Missing && b.kind != TargetKind::Missing)
-        return a.status.st_dev == b.status.st_dev && a.status.st_ino == b.status.st_ino;
-    if (a.kind != b.kind)
-        return false;
-    return ResolvedName(a.path) == ResolvedName(b.path);
+    return WriteTargetIdentity(a) == WriteTargetIdentity(b);
 }

@@ -31,6 +31,8 @@ bool FindWriteTarget(const std::string& path, WriteTarget& target, int& systemEr
 std::string FolderOf(const std::string& path);
 std::string LastPartOf(const std::string& path);
 
-// Both targets are one file: the same inode, or for names not taken yet the same name once the
-// folders are resolved.
+// Equal for two targets that are one file: the same inode, or for names not taken yet the same
+// name once the folders are resolved.
+std::string WriteTargetIdentity(const WriteTarget& target);
+
 bool SameWriteTarget(const WriteTarget& a, const WriteTarget& b);

@@ -38,18 +38,27 @@ constexpr const char* kHelp =
     "  -o ARCHIVO.png        imagen que se escribe (por omisión quelt.png, en la carpeta actual)\n"
     "                          ej.: -o silla.png\n"
     "  --save ARCHIVO.ecu    guarda estos ajustes, con la fórmula normalizada, en un archivo de ecuación;\n"
-    "                        sin -o no se escribe ninguna imagen\n"
+    "                        sin -o no se escribe ninguna imagen; no se combina con --sweep\n"
     "                          ej.: --formula \"x*y/20\" --save silla.ecu\n"
+    "  --sweep ÁNGULO DESDE:HASTA:PASO\n"
+    "                        una imagen por cada ángulo, para animaciones: ÁNGULO es rotation o\n"
+    "                        inclination, y va de DESDE hacia HASTA de PASO en PASO grados enteros\n"
+    "                        (como mucho 1000 imágenes). El nombre de -o lleva un %d donde va el\n"
+    "                        ángulo (%03d lo escribe con tres cifras; %% escribe un %)\n"
+    "                          ej.: --sweep rotation 0:90:1 -o giro%03d.png\n"
     "  -h, --help            muestra esta ayuda\n"
     "\n"
-    "Una imagen o un archivo que ya existe solo se sustituye cuando el nuevo está escrito entero.\n"
+    "Se escriben todos los archivos pedidos o ninguno: una imagen o un archivo que ya existe solo se\n"
+    "sustituye cuando todos los nuevos están escritos enteros. Una imagen no puede ir al archivo de\n"
+    "--save ni al archivo de ecuación que se dibuja; --save sí puede guardar sobre este último.\n"
     "\n"
     "Estado de salida: 0 si todo va bien; 2 si la fórmula tiene un error de sintaxis; 1 en los demás\n"
     "casos (opción no válida, archivo ilegible o dañado, imagen que no se puede escribir).\n"
     "\n"
     "Ejemplos:\n"
     "  quelt-render --formula \"x*y/20\" --hidden --size 1024x768 -o silla.png\n"
-    "  quelt-render silla.ecu --label none --size 320x240 -o miniatura.png\n";
+    "  quelt-render silla.ecu --label none --size 320x240 -o miniatura.png\n"
+    "  quelt-render silla.ecu --sweep inclination 90:0:-5 -o silla%02d.png\n";
 
 constexpr const char* kErrorPrefix = "quelt-render: ";
 constexpr const char* kSeeHelp = "Pruebe «quelt-render --help».";
@@ -64,5 +73,28 @@ constexpr const char* kBadLabel = "la esquina de --label es tl, tr, bl, br o non
 constexpr const char* kBadSize = "el tamaño se escribe ANCHOxALTO, de 1x1 a 7680x4320: «%1».";
 constexpr const char* kFormulaTooLong = "la fórmula tiene más de 90 caracteres.";
 constexpr const char* kCannotWriteImage = "no se puede escribir la imagen %1: %2";
+constexpr const char* kCannotWriteOutput = "no se puede escribir en la salida estándar: %1";
+constexpr const char* kOutOfMemory = "no hay memoria para una imagen de %1x%2 píxeles.";
+
+// Files that would overwrite each other, refused before anything is written.
+constexpr const char* kOutputIsSaveFile = "-o y --save nombran el mismo archivo: «%1» y «%2».";
+constexpr const char* kOutputIsInput =
+    "la imagen «%1» sustituiría al archivo de ecuación que se dibuja, «%2».";
+
+// --sweep.
+constexpr const char* kBadSweepAngle = "--sweep recorre rotation o inclination: «%1».";
+constexpr const char* kBadSweepRange =
+    "el recorrido de --sweep se escribe DESDE:HASTA:PASO en grados enteros, por ejemplo 0:90:1: «%1».";
+constexpr const char* kSweepStepZero = "el paso de --sweep no puede ser 0: «%1».";
+constexpr const char* kSweepWrongDirection = "el paso de --sweep debe llevar de DESDE hacia HASTA: «%1».";
+constexpr const char* kSweepTooManyFrames =
+    "el recorrido de --sweep «%1» da %2 imágenes; como mucho se escriben %3 de una vez.";
+constexpr const char* kSweepWithoutPattern =
+    "--sweep necesita -o con un nombre que lleve %d donde va el ángulo, por ejemplo -o giro%03d.png.";
+constexpr const char* kBadFramePattern =
+    "con --sweep, el nombre de -o lleva un solo %d (o %3d, %03d...) donde va el ángulo, y ningún otro %"
+    " que no sea %%: «%1».";
+constexpr const char* kSweepWithSave = "--sweep no se combina con --save: guarde los ajustes en otra orden.";
+constexpr const char* kSweepWithAngle = "--sweep %1 ya da el ángulo de cada imagen: sobra --%1.";
 
 } // namespace RenderTexts

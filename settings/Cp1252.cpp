@@ -29,3 +29,51 @@ unsigned char UnicodeToCp1252(char32_t codePoint)
     }
     return '?';
 }
+
+std::string Utf8ToCp1252(std::string_view text)
+{
+    std::string result;
+    result.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            result += static_cast<char>(lead);
+            ++i;
+            continue;
+        }
+        // The second byte's range rules out overlong forms, surrogates and code points beyond U+10FFFF.
+        std::size_t length = 0;
+        char32_t codePoint = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            codePoint = lead & 0x1Fu;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            codePoint = lead & 0x0Fu;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            codePoint = lead & 0x07u;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        }
+        std::size_t taken = 1;
+        while (taken < length && i + taken < text.size()) {
+            const unsigned char next = static_cast<unsigned char>(text[i + taken]);
+            if (next < low || next > high)
+                break;
+            codePoint = codePoint << 6 | (next & 0x3Fu);
+            low = 0x80;
+            high = 0xBF;
+            ++taken;
+        }
+        // An ill-formed sequence counts as one character as far as it goes, as Unicode recommends.
+        result += static_cast<char>(length != 0 && taken == length ? UnicodeToCp1252(codePoint) : '?');
+        i += taken;
+    }
+    return result;
+}

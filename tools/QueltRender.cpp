@@ -1,97 +1,201 @@
 // quelt-render: draws a surface to a PNG file without a window, with the plot window's own drawing.
+// No Qt: the core draws the picture and libpng encodes it.
 
-#include <QGuiApplication>
-#include <QSaveFile>
+#include <cerrno>
+#include <clocale>
 #include <cstdio>
-#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
 
-#include "docview/EquationFileIO.h"
 #include "expr/CEvaluator.h"
 #include "expr/FormulaCheck.h"
-#include "platform/PixelImage.h"
+#include "image/PngEncoder.h"
+#include "io/FileBatch.h"
+#include "io/FileWrite.h"
+#include "io/SystemErrorText.h"
+#include "plot/CSurfacePlot.h"
 #include "plot/PlotPicture.h"
 #include "plot/RasterDC.h"
 #include "res/Messages.h"
 #include "res/RenderTexts.h"
-#include "tools/PngEncoder.h"
+#include "res/TextFormat.h"
+#include "settings/EquationFile.h"
+#include "settings/EquationFileRead.h"
+#include "tools/FramePattern.h"
 #include "tools/RenderOptions.h"
 
 namespace {
 
 constexpr int kExitFailure = 1;
 constexpr int kExitSyntaxError = 2;
+constexpr const char* kDefaultOutput = "quelt.png";
 
-int Fail(const QString& message, int status = kExitFailure)
+int Fail(const std::string& message, int status = kExitFailure)
 {
-    std::fprintf(stderr, "%s%s\n", RenderTexts::kErrorPrefix, message.toUtf8().constData());
+    std::fprintf(stderr, "%s%s\n", RenderTexts::kErrorPrefix, message.c_str());
     return status;
 }
 
-// Through a temporary file, so an image already there stays whole if anything goes wrong.
-bool WritePng(const QImage& image, const QString& path, QString& error)
+// What one run writes: the pictures, one for each angle of a sweep, then the equation file.
+struct RenderPlan
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = QString::fromUtf8(RenderTexts::kCannotWriteImage).arg(path, file.errorString());
+    std::vector<std::string> pictures;
+    std::vector<int> angles; // one for each picture of a sweep; empty otherwise
+    std::string saveFile;    // empty when none is written
+
+    std::vector<std::string> Files() const
+    {
+        std::vector<std::string> files = pictures;
+        if (!saveFile.empty())
+            files.push_back(saveFile);
+        return files;
+    }
+};
+
+bool PlanSweep(const RenderOptions& options, RenderPlan& plan, std::string& error)
+{
+    const AngleSweep& sweep = *options.sweep;
+    const bool rotation = sweep.angle == SweptAngle::Rotation;
+    if (!options.saveFile.empty()) {
+        error = RenderTexts::kSweepWithSave;
         return false;
     }
-    const QByteArray png = EncodePng(image);
-    if (file.write(png) != png.size() || !file.commit()) {
-        error = QString::fromUtf8(RenderTexts::kCannotWriteImage).arg(path, file.errorString());
+    if (rotation ? options.rotation.has_value() : options.inclination.has_value()) {
+        error = FormatText(RenderTexts::kSweepWithAngle, {rotation ? "rotation" : "inclination"});
         return false;
+    }
+    if (options.output.empty()) {
+        error = RenderTexts::kSweepWithoutPattern;
+        return false;
+    }
+    FramePattern pattern;
+    if (!pattern.Parse(options.output)) {
+        error = FormatText(RenderTexts::kBadFramePattern, {options.output});
+        return false;
+    }
+    plan.angles = sweep.Angles();
+    for (const int angle : plan.angles)
+        plan.pictures.push_back(pattern.NameFor(angle));
+    return true;
+}
+
+// Refuses, before anything is written, a run whose files would overwrite each other or the
+// equation file it draws. Saving over that file is allowed: it is read whole before anything is
+// written, and updating a file's settings in place is what such a command is for.
+bool PlanFiles(const RenderOptions& options, RenderPlan& plan, std::string& error)
+{
+    if (options.sweep) {
+        if (!PlanSweep(options, plan, error))
+            return false;
+    } else if (!options.output.empty() || options.saveFile.empty()) {
+        plan.pictures.push_back(options.output.empty() ? kDefaultOutput : options.output);
+    }
+    plan.saveFile = options.saveFile;
+    for (const std::string& picture : plan.pictures) {
+        if (!plan.saveFile.empty() && NameSameFile(picture, plan.saveFile)) {
+            error = FormatText(RenderTexts::kOutputIsSaveFile, {picture, plan.saveFile});
+            return false;
+        }
+        if (!options.equationFile.empty() && NameSameFile(picture, options.equationFile)) {
+            error = FormatText(RenderTexts::kOutputIsInput, {picture, options.equationFile});
+            return false;
+        }
     }
     return true;
 }
 
-int Render(const QStringList& arguments)
+std::string WriteFailureMessage(const RenderPlan& plan, const WriteError& error)
+{
+    const std::string reason = WriteErrorReason(error);
+    if (error.index < plan.pictures.size())
+        return FormatText(RenderTexts::kCannotWriteImage, {plan.pictures[error.index], reason});
+    return FormatText(Messages::kFileCannotWrite, {plan.saveFile, reason});
+}
+
+int OutOfMemory(const RenderOptions& options)
+{
+    return Fail(FormatText(RenderTexts::kOutOfMemory, {std::to_string(options.width), std::to_string(options.height)}));
+}
+
+// Draws and encodes each picture and stages it in the batch, then the equation file; commits them
+// all once every one is staged.
+int WriteFiles(const RenderOptions& options, const RenderPlan& plan, PlotSettings& settings)
+{
+    FileBatch batch;
+    WriteError error;
+    if (!batch.Examine(plan.Files(), error))
+        return Fail(WriteFailureMessage(plan, error));
+
+    PixelBuffer picture(options.width, options.height);
+    if (picture.Empty())
+        return OutOfMemory(options);
+    RasterDC dc(picture);
+    std::string png;
+    for (std::size_t i = 0; i < plan.pictures.size(); ++i) {
+        if (options.sweep)
+            (options.sweep->angle == SweptAngle::Rotation ? settings.rotation : settings.inclination) = plan.angles[i];
+        const FormulaText normalised =
+            DrawPlotPicture(dc, CSize{options.width, options.height}, settings, options.labelCorner);
+        SetFormula(settings, normalised.data());
+        if (!EncodePng(picture, png))
+            return OutOfMemory(options);
+        if (!batch.Stage(i, png, error))
+            return Fail(WriteFailureMessage(plan, error));
+    }
+    // Saved after drawing, so the file holds the formula as the plot normalised it.
+    if (!plan.saveFile.empty()) {
+        if (plan.pictures.empty()) {
+            FormulaText formula = ToFormula(settings.formula);
+            CSurfacePlot().Sample(formula.data());
+            SetFormula(settings, formula.data());
+        }
+        unsigned char record[kEquationRecordSize];
+        EncodeEquationRecord(settings, record);
+        const std::string_view bytes(reinterpret_cast<const char*>(record), sizeof record);
+        if (!batch.Stage(plan.pictures.size(), bytes, error))
+            return Fail(WriteFailureMessage(plan, error));
+    }
+    if (!batch.Commit(error))
+        return Fail(WriteFailureMessage(plan, error));
+    return 0;
+}
+
+int Render(const std::vector<std::string>& arguments)
 {
     RenderOptions options;
-    QString error;
+    std::string error;
     if (!ParseRenderOptions(arguments, options, error))
-        return Fail(error + QLatin1Char(' ') + QString::fromUtf8(RenderTexts::kSeeHelp));
+        return Fail(error + ' ' + RenderTexts::kSeeHelp);
     if (options.help) {
         std::fputs(RenderTexts::kHelp, stdout);
         return 0;
     }
+    RenderPlan plan;
+    if (!PlanFiles(options, plan, error))
+        return Fail(error);
 
     PlotSettings settings;
-    if (!options.equationFile.isEmpty() && !ReadEquationFile(options.equationFile, settings, error))
+    if (!options.equationFile.empty() && !ReadEquationFile(options.equationFile, settings, error))
         return Fail(error);
     if (!ApplyRenderOptions(options, settings, error))
         return Fail(error);
-
     const int verdict = CheckFormula(CEvaluator(), settings.formula);
     if (verdict > 0)
-        return Fail(QString::fromUtf8(Messages::SyntaxErrorMessage(verdict)), kExitSyntaxError);
-
-    PixelBuffer picture(options.width, options.height);
-    RasterDC dc(picture);
-    const FormulaText normalised =
-        DrawPlotPicture(dc, CSize{options.width, options.height}, settings, options.labelCorner);
-    SetFormula(settings, normalised.data());
-
-    const bool writeImage = !options.output.isEmpty() || options.saveFile.isEmpty();
-    const QString output = options.output.isEmpty() ? QStringLiteral("quelt.png") : options.output;
-    if (writeImage && !WritePng(ImageOver(picture), output, error))
-        return Fail(error);
-    // Saved after drawing, so the file holds the formula as the plot normalised it.
-    if (!options.saveFile.isEmpty() && !WriteEquationFile(options.saveFile, settings, error))
-        return Fail(error);
-    return 0;
+        return Fail(Messages::SyntaxErrorMessage(verdict), kExitSyntaxError);
+    return WriteFiles(options, plan, settings);
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    // No display is needed: the picture is drawn into an image.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    const int status = Render(app.arguments().mid(1));
-    // Every file is written and closed by now. Tearing down Qt's font database and platform layer
-    // would add a sixth to a run's time, so the process ends without it.
-    std::fflush(stdout);
-    std::fflush(stderr);
-    std::_Exit(status);
+    // The system's reasons for a failure in the user's language; nothing else depends on the locale.
+    std::setlocale(LC_MESSAGES, "");
+    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
+    const int status = Render(arguments);
+    // The help, sent to a full disk or a closed pipe, is a file that could not be written too.
+    if (std::fflush(stdout) != 0 && status == 0)
+        return Fail(FormatText(RenderTexts::kCannotWriteOutput, {SystemErrorText(errno)}));
+    return status;
 }

@@ -1,45 +1,83 @@
 #include "tools/RenderOptions.h"
 
-#include <QRegularExpression>
+#include <cstring>
+#include <string_view>
 
-#include "platform/Cp1252Text.h"
-#include "plot/PlotPicture.h"
 #include "res/RenderTexts.h"
+#include "res/TextFormat.h"
+#include "settings/Cp1252.h"
+#include "tools/WholeNumber.h"
 
 namespace {
 
-QString Text(const char* utf8)
+struct OptionName
 {
-    return QString::fromUtf8(utf8);
+    const char* name;
+    int values; // how many values follow the option
+};
+
+constexpr OptionName kOptions[] = {
+    {"--help", 0},       {"-h", 0},        {"--hidden", 0}, {"--no-hidden", 0}, {"--level", 0},
+    {"--no-level", 0},   {"--formula", 1}, {"--rotation", 1}, {"--inclination", 1}, {"--background", 1},
+    {"--line", 1},       {"--label", 1},   {"--size", 1},   {"-o", 1},          {"--save", 1},
+    {"--sweep", 2},
+};
+
+const OptionName* FindOption(const std::string& name)
+{
+    for (const OptionName& option : kOptions) {
+        if (name == option.name)
+            return &option;
+    }
+    return nullptr;
 }
 
-bool ParseAngle(const QString& option, const QString& value, std::optional<int>& angle, QString& error)
+bool ParseAngle(const std::string& option, const std::string& value, std::optional<int>& angle, std::string& error)
 {
-    bool ok = false;
-    const int degrees = value.trimmed().toInt(&ok);
-    if (!ok) {
-        error = Text(RenderTexts::kBadAngle).arg(option, value);
+    int degrees = 0;
+    if (!ParseWholeNumber(value, degrees)) {
+        error = FormatText(RenderTexts::kBadAngle, {option, value});
         return false;
     }
     angle = degrees;
     return true;
 }
 
-// Written red first, as people write colours; kept as 0x00BBGGRR.
-bool ParseColour(const QString& option, const QString& value, std::optional<COLORREF>& colour, QString& error)
+int HexDigit(char c)
 {
-    static const QRegularExpression pattern(QStringLiteral("^#?([0-9A-Fa-f]{2})([0-9A-Fa-f]{2})([0-9A-Fa-f]{2})$"));
-    const QRegularExpressionMatch match = pattern.match(value);
-    if (!match.hasMatch()) {
-        error = Text(RenderTexts::kBadColour).arg(option, value);
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+// Written red first, as people write colours, with or without a '#'; kept as 0x00BBGGRR.
+bool ParseColour(const std::string& option, const std::string& value, std::optional<COLORREF>& colour,
+                 std::string& error)
+{
+    std::string_view digits(value);
+    if (!digits.empty() && digits[0] == '#')
+        digits.remove_prefix(1);
+    int channels[3] = {};
+    bool ok = digits.size() == 6;
+    for (std::size_t i = 0; ok && i < 6; i += 2) {
+        const int high = HexDigit(digits[i]);
+        const int low = HexDigit(digits[i + 1]);
+        ok = high >= 0 && low >= 0;
+        channels[i / 2] = high * 16 + low;
+    }
+    if (!ok) {
+        error = FormatText(RenderTexts::kBadColour, {option, value});
         return false;
     }
-    colour = RGB(match.captured(1).toUInt(nullptr, 16), match.captured(2).toUInt(nullptr, 16),
-                 match.captured(3).toUInt(nullptr, 16));
+    colour = RGB(channels[0], channels[1], channels[2]);
     return true;
 }
 
-bool ParseLabel(const QString& value, LabelCorner& corner, QString& error)
+bool ParseLabel(const std::string& value, LabelCorner& corner, std::string& error)
 {
     static const struct
     {
@@ -48,23 +86,38 @@ bool ParseLabel(const QString& value, LabelCorner& corner, QString& error)
     } corners[] = {{"tl", LabelCorner::TopLeft}, {"tr", LabelCorner::TopRight}, {"bl", LabelCorner::BottomLeft},
                    {"br", LabelCorner::BottomRight}, {"none", LabelCorner::None}};
     for (const auto& c : corners) {
-        if (value == QLatin1String(c.name)) {
+        if (value == c.name) {
             corner = c.corner;
             return true;
         }
     }
-    error = Text(RenderTexts::kBadLabel).arg(value);
+    error = FormatText(RenderTexts::kBadLabel, {value});
     return false;
 }
 
-bool ParseSize(const QString& value, int& width, int& height, QString& error)
+// One to five digits: anything longer is out of range anyway.
+bool ParseSide(std::string_view text, int& side)
 {
-    static const QRegularExpression pattern(QStringLiteral("^([0-9]{1,5})[xX]([0-9]{1,5})$"));
-    const QRegularExpressionMatch match = pattern.match(value);
-    const int w = match.hasMatch() ? match.captured(1).toInt() : 0;
-    const int h = match.hasMatch() ? match.captured(2).toInt() : 0;
-    if (w < 1 || w > kMaxClientWidth || h < 1 || h > kMaxClientHeight) {
-        error = Text(RenderTexts::kBadSize).arg(value);
+    if (text.empty() || text.size() > 5)
+        return false;
+    side = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        side = side * 10 + (c - '0');
+    }
+    return true;
+}
+
+bool ParseSize(const std::string& value, int& width, int& height, std::string& error)
+{
+    const std::size_t x = value.find_first_of("xX");
+    int w = 0;
+    int h = 0;
+    const bool read = x != std::string::npos && ParseSide(std::string_view(value).substr(0, x), w)
+                      && ParseSide(std::string_view(value).substr(x + 1), h);
+    if (!read || w < 1 || w > kMaxClientWidth || h < 1 || h > kMaxClientHeight) {
+        error = FormatText(RenderTexts::kBadSize, {value});
         return false;
     }
     width = w;
@@ -72,107 +125,136 @@ bool ParseSize(const QString& value, int& width, int& height, QString& error)
     return true;
 }
 
+bool ParseSweep(const std::string& angleName, const std::string& range, std::optional<AngleSweep>& sweep,
+                std::string& error)
+{
+    AngleSweep parsed;
+    if (!ParseSweptAngle(angleName, parsed.angle)) {
+        error = FormatText(RenderTexts::kBadSweepAngle, {angleName});
+        return false;
+    }
+    long long frames = 0;
+    switch (ParseSweepRange(range, parsed, frames)) {
+    case SweepFault::None:
+        sweep = parsed;
+        return true;
+    case SweepFault::Malformed:
+        error = FormatText(RenderTexts::kBadSweepRange, {range});
+        return false;
+    case SweepFault::ZeroStep:
+        error = FormatText(RenderTexts::kSweepStepZero, {range});
+        return false;
+    case SweepFault::WrongDirection:
+        error = FormatText(RenderTexts::kSweepWrongDirection, {range});
+        return false;
+    case SweepFault::TooManyFrames:
+        error = FormatText(RenderTexts::kSweepTooManyFrames,
+                           {range, std::to_string(frames), std::to_string(kMaxSweepFrames)});
+        return false;
+    }
+    return false;
+}
+
 } // namespace
 
-bool ParseRenderOptions(const QStringList& arguments, RenderOptions& options, QString& error)
+bool ParseRenderOptions(const std::vector<std::string>& arguments, RenderOptions& options, std::string& error)
 {
     bool optionsEnded = false;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (optionsEnded || !argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-")) {
-            if (!options.equationFile.isEmpty()) {
-                error = Text(RenderTexts::kExtraArgument).arg(argument);
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (optionsEnded || argument.empty() || argument[0] != '-' || argument == "-") {
+            if (!options.equationFile.empty()) {
+                error = FormatText(RenderTexts::kExtraArgument, {argument});
                 return false;
             }
             options.equationFile = argument;
             continue;
         }
-        if (argument == QLatin1String("--")) {
+        if (argument == "--") {
             optionsEnded = true;
             continue;
         }
 
         // "--name value" or "--name=value".
-        QString name = argument;
-        std::optional<QString> inlineValue;
-        const qsizetype equals = argument.indexOf(QLatin1Char('='));
-        if (argument.startsWith(QLatin1String("--")) && equals > 2) {
-            name = argument.left(equals);
-            inlineValue = argument.mid(equals + 1);
+        std::string name = argument;
+        std::optional<std::string> inlineValue;
+        const std::size_t equals = argument.find('=');
+        if (argument.compare(0, 2, "--") == 0 && equals != std::string::npos && equals > 2) {
+            name = argument.substr(0, equals);
+            inlineValue = argument.substr(equals + 1);
         }
 
-        const auto isFlag = [&](const char* flag) { return name == QLatin1String(flag); };
-        if (isFlag("--help") || isFlag("-h") || isFlag("--hidden") || isFlag("--no-hidden") || isFlag("--level")
-            || isFlag("--no-level")) {
+        const OptionName* option = FindOption(name);
+        if (!option) {
+            error = FormatText(RenderTexts::kUnknownOption, {argument});
+            return false;
+        }
+        if (option->values == 0) {
             if (inlineValue) {
-                error = Text(RenderTexts::kNoValueWanted).arg(name);
+                error = FormatText(RenderTexts::kNoValueWanted, {name});
                 return false;
             }
-            if (isFlag("--help") || isFlag("-h"))
+            if (name == "--help" || name == "-h")
                 options.help = true;
-            else if (isFlag("--hidden") || isFlag("--no-hidden"))
-                options.hidden = isFlag("--hidden");
+            else if (name == "--hidden" || name == "--no-hidden")
+                options.hidden = name == "--hidden";
             else
-                options.levelColour = isFlag("--level");
+                options.levelColour = name == "--level";
             continue;
         }
 
-        static const char* const valued[] = {"--formula", "--rotation", "--inclination", "--background", "--line",
-                                             "--label",   "--size",     "-o",            "--save"};
-        bool known = false;
-        for (const char* v : valued)
-            known = known || isFlag(v);
-        if (!known) {
-            error = Text(RenderTexts::kUnknownOption).arg(argument);
-            return false;
-        }
-        if (!inlineValue) {
+        std::vector<std::string> values;
+        if (inlineValue)
+            values.push_back(*inlineValue);
+        while (values.size() < static_cast<std::size_t>(option->values)) {
             if (i + 1 >= arguments.size()) {
-                error = Text(RenderTexts::kMissingValue).arg(name);
+                error = FormatText(RenderTexts::kMissingValue, {name});
                 return false;
             }
-            inlineValue = arguments[++i];
+            values.push_back(arguments[++i]);
         }
-        const QString& value = *inlineValue;
+        const std::string& value = values[0];
         bool ok = true;
-        if (isFlag("--formula"))
+        if (name == "--formula")
             options.formula = value;
-        else if (isFlag("--rotation"))
+        else if (name == "--rotation")
             ok = ParseAngle(name, value, options.rotation, error);
-        else if (isFlag("--inclination"))
+        else if (name == "--inclination")
             ok = ParseAngle(name, value, options.inclination, error);
-        else if (isFlag("--background"))
+        else if (name == "--background")
             ok = ParseColour(name, value, options.background, error);
-        else if (isFlag("--line"))
+        else if (name == "--line")
             ok = ParseColour(name, value, options.lineColour, error);
-        else if (isFlag("--label"))
+        else if (name == "--label")
             ok = ParseLabel(value, options.labelCorner, error);
-        else if (isFlag("--size"))
+        else if (name == "--size")
             ok = ParseSize(value, options.width, options.height, error);
-        else if (isFlag("-o"))
+        else if (name == "--sweep")
+            ok = ParseSweep(value, values[1], options.sweep, error);
+        else if (name == "-o")
             options.output = value;
         else
             options.saveFile = value;
         if (!ok)
             return false;
-        if ((isFlag("-o") || isFlag("--save")) && value.isEmpty()) {
-            error = Text(RenderTexts::kMissingValue).arg(name);
+        if ((name == "-o" || name == "--save") && value.empty()) {
+            error = FormatText(RenderTexts::kMissingValue, {name});
             return false;
         }
     }
     return true;
 }
 
-bool ApplyRenderOptions(const RenderOptions& options, PlotSettings& settings, QString& error)
+bool ApplyRenderOptions(const RenderOptions& options, PlotSettings& settings, std::string& error)
 {
     if (options.formula) {
         // Formulas are 8-bit text; a character without an 8-bit form becomes one the syntax check refuses.
-        const QByteArray text = ToCp1252(*options.formula);
-        if (text.size() > kMaxFormulaChars) {
-            error = Text(RenderTexts::kFormulaTooLong);
+        const std::string text = Utf8ToCp1252(*options.formula);
+        if (text.size() > static_cast<std::size_t>(kMaxFormulaChars)) {
+            error = RenderTexts::kFormulaTooLong;
             return false;
         }
-        SetFormula(settings, text.constData());
+        SetFormula(settings, text.c_str());
     }
     if (options.rotation)
         settings.rotation = *options.rotation;

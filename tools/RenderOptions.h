@@ -1,18 +1,20 @@
 #pragma once
 // The command line of quelt-render: options, their checks and how they override a file's settings.
+// Arguments are bytes: names are used exactly as given, the formula is read as UTF-8.
 
-#include <QString>
-#include <QStringList>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "plot/PlotPicture.h"
 #include "settings/PlotSettings.h"
+#include "tools/AngleSweep.h"
 
 struct RenderOptions
 {
     bool help = false;
-    QString equationFile; // empty when none is given
-    std::optional<QString> formula;
+    std::string equationFile; // empty when none is given
+    std::optional<std::string> formula; // UTF-8
     std::optional<int> rotation;
     std::optional<int> inclination;
     std::optional<bool> hidden;
@@ -22,12 +24,14 @@ struct RenderOptions
     LabelCorner labelCorner = LabelCorner::BottomRight;
     int width = 800;
     int height = 600;
-    QString output;   // empty when -o is not given
-    QString saveFile; // empty when --save is not given
+    std::string output;   // empty when -o is not given
+    std::string saveFile; // empty when --save is not given
+    std::optional<AngleSweep> sweep;
 };
 
-// arguments exclude the program's name. On a bad command line returns false with a Spanish message.
-bool ParseRenderOptions(const QStringList& arguments, RenderOptions& options, QString& error);
+// arguments exclude the program's name. On a bad command line returns false with a Spanish
+// message (UTF-8).
+bool ParseRenderOptions(const std::vector<std::string>& arguments, RenderOptions& options, std::string& error);
 
 // Lays the options given over settings. Fails, with a message, on a formula of more than 90 characters.
-bool ApplyRenderOptions(const RenderOptions& options, PlotSettings& settings, QString& error);
+bool ApplyRenderOptions(const RenderOptions& options, PlotSettings& settings, std::string& error);

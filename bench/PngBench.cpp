@@ -1,0 +1,44 @@
+// Encoding a plot picture to PNG, as quelt-render and "Exportar imagen" do, against the plot that
+// draws it: the hidden-line picture at the program's default settings.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "image/PngEncoder.h"
+#include "plot/PlotPicture.h"
+#include "plot/RasterDC.h"
+#include "settings/PlotSettings.h"
+
+namespace {
+
+void EncodePlot(benchmark::State& state, int width, int height)
+{
+    RasterDC dc(width, height);
+    PlotSettings settings;
+    settings.hidden = 1;
+    DrawPlotPicture(dc, CSize{width, height}, settings, LabelCorner::BottomRight);
+    std::string png;
+    for (auto _ : state) {
+        EncodePng(dc.Buffer(), png);
+        benchmark::DoNotOptimize(png.data());
+    }
+    state.counters["png_bytes"] = static_cast<double>(png.size());
+    state.SetItemsProcessed(state.iterations() * width * height);
+}
+
+const bool g_registered = [] {
+    const struct
+    {
+        const char* name;
+        int width;
+        int height;
+    } sizes[] = {{"800x600", 800, 600}, {"1920x1080", 1920, 1080}};
+    for (const auto& size : sizes)
+        benchmark::RegisterBenchmark((std::string("Png/") + size.name + "/hidden").c_str(), EncodePlot, size.width,
+                                     size.height)
+            ->Unit(benchmark::kMicrosecond);
+    return true;
+}();
+
+} // namespace

@@ -1,0 +1,66 @@
+// Equation files read from disk, and the messages for the ones that cannot be.
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+
+#include "io/SystemErrorText.h"
+#include "res/Messages.h"
+#include "res/TextFormat.h"
+#include "settings/EquationFile.h"
+#include "settings/EquationFileRead.h"
+#include "tests/io/ScratchFolder.h"
+
+namespace {
+
+std::string Record(const char* formula, int rotation)
+{
+    PlotSettings settings;
+    SetFormula(settings, formula);
+    settings.rotation = rotation;
+    unsigned char record[kEquationRecordSize];
+    EncodeEquationRecord(settings, record);
+    return std::string(reinterpret_cast<const char*>(record), sizeof record);
+}
+
+} // namespace
+
+TEST(EquationFileRead, GivesTheSettingsOfTheFirstRecord)
+{
+    ScratchFolder folder;
+    // A name that is not UTF-8 is read as given; bytes after the record are not looked at.
+    const std::string path = folder.Path("silla\xe9.ecu");
+    PutFile(path, Record("x*y/20", 30) + "trailing bytes");
+    PlotSettings settings;
+    std::string message;
+    ASSERT_TRUE(ReadEquationFile(path, settings, message)) << message;
+    EXPECT_STREQ(settings.formula, "x*y/20");
+    EXPECT_EQ(settings.rotation, 30);
+}
+
+TEST(EquationFileRead, NamesTheFileAndWhyItCannotBeRead)
+{
+    ScratchFolder folder;
+    PutFile(folder.Path("short.ecu"), std::string(40, '\0'));
+    PutFile(folder.Path("open.ecu"), std::string(kEquationRecordSize, 'x'));
+    ASSERT_EQ(::mkdir(folder.Path("carpeta.ecu").c_str(), 0755), 0);
+    const struct
+    {
+        const char* name;
+        std::string expected;
+    } cases[] = {
+        {"missing.ecu", FormatText(Messages::kFileCannotRead, {folder.Path("missing.ecu"), SystemErrorText(ENOENT)})},
+        {"carpeta.ecu", FormatText(Messages::kFileCannotRead, {folder.Path("carpeta.ecu"), SystemErrorText(EISDIR)})},
+        {"short.ecu", FormatText(Messages::kFileTooShort, {folder.Path("short.ecu")})},
+        {"open.ecu", FormatText(Messages::kFileNoTerminator, {folder.Path("open.ecu")})},
+    };
+    for (const auto& c : cases) {
+        PlotSettings settings;
+        SetFormula(settings, "kept");
+        std::string message;
+        EXPECT_FALSE(ReadEquationFile(folder.Path(c.name), settings, message)) << c.name;
+        EXPECT_EQ(message, c.expected);
+        EXPECT_STREQ(settings.formula, "kept") << c.name;
+    }
+}

@@ -1,0 +1,173 @@
+// quelt-render --sweep: one picture per angle in one run, each the picture a run of its own draws;
+// a sweep that is wrong in any way writes nothing.
+
+#include <QtTest>
+
+#include <sys/stat.h>
+
+#include "res/Messages.h"
+#include "tests/tools/RenderSupport.h"
+
+using namespace RenderTest;
+
+class RenderSweepTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void framesAreTheSingleRunsPictures_data();
+    void framesAreTheSingleRunsPictures();
+    void badSweepsWriteNothing_data();
+    void badSweepsWriteNothing();
+    void aFrameThatCannotBeWrittenLeavesEveryFileAsItWas_data();
+    void aFrameThatCannotBeWrittenLeavesEveryFileAsItWas();
+};
+
+void RenderSweepTest::framesAreTheSingleRunsPictures_data()
+{
+    QTest::addColumn<QString>("angle");
+    QTest::addColumn<QString>("range");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QList<int>>("angles");
+    QTest::addColumn<QStringList>("names"); // in the order drawn
+    QTest::newRow("rotation up, three digits")
+        << "rotation" << "0:90:30" << "r%03d.png" << QList<int>{0, 30, 60, 90}
+        << QStringList{"r000.png", "r030.png", "r060.png", "r090.png"};
+    QTest::newRow("inclination down") << "inclination" << "90:0:-45" << "i%d.png" << QList<int>{90, 45, 0}
+                                      << QStringList{"i90.png", "i45.png", "i0.png"};
+    QTest::newRow("negative angles, padded with blanks, last step short")
+        << "rotation" << "-10:10:7" << "n%3d.png" << QList<int>{-10, -3, 4}
+        << QStringList{"n-10.png", "n -3.png", "n  4.png"};
+    QTest::newRow("one frame, a percent sign, zeros after the sign")
+        << "rotation" << "-5:-5:3" << "uno%%%03d.png" << QList<int>{-5} << QStringList{"uno%-05.png"};
+}
+
+void RenderSweepTest::framesAreTheSingleRunsPictures()
+{
+    QFETCH(QString, angle);
+    QFETCH(QString, range);
+    QFETCH(QString, pattern);
+    QFETCH(QList<int>, angles);
+    QFETCH(QStringList, names);
+    Folder sweep;
+    Folder singles;
+    // A formula that compiling normalises: every frame's label shows it as the first frame left it.
+    const std::vector<std::string> common{"--formula", "SIN(X) + Y/3", "--hidden", "--size", "160x120", "--label", "tl"};
+    std::vector<std::string> arguments = common;
+    arguments.insert(arguments.end(), {"--sweep", angle.toStdString(), range.toStdString(), "-o",
+                                       sweep.Path(pattern.toStdString())});
+    const ProgramRun run = Render(arguments);
+    QCOMPARE(run.exitCode, 0);
+    std::vector<std::string> expectedNames;
+    for (const QString& name : names)
+        expectedNames.push_back(name.toStdString());
+    std::vector<std::string> written = NamesIn(sweep.Path());
+    std::sort(expectedNames.begin(), expectedNames.end());
+    QVERIFY(written == expectedNames);
+
+    for (qsizetype i = 0; i < angles.size(); ++i) {
+        std::vector<std::string> single = common;
+        single.insert(single.end(),
+                      {"--" + angle.toStdString(), std::to_string(angles[i]), "-o", singles.Path("s.png")});
+        QCOMPARE(Render(single).exitCode, 0);
+        const QString difference =
+            Difference(PictureAt(sweep.Path(names[i].toStdString())), PictureAt(singles.Path("s.png")));
+        QVERIFY2(difference.isEmpty(), qPrintable(names[i] + QStringLiteral(": ") + difference));
+    }
+}
+
+void RenderSweepTest::badSweepsWriteNothing_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    const QStringList pattern{"-o", "f%03d.png"};
+    const QString malformed = QStringLiteral("DESDE:HASTA:PASO");
+    const QString direction = QStringLiteral("debe llevar de DESDE hacia HASTA");
+    const QString badPattern = QStringLiteral("lleva un solo %d");
+    QTest::newRow("step 0") << QStringList{"--sweep", "rotation", "0:90:0"} + pattern
+                            << QStringLiteral("no puede ser 0");
+    QTest::newRow("step away from TO") << QStringList{"--sweep", "rotation", "0:90:-1"} + pattern << direction;
+    QTest::newRow("step away from TO, downwards") << QStringList{"--sweep", "inclination", "90:0:5"} + pattern
+                                                  << direction;
+    QTest::newRow("fraction") << QStringList{"--sweep", "rotation", "0:90:1.5"} + pattern << malformed;
+    QTest::newRow("letter O for zero") << QStringList{"--sweep", "rotation", "0:9O:1"} + pattern << malformed;
+    QTest::newRow("trailing letter") << QStringList{"--sweep", "rotation", "0:90:1x"} + pattern << malformed;
+    QTest::newRow("trailing colon") << QStringList{"--sweep", "rotation", "0:90:1:"} + pattern << malformed;
+    QTest::newRow("no step") << QStringList{"--sweep", "rotation", "0:90"} + pattern << malformed;
+    QTest::newRow("blank inside") << QStringList{"--sweep", "rotation", "0: 90:1"} + pattern << malformed;
+    QTest::newRow("beyond int") << QStringList{"--sweep", "rotation", "0:3000000000:1000000"} + pattern
+                                << malformed;
+    QTest::newRow("1001 frames") << QStringList{"--sweep", "rotation", "0:1000:1"} + pattern
+                                 << QStringLiteral("da 1001 imágenes; como mucho se escriben 1000");
+    QTest::newRow("every int") << QStringList{"--sweep", "rotation", "-2147483648:2147483647:1"} + pattern
+                               << QStringLiteral("da 4294967296 imágenes");
+    QTest::newRow("unknown angle") << QStringList{"--sweep", "azimuth", "0:90:1"} + pattern
+                                   << QStringLiteral("rotation o inclination: «azimuth»");
+    QTest::newRow("range missing") << QStringList{"--sweep", "rotation"}
+                                   << QStringLiteral("falta el valor de la opción --sweep");
+    QTest::newRow("no -o") << QStringList{"--sweep", "rotation", "0:90:1"} << QStringLiteral("--sweep necesita -o");
+    QTest::newRow("no conversion") << QStringList{"--sweep", "rotation", "0:90:1", "-o", "giro.png"} << badPattern;
+    QTest::newRow("two conversions") << QStringList{"--sweep", "rotation", "0:90:1", "-o", "%d_%d.png"}
+                                     << badPattern;
+    QTest::newRow("string conversion") << QStringList{"--sweep", "rotation", "0:90:1", "-o", "f%s.png"}
+                                       << badPattern;
+    QTest::newRow("hexadecimal") << QStringList{"--sweep", "rotation", "0:90:1", "-o", "f%x.png"} << badPattern;
+    QTest::newRow("left-aligned") << QStringList{"--sweep", "rotation", "0:90:1", "-o", "f%-3d.png"} << badPattern;
+    QTest::newRow("long") << QStringList{"--sweep", "rotation", "0:90:1", "-o", "f%ld.png"} << badPattern;
+    QTest::newRow("precision") << QStringList{"--sweep", "rotation", "0:90:1", "-o", "f%5.2d.png"} << badPattern;
+    QTest::newRow("three-digit width") << QStringList{"--sweep", "rotation", "0:90:1", "-o", "f%100d.png"}
+                                       << badPattern;
+    QTest::newRow("stray percent") << QStringList{"--sweep", "rotation", "0:90:1", "-o", "f%d%.png"} << badPattern;
+    QTest::newRow("percent at the end") << QStringList{"--sweep", "rotation", "0:90:1", "-o", "f%d.png%"}
+                                        << badPattern;
+    QTest::newRow("with --save") << QStringList{"--sweep", "rotation", "0:90:1", "--save", "a.ecu"} + pattern
+                                 << QStringLiteral("no se combina con --save");
+    QTest::newRow("with the swept angle") << QStringList{"--rotation", "5", "--sweep", "rotation", "0:90:1"} + pattern
+                                          << QStringLiteral("sobra --rotation");
+}
+
+void RenderSweepTest::badSweepsWriteNothing()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    Folder folder;
+    std::vector<std::string> all;
+    for (const QString& argument : arguments)
+        all.push_back(argument.toStdString());
+    const ProgramRun run = Render(all, folder.Path());
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(QString::fromStdString(run.err).contains(message), run.err.c_str());
+    QVERIFY(NamesIn(folder.Path()).empty());
+}
+
+void RenderSweepTest::aFrameThatCannotBeWrittenLeavesEveryFileAsItWas_data()
+{
+    QTest::addColumn<bool>("fifo"); // the frame at 60 degrees: a FIFO nobody reads, else a folder
+    QTest::addColumn<QString>("message");
+    QTest::newRow("found when the frames are written") << true << QString::fromUtf8(Messages::kWriteFifoWithoutReader);
+    QTest::newRow("found before drawing") << false << QString::fromUtf8(Messages::kWriteTargetIsFolder);
+}
+
+void RenderSweepTest::aFrameThatCannotBeWrittenLeavesEveryFileAsItWas()
+{
+    QFETCH(bool, fifo);
+    QFETCH(QString, message);
+    Folder folder;
+    QVERIFY(WriteBytes(folder.Path("f30.png"), "an earlier frame"));
+    if (fifo)
+        QCOMPARE(::mkfifo(folder.Path("f60.png").c_str(), 0600), 0);
+    else
+        QCOMPARE(::mkdir(folder.Path("f60.png").c_str(), 0755), 0);
+    const ProgramRun run =
+        Render({"--size", "80x60", "--sweep", "rotation", "0:90:30", "-o", folder.Path("f%d.png")});
+    QCOMPARE(run.exitCode, 1);
+    const QString err = QString::fromStdString(run.err);
+    QVERIFY2(err.contains(QStringLiteral("no se puede escribir la imagen ") + QString::fromStdString(folder.Path("f60.png"))),
+             qPrintable(err));
+    QVERIFY2(err.contains(message), qPrintable(err));
+    QVERIFY(NamesIn(folder.Path()) == (std::vector<std::string>{"f30.png", "f60.png"}));
+    QCOMPARE(ReadBytes(folder.Path("f30.png")), std::string("an earlier frame"));
+}
+
+QTEST_MAIN(RenderSweepTest)
+#include "RenderSweepTest.moc"
