@@ -1,0 +1,7 @@
+#pragma once
+// What a plot window shows, as vector elements: the drawing of DrawPlotPicture recorded by a VectorDC.
+
+#include "plot/PlotPicture.h"
+#include "vector/VectorPicture.h"
+
+VectorPicture RecordPlotPicture(CSize client, const PlotSettings& settings, LabelCorner labelCorner);
