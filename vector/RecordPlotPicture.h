@@ -4,4 +4,6 @@
 #include "plot/PlotPicture.h"
 #include "vector/VectorPicture.h"
 
-VectorPicture RecordPlotPicture(CSize client, const PlotSettings& settings, LabelCorner labelCorner);
+// textScale enlarges the label as RasterDC::SetTextScale does.
+VectorPicture RecordPlotPicture(CSize client, const PlotSettings& settings, LabelCorner labelCorner,
+                                double textScale = 1.0);

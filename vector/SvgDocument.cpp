@@ -1,6 +1,5 @@
 #include "vector/SvgDocument.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdint>
 
@@ -107,12 +106,17 @@ void AppendLine(std::string& out, const VectorLine& line)
     out += "\"/>\n";
 }
 
-void AppendLabel(std::string& out, const VectorText& label, CSize size)
+void AppendNumber(std::string& out, double value)
 {
-    // The box as the raster fills it, clipped to the picture.
-    const CRect box{std::max(label.box.left, 0), std::max(label.box.top, 0), std::min(label.box.right, size.cx),
-                    std::min(label.box.bottom, size.cy)};
-    AppendRect(out, box, label.background);
+    char digits[32];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, result.ptr);
+}
+
+// The box is the text's whole cell; the picture's edges clip it as they clip the raster's.
+void AppendLabel(std::string& out, const VectorText& label)
+{
+    AppendRect(out, label.box, label.background);
     // The label font is DejaVu Sans Bold at 14 pixels; the text is stretched to the box, so another
     // font still fills it and nothing spills out.
     out += "<text";
@@ -120,7 +124,9 @@ void AppendLabel(std::string& out, const VectorText& label, CSize size)
     AppendAttribute(out, "y", label.baseline);
     AppendAttribute(out, "textLength", static_cast<long long>(label.box.right) - label.box.left);
     out += " lengthAdjust=\"spacingAndGlyphs\" font-family=\"DejaVu Sans, Verdana, sans-serif\" "
-           "font-weight=\"bold\" font-size=\"14\" fill=\"";
+           "font-weight=\"bold\" font-size=\"";
+    AppendNumber(out, 14.0 * label.textScale);
+    out += "\" fill=\"";
     AppendColour(out, label.textColour);
     out += "\" xml:space=\"preserve\">";
     AppendText(out, label.text);
@@ -155,7 +161,7 @@ std::string SvgDocument(const VectorPicture& picture)
         else if (const auto* fill = std::get_if<VectorFill>(&element))
             AppendRect(out, fill->rect, fill->colour);
         else if (const auto* text = std::get_if<VectorText>(&element))
-            AppendLabel(out, *text, picture.size);
+            AppendLabel(out, *text);
     }
     if (inLines)
         out += "</g>\n";

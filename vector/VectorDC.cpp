@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -29,6 +30,16 @@ VectorPicture VectorDC::TakePicture()
     VectorPicture picture = std::move(m_picture);
     m_picture = VectorPicture{picture.size, {}};
     return picture;
+}
+
+void VectorDC::SetTextScale(double scale)
+{
+    m_textScale = scale >= 1.0 ? std::min(scale, 16.0) : 1.0;
+}
+
+long long VectorDC::Scaled(long long length) const
+{
+    return m_textScale == 1.0 ? length : std::llround(static_cast<double>(length) * m_textScale);
 }
 
 bool VectorDC::Inside(long long x, long long y) const
@@ -105,15 +116,16 @@ bool VectorDC::TextOut(int x, int y, const char* text, int length)
 {
     if (length <= 0)
         return true;
-    const long long right = x + LabelTextWidth(text, length);
-    const long long bottom = static_cast<long long>(y) + kLabelCellHeight;
+    const long long right = x + Scaled(LabelTextWidth(text, length));
+    const long long bottom = static_cast<long long>(y) + Scaled(kLabelCellHeight);
     // Nothing of a box wholly outside the picture is drawn on the raster either.
     if (right <= 0 || bottom <= 0 || x >= m_picture.size.cx || y >= m_picture.size.cy || right <= x)
         return true;
     EndRun();
     VectorText label;
     label.box = CRect{x, y, Saturated(right), Saturated(bottom)};
-    label.baseline = Saturated(static_cast<long long>(y) + kLabelAscent);
+    label.baseline = Saturated(static_cast<long long>(y) + Scaled(kLabelAscent));
+    label.textScale = m_textScale;
     label.textColour = m_textColour & kColourBits;
     label.background = m_bkColour & kColourBits;
     label.text.assign(text, static_cast<std::size_t>(length));
@@ -123,8 +135,8 @@ bool VectorDC::TextOut(int x, int y, const char* text, int length)
 
 CSize VectorDC::GetTextExtent(const char* text, int length)
 {
-    const long long width = length > 0 ? LabelTextWidth(text, length) : 0;
-    return CSize{static_cast<int>(std::min<long long>(width, INT_MAX)), kLabelCellHeight};
+    const long long width = length > 0 ? Scaled(LabelTextWidth(text, length)) : 0;
+    return CSize{static_cast<int>(std::min<long long>(width, INT_MAX)), static_cast<int>(Scaled(kLabelCellHeight))};
 }
 
 CRect VectorDC::GetClipBox() const

@@ -17,6 +17,9 @@ public:
     // The picture as drawn so far; the device is empty afterwards.
     VectorPicture TakePicture();
 
+    // Labels are set and measured enlarged by scale, as RasterDC::SetTextScale sets and measures them.
+    void SetTextScale(double scale);
+
     COLORREF SetPixel(int x, int y, COLORREF colour) override;
     void FillSolidRect(int left, int top, int right, int bottom, COLORREF colour) override;
     COLORREF SetTextColor(COLORREF colour) override;
@@ -28,12 +31,14 @@ public:
 
 private:
     bool Inside(long long x, long long y) const;
+    long long Scaled(long long length) const;
     // Hands the open run to the picture.
     void EndRun();
 
     VectorPicture m_picture;
     COLORREF m_textColour = RGB(0, 0, 0);
     COLORREF m_bkColour = RGB(255, 255, 255);
+    double m_textScale = 1.0;
 
     bool m_runOpen = false;
     PixelPoint m_runFirst;

@@ -33,12 +33,13 @@ struct VectorLine
     std::vector<PixelPoint> points;
 };
 
-// Text in the label font: the box is the text's cell, filled with the background colour and
-// clipped to the picture; the glyphs sit on the baseline from the box's left edge.
+// Text in the label font, enlarged by textScale: the box is the text's cell, filled with the
+// background colour and clipped to the picture; the glyphs sit on the baseline from the box's left edge.
 struct VectorText
 {
     CRect box; // before clipping
     int baseline = 0;
+    double textScale = 1.0;
     COLORREF textColour = 0;
     COLORREF background = 0;
     std::string text; // Windows-1252

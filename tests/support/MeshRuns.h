@@ -91,6 +91,39 @@ inline Rebuilt PaintRunsAlongSegments(const std::vector<VectorLine>& lines, cons
     return result;
 }
 
+// Paints a whole picture into out, sized to it, in order: fills and text through the raster device,
+// each run along the segment it lies on, segments taken in drawing order across the picture.
+inline Rebuilt PaintPicture(const VectorPicture& picture, const std::vector<Segment>& segments, PixelBuffer& out)
+{
+    out = PixelBuffer(picture.size.cx, picture.size.cy);
+    RasterDC dc(out);
+    Rebuilt total;
+    std::vector<VectorLine> lines;
+    for (const VectorElement& element : picture.elements)
+        if (const auto* line = std::get_if<VectorLine>(&element))
+            lines.push_back(*line);
+    // The lines lie between the fills and the text of a plot picture; paint them in between.
+    bool linesPainted = false;
+    for (const VectorElement& element : picture.elements) {
+        if (std::holds_alternative<VectorLine>(element)) {
+            if (!linesPainted) {
+                total = PaintRunsAlongSegments(lines, segments, out);
+                if (!total.ok)
+                    return total;
+                linesPainted = true;
+            }
+        } else if (const auto* fill = std::get_if<VectorFill>(&element)) {
+            dc.FillSolidRect(fill->rect.left, fill->rect.top, fill->rect.right, fill->rect.bottom, fill->colour);
+        } else if (const auto* text = std::get_if<VectorText>(&element)) {
+            dc.SetTextScale(text->textScale);
+            dc.SetBkColor(text->background);
+            dc.SetTextColor(text->textColour);
+            dc.TextOut(text->box.left, text->box.top, text->text.data(), static_cast<int>(text->text.size()));
+        }
+    }
+    return total;
+}
+
 // The pixels of a straight line between two pixel centres, as any simple line rasteriser sets them.
 inline std::vector<PixelPoint> ChordPixels(PixelPoint a, PixelPoint b)
 {

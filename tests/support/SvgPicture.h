@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "plot/LabelFont.h"
 #include "settings/Cp1252.h"
 #include "tests/support/SvgReader.h"
 #include "vector/VectorPicture.h"
@@ -111,16 +110,18 @@ public:
             return true;
         }
         if (element.name == "text") {
-            // The label: the box before it, then its text fitted to the box's unclipped width.
+            // The label: its box just before it, then its text fitted to the box.
             VectorText label;
             int x = 0, width = 0;
             const VectorFill* box =
                 picture.elements.empty() ? nullptr : std::get_if<VectorFill>(&picture.elements.back());
             if (!box || !Integer(element.Attribute("x"), x) || !Integer(element.Attribute("y"), label.baseline)
-                || !Integer(element.Attribute("textLength"), width) || !Colour(element.Attribute("fill"), label.textColour))
+                || !Integer(element.Attribute("textLength"), width) || !Colour(element.Attribute("fill"), label.textColour)
+                || x != box->rect.left || width != box->rect.right - box->rect.left)
                 return Fail("bad text");
             label.background = box->colour;
-            label.box = CRect{x, label.baseline - kLabelAscent, x + width, label.baseline - kLabelAscent + kLabelCellHeight};
+            label.box = box->rect;
+            label.textScale = std::strtod(element.Attribute("font-size").c_str(), nullptr) / 14.0;
             label.text = FromUtf8(element.text);
             picture.elements.back() = label;
             return true;

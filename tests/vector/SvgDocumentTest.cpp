@@ -69,8 +69,9 @@ TEST(SvgDocument, ElementsInDrawingOrder)
     EXPECT_EQ(text.Attribute("fill"), "#ffffff");
 }
 
-// The label's box is clipped to the picture like the raster's; the text keeps its place.
-TEST(SvgDocument, LabelBoxIsClippedToThePicture)
+// The label's box is its whole cell, which the picture's edges clip as they clip the raster's; the
+// font is enlarged with the text.
+TEST(SvgDocument, LabelBoxIsTheWholeCell)
 {
     VectorPicture read;
     std::string error;
@@ -79,13 +80,21 @@ TEST(SvgDocument, LabelBoxIsClippedToThePicture)
     SvgReader::Reader reader(svg);
     const auto root = reader.Read();
     ASSERT_NE(root, nullptr);
-    EXPECT_EQ(root->children[2]->Attribute("x"), "0");
-    EXPECT_EQ(root->children[2]->Attribute("width"), "110");
-    EXPECT_EQ(root->children[2]->Attribute("height"), "10");
+    EXPECT_EQ(root->children[2]->Attribute("x"), "-40");
+    EXPECT_EQ(root->children[2]->Attribute("width"), "150");
+    EXPECT_EQ(root->children[2]->Attribute("height"), "16");
+    EXPECT_EQ(root->children[3]->Attribute("font-size"), "14");
     const auto& label = std::get<VectorText>(read.elements.back());
     EXPECT_EQ(label.box.left, -40);
     EXPECT_EQ(label.box.right, 110);
     EXPECT_EQ(label.text, "Z=(sin(x)+cos(y))/60");
+
+    VectorPicture enlarged = Labelled("Z=x", CRect{0, 0, 56, 32});
+    std::get<VectorText>(enlarged.elements.back()).textScale = 2.0;
+    SvgReader::Reader twice(SvgDocument(enlarged));
+    const auto twiceRoot = twice.Read();
+    ASSERT_NE(twiceRoot, nullptr);
+    EXPECT_EQ(twiceRoot->children[3]->Attribute("font-size"), "28");
 }
 
 // Windows-1252 text becomes UTF-8 character data: markup characters escaped, characters XML cannot

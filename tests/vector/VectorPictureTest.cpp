@@ -99,38 +99,9 @@ const VectorText* LabelOf(const VectorPicture& picture)
     return picture.elements.empty() ? nullptr : std::get_if<VectorText>(&picture.elements.back());
 }
 
-// Paints a picture's elements in order into a fresh buffer: fills and text through the raster device,
-// each run along the segment it lies on.
 ::testing::AssertionResult Rebuild(const VectorPicture& picture, const std::vector<Segment>& segments, PixelBuffer& out)
 {
-    out = PixelBuffer(picture.size.cx, picture.size.cy);
-    RasterDC dc(out);
-    std::size_t cursor = 0;
-    std::vector<VectorLine> pending;
-    const auto flushLines = [&]() {
-        // Runs are matched to segments in drawing order across the whole picture.
-        std::vector<Segment> rest(segments.begin() + static_cast<std::ptrdiff_t>(cursor), segments.end());
-        const MeshRuns::Rebuilt rebuilt = MeshRuns::PaintRunsAlongSegments(pending, rest, out);
-        pending.clear();
-        return rebuilt;
-    };
-    for (const VectorElement& element : picture.elements) {
-        if (const auto* line = std::get_if<VectorLine>(&element)) {
-            pending.push_back(*line);
-            continue;
-        }
-        const MeshRuns::Rebuilt rebuilt = flushLines();
-        if (!rebuilt.ok)
-            return ::testing::AssertionFailure() << rebuilt.fault;
-        if (const auto* fill = std::get_if<VectorFill>(&element)) {
-            dc.FillSolidRect(fill->rect.left, fill->rect.top, fill->rect.right, fill->rect.bottom, fill->colour);
-        } else if (const auto* text = std::get_if<VectorText>(&element)) {
-            dc.SetBkColor(text->background);
-            dc.SetTextColor(text->textColour);
-            dc.TextOut(text->box.left, text->box.top, text->text.data(), static_cast<int>(text->text.size()));
-        }
-    }
-    const MeshRuns::Rebuilt rebuilt = flushLines();
+    const MeshRuns::Rebuilt rebuilt = MeshRuns::PaintPicture(picture, segments, out);
     if (!rebuilt.ok)
         return ::testing::AssertionFailure() << rebuilt.fault;
     return ::testing::AssertionSuccess();
@@ -337,6 +308,27 @@ TEST_P(VectorPictureCase, SvgLinesRasterisedLieWithinAPixelOfTheRaster)
     if (c.width >= 100) {
         EXPECT_GT(drawnPixels, 1000);
     }
+}
+
+// On a screen of pixel ratio 2 the label is enlarged; the lines are as at ratio 1.
+TEST(VectorPicture, EnlargedLabel)
+{
+    PlotSettings settings;
+    SetFormula(settings, "x*y/20");
+    settings.hidden = 1;
+    MeshRuns::SegmentLogDC raster(500, 400);
+    raster.SetTextScale(2.0);
+    DrawPlotPicture(raster, CSize{500, 400}, settings, LabelCorner::BottomLeft);
+    const VectorPicture picture = RecordPlotPicture(CSize{500, 400}, settings, LabelCorner::BottomLeft, 2.0);
+    const VectorText* label = LabelOf(picture);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->textScale, 2.0);
+    EXPECT_EQ(label->box.bottom - label->box.top, 32);
+    EXPECT_EQ(label->box.bottom, 400);
+    EXPECT_EQ(label->baseline, 400 - 32 + 26);
+    PixelBuffer rebuilt;
+    ASSERT_TRUE(Rebuild(picture, raster.segments, rebuilt));
+    EXPECT_TRUE(SamePixels(raster.Buffer(), rebuilt));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, VectorPictureCase, ::testing::ValuesIn(kCases),
