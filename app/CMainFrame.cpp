@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QMdiArea>
@@ -49,6 +51,24 @@ QString MenuText(int command)
                 if (item.command == command)
                     return QString::fromStdString(item.text);
     return {};
+}
+
+bool IsRecentFileCommand(int command)
+{
+    return command >= ID_FILE_MRU_FILE1 && command < ID_FILE_MRU_FILE1 + kRecentFileCommands;
+}
+
+// A recent file as its entry names it: by its name, or by its whole path when another entry has a
+// file of the same name. An '&' is doubled so it shows instead of marking a mnemonic.
+QString RecentFileEntryName(const QStringList& files, int index)
+{
+    const QString name = QFileInfo(files.at(index)).fileName();
+    int sameName = 0;
+    for (const QString& file : files)
+        if (QFileInfo(file).fileName() == name)
+            ++sameName;
+    QString shown = sameName > 1 ? QDir::toNativeSeparators(files.at(index)) : name;
+    return shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 bool IsBarCommand(int command)
@@ -117,6 +137,15 @@ void CMainFrame::createActions()
         // Added to the frame itself, every accelerator works whichever menu is showing.
         addAction(action);
     }
+    for (int i = 0; i < kRecentFileCommands; ++i) {
+        const int command = ID_FILE_MRU_FILE1 + i;
+        auto* action = new QAction(this);
+        action->setData(command);
+        action->setStatusTip(StringTable::StatusPrompt(command));
+        action->setVisible(false);
+        connect(action, &QAction::triggered, this, [this, command] { OnCmdMsg(command); });
+        m_recentFileActions.append(action);
+    }
     for (const AcceleratorResource& accelerator : LoadAcceleratorResource()) {
         QAction* action = m_actions.value(accelerator.command);
         action->setShortcuts(action->shortcuts() << accelerator.keys);
@@ -128,11 +157,18 @@ void CMainFrame::createMenus()
     for (int resourceId : {IDR_MAINFRAME, IDR_MYQUELTYPE}) {
         for (const PopupResource& popup : LoadMenuResource(resourceId)) {
             auto* menu = new QMenu(QString::fromStdString(popup.title), this);
+            bool afterRecentFiles = false;
             for (const MenuItemResource& item : popup.items) {
-                if (item.command == ID_SEPARATOR)
-                    menu->addSeparator();
-                else
+                if (item.command == ID_SEPARATOR) {
+                    QAction* separator = menu->addSeparator();
+                    if (afterRecentFiles)
+                        m_recentFileSeparators.append(separator);
+                } else if (item.command == ID_FILE_MRU_FILE1) {
+                    menu->addActions(m_recentFileActions);
+                } else {
                     menu->addAction(m_actions.value(item.command));
+                }
+                afterRecentFiles = item.command == ID_FILE_MRU_FILE1;
             }
             if (resourceId == IDR_MYQUELTYPE && popup.title == kWindowMenuTitle)
                 m_windowMenu = menu;
@@ -229,6 +265,7 @@ CMainFrame::Target CMainFrame::Route(int command) const
     switch (command) {
     case ID_PLOT:
     case ID_FILE_SAVE:
+    case ID_EDIT_COPY:
     case ID_FILE_PRINT:
     case ID_FILE_PRINT_DIRECT:
     case ID_FILE_PRINT_PREVIEW:
@@ -253,7 +290,10 @@ CMainFrame::Target CMainFrame::Route(int command) const
     case ID_APP_EXIT:
         return Target::Application;
     default:
-        return Target::None; // the editing and pane commands: nothing here answers them
+        if (IsRecentFileCommand(command))
+            return command - ID_FILE_MRU_FILE1 < m_app.GetProfile().RecentFiles().Files().size() ? Target::Application
+                                                                                                 : Target::None;
+        return Target::None; // cut, paste, undo and the pane commands: nothing here answers them
     }
 }
 
@@ -267,6 +307,7 @@ bool CMainFrame::OnCmdMsg(int command)
     switch (command) {
     case ID_PLOT: view->OnPlot(); break;
     case ID_FILE_SAVE: view->OnFileSave(); break;
+    case ID_EDIT_COPY: view->OnEditCopy(); break;
     case ID_FILE_OPEN: view ? view->OnFileOpen() : m_app.OnFileOpen(); break;
     case ID_FILE_PRINT: m_app.PrintView(*view, false); break;
     case ID_FILE_PRINT_DIRECT: m_app.PrintView(*view, true); break;
@@ -284,7 +325,11 @@ bool CMainFrame::OnCmdMsg(int command)
     case ID_FILE_PRINT_SETUP: m_app.OnFilePrintSetup(); break;
     case ID_APP_ABOUT: m_app.OnAppAbout(); break;
     case ID_APP_EXIT: close(); break;
-    default: return false;
+    default:
+        if (!IsRecentFileCommand(command))
+            return false;
+        m_app.OnOpenRecentFile(command - ID_FILE_MRU_FILE1);
+        break;
     }
     return true;
 }
@@ -374,6 +419,7 @@ void CMainFrame::OnUpdateFrame()
     m_actions.value(ID_VIEW_PLOT_BAR)->setChecked(!m_plotToolBar->isHidden());
     m_actions.value(ID_VIEW_STATUS_BAR)->setChecked(!statusBar()->isHidden());
     UpdateWindowMenu();
+    UpdateRecentFileMenu();
     // A maximised window's title is added by the MDI area itself, as " - [title]".
     const QString caption = StringTable::Field(IDR_MAINFRAME, 0);
     if (active)
@@ -406,6 +452,19 @@ void CMainFrame::UpdateWindowMenu()
         connect(action, &QAction::triggered, this, [this, window] { OnWindowChosen(window); });
         m_windowListActions.append(action);
     }
+}
+
+void CMainFrame::UpdateRecentFileMenu()
+{
+    const QStringList& files = m_app.GetProfile().RecentFiles().Files();
+    for (int i = 0; i < m_recentFileActions.size(); ++i) {
+        QAction* action = m_recentFileActions.at(i);
+        action->setVisible(i < files.size());
+        action->setText(i < files.size() ? QStringLiteral("&%1 %2").arg(i + 1).arg(RecentFileEntryName(files, i))
+                                         : QString());
+    }
+    for (QAction* separator : m_recentFileSeparators)
+        separator->setVisible(!files.isEmpty());
 }
 
 QString CMainFrame::StatusPaneText(int pane) const

@@ -38,6 +38,9 @@ public:
     CMyQueltView* GetActiveView() const;
     CMyQueltDoc* GetActiveDocument() const;
 
+    // The entries of the recent-file list in both "&Archivo" menus, from the application's list.
+    void UpdateRecentFileMenu();
+
     // Sends a command along the route; false when nobody answers it.
     bool OnCmdMsg(int command);
     bool IsCommandEnabled(int command) const;
@@ -86,6 +89,8 @@ private:
     QHash<int, QList<QMenu*>> m_menus; // popups of menu 128 and of menu 129
     QMenu* m_windowMenu = nullptr;
     QList<QAction*> m_windowListActions;
+    QList<QAction*> m_recentFileActions;    // entries 1 to 4, shown in both "&Archivo" menus
+    QList<QAction*> m_recentFileSeparators; // after the entries, one in each menu
     int m_menuShown = 0;
     QToolBar* m_mainToolBar = nullptr;
     QToolBar* m_plotToolBar = nullptr;

@@ -1,7 +1,9 @@
 #include "app/CMyQueltApp.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "app/CAboutDialog.h"
 #include "app/CMainFrame.h"
@@ -37,10 +39,10 @@ QString SaveAsFilter()
     return equationFiles + AllFilesFilter();
 }
 
-// The view's picture, drawn afresh for the page rather than copied from the screen.
+// The window's picture, its visible lines as vectors.
 bool PrintViewPicture(QPrinter& printer, const CMyQueltView& view)
 {
-    return PrintPicture(printer, [&view](int width, int height) { return view.RenderImage(width, height); });
+    return PrintPicture(printer, view.PictureLines());
 }
 
 } // namespace
@@ -211,7 +213,30 @@ CChildFrame* CMyQueltApp::OpenDocumentFile(const QString& path)
     return frame;
 }
 
-void CMyQueltApp::AddToRecentFileList(const QString& path) { m_profile.RecentFiles().Add(path); }
+bool CMyQueltApp::OnOpenRecentFile(int index)
+{
+    const QStringList& files = m_profile.RecentFiles().Files();
+    if (index < 0 || index >= files.size())
+        return false;
+    const QString path = files.at(index);
+    const bool missing = !QFileInfo::exists(path);
+    if (missing)
+        m_uiHooks.MessageBox(Text(ShellTexts::kRecentFileMissing).arg(QDir::toNativeSeparators(path)));
+    if (!missing && OpenDocumentFile(path))
+        return true;
+    // The open path has shown why a file that is there did not open.
+    m_profile.RecentFiles().Remove(m_profile.RecentFiles().Files().indexOf(path));
+    if (m_pMainWnd)
+        m_pMainWnd->UpdateRecentFileMenu();
+    return false;
+}
+
+void CMyQueltApp::AddToRecentFileList(const QString& path)
+{
+    m_profile.RecentFiles().Add(path);
+    if (m_pMainWnd)
+        m_pMainWnd->UpdateRecentFileMenu();
+}
 
 bool CMyQueltApp::SaveDocumentAs(CMyQueltView& view)
 {

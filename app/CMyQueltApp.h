@@ -51,6 +51,9 @@ public:
     void OnFileNew();
     void OnFileOpen();
     void OnFilePrintSetup();
+    // Opens entry index (0 to 3) of the recent-file list through the framework's open path. An entry
+    // whose file is gone, or does not open, leaves the list; a missing one is reported.
+    bool OnOpenRecentFile(int index);
 
     // The framework's services.
     CChildFrame* OpenDocumentFile(const QString& path);

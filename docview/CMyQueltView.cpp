@@ -4,7 +4,9 @@
 #include <cmath>
 #include <utility>
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -26,6 +28,7 @@
 #include "res/Messages.h"
 #include "res/ShellTexts.h"
 #include "res/ViewTexts.h"
+#include "vector/RecordPlotPicture.h"
 
 namespace {
 
@@ -186,6 +189,11 @@ void CMyQueltView::DrawClientPicture(const PlotSettings& picture, LabelCorner la
         DrawPlotPicture(clientDc, CSize{m_clientWidth, m_clientHeight}, picture, labelCorner);
     SetFormula(m_settings, normalised.data());
     m_labelCorner = labelCorner;
+    m_shownSettings = picture;
+    SetFormula(m_shownSettings, normalised.data());
+    m_shownSize = CSize{m_clientWidth, m_clientHeight};
+    m_shownTextScale = m_clientRatio;
+    m_pictureDrawn = true;
     m_anglesMoved = false; // this picture stands for any angles still waiting for a paint
 }
 
@@ -239,6 +247,18 @@ QImage CMyQueltView::RenderImage(int width, int height) const
     RasterDC dc(picture);
     DrawPlotPicture(dc, CSize{width, height}, m_settings, LabelCorner::BottomRight);
     return ImageTakingOver(std::move(picture));
+}
+
+QImage CMyQueltView::PictureImage() const
+{
+    return m_pictureDrawn ? ClientImage() : RenderImage(m_clientWidth, m_clientHeight);
+}
+
+VectorPicture CMyQueltView::PictureLines() const
+{
+    if (!m_pictureDrawn)
+        return RecordPlotPicture(CSize{m_clientWidth, m_clientHeight}, m_settings, LabelCorner::BottomRight);
+    return RecordPlotPicture(m_shownSize, m_shownSettings, m_labelCorner, m_shownTextScale);
 }
 
 bool CMyQueltView::ReportSyntaxFault(int verdict) const
@@ -313,6 +333,11 @@ void CMyQueltView::OnFileOpen()
     const QString path = m_hooks.ChooseFile(request);
     if (!path.isEmpty())
         PlotEquationFile(path, 0);
+}
+
+void CMyQueltView::OnEditCopy()
+{
+    QGuiApplication::clipboard()->setImage(PictureImage());
 }
 
 bool CMyQueltView::IsIconic() const

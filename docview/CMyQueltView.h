@@ -22,6 +22,7 @@
 #include "plot/PixelBuffer.h"
 #include "plot/PlotPicture.h"
 #include "settings/PlotSettings.h"
+#include "vector/VectorPicture.h"
 
 class CMyQueltDoc;
 class UiHooks;
@@ -52,11 +53,17 @@ public:
     QImage RenderImage(int width, int height) const;
     // A copy of the client area as the last plot drew it.
     QImage ClientImage() const { return m_clientImage.copy(); }
+    // The window's picture: the client area, or before the first plot what the first paint will draw.
+    QImage PictureImage() const;
+    // The same picture as vector lines.
+    VectorPicture PictureLines() const;
 
 public slots:
     void OnPlot();
     void OnFileSave();
     void OnFileOpen();
+    // Puts the window's picture on the clipboard as an image.
+    void OnEditCopy();
 
 protected:
     void OnSize(int cx, int cy);
@@ -107,6 +114,11 @@ private:
     int m_redraw = 1;
 
     double m_clientRatio = 1.0; // device pixels per pixel of the layout at the last size
+    // What the last plot drew, for the picture's other forms; the label corner is m_labelCorner.
+    bool m_pictureDrawn = false;
+    PlotSettings m_shownSettings;
+    CSize m_shownSize;
+    double m_shownTextScale = 1.0;
 
     PixelBuffer m_clientPixels;
     QImage m_clientImage; // over m_clientPixels, for painting

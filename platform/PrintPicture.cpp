@@ -1,36 +1,105 @@
 #include "platform/PrintPicture.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QPolygonF>
 #include <QPrinter>
 #include <algorithm>
 
+#include "platform/Cp1252Text.h"
+
 namespace {
 
-constexpr int kScreenDpi = 96;
-constexpr int kLargestSide = 4096; // keeps the picture's memory bounded on a very large page
+constexpr double kScreenDpi = 96.0;
 
-QSize ScreenPixels(QSize devicePixels, int resolution)
+QColor ColourOf(COLORREF colour)
 {
-    double scale = static_cast<double>(kScreenDpi) / std::max(resolution, 1);
-    const int longest = std::max(devicePixels.width(), devicePixels.height());
-    if (longest * scale > kLargestSide)
-        scale = static_cast<double>(kLargestSide) / longest;
-    return QSize(std::max(1, static_cast<int>(devicePixels.width() * scale)),
-                 std::max(1, static_cast<int>(devicePixels.height() * scale)));
+    return QColor(static_cast<int>(GetRValue(colour)), static_cast<int>(GetGValue(colour)),
+                  static_cast<int>(GetBValue(colour)));
+}
+
+QRectF RectOf(const CRect& rect)
+{
+    return QRectF(rect.left, rect.top, static_cast<double>(rect.right) - rect.left,
+                  static_cast<double>(rect.bottom) - rect.top);
+}
+
+void PaintLine(QPainter& painter, const VectorLine& line, double penWidth)
+{
+    QPen pen(ColourOf(line.colour));
+    // Cosmetic: as wide on the page whatever the picture's scale.
+    pen.setCosmetic(true);
+    pen.setWidthF(penWidth);
+    pen.setCapStyle(Qt::SquareCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    painter.setPen(pen);
+    QPolygonF points;
+    points.reserve(static_cast<qsizetype>(line.points.size()));
+    for (const PixelPoint& point : line.points)
+        points << QPointF(point.x + 0.5, point.y + 0.5);
+    if (points.size() == 2 && points[0] == points[1])
+        painter.drawPoint(points[0]);
+    else
+        painter.drawPolyline(points);
+}
+
+// The label font is DejaVu Sans Bold at 14 pixels, enlarged by the label's scale; the text is
+// stretched to the box, so it fills it as on screen whatever font the printer gets.
+void PaintText(QPainter& painter, const VectorText& label, CSize size)
+{
+    const QRectF box = RectOf(label.box) & QRectF(0, 0, size.cx, size.cy);
+    painter.fillRect(box, ColourOf(label.background));
+    const QString text = FromCp1252(label.text.data(), static_cast<int>(label.text.size()));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(14);
+    const double advance = QFontMetricsF(font, painter.device()).horizontalAdvance(text);
+    const double width = static_cast<double>(label.box.right) - label.box.left;
+    if (advance <= 0 || width <= 0)
+        return;
+    painter.save();
+    painter.setClipRect(box, Qt::IntersectClip);
+    painter.setFont(font);
+    painter.setPen(ColourOf(label.textColour));
+    painter.translate(label.box.left, label.baseline);
+    painter.scale(width / advance, label.textScale);
+    painter.drawText(QPointF(0, 0), text);
+    painter.restore();
 }
 
 } // namespace
 
-bool PrintPicture(QPrinter& printer, const std::function<QImage(int width, int height)>& render)
+void PaintVectorPicture(QPainter& painter, const VectorPicture& picture, const QRectF& target, double penWidth)
+{
+    if (picture.size.cx <= 0 || picture.size.cy <= 0 || target.isEmpty())
+        return;
+    painter.save();
+    painter.setClipRect(target, Qt::IntersectClip);
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / picture.size.cx, target.height() / picture.size.cy);
+    for (const VectorElement& element : picture.elements) {
+        if (const auto* fill = std::get_if<VectorFill>(&element))
+            painter.fillRect(RectOf(fill->rect), ColourOf(fill->colour));
+        else if (const auto* line = std::get_if<VectorLine>(&element))
+            PaintLine(painter, *line, penWidth);
+        else if (const auto* text = std::get_if<VectorText>(&element))
+            PaintText(painter, *text, picture.size);
+    }
+    painter.restore();
+}
+
+bool PrintPicture(QPrinter& printer, const VectorPicture& picture)
 {
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
     // The painter's origin is the printable area's top left corner.
-    const QRect page(QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
-    const QSize size = ScreenPixels(page.size(), printer.resolution());
-    const QImage picture = render(size.width(), size.height());
-    // No smoothing: every pixel of the mesh stays a sharp square of its own colour.
-    painter.drawImage(page, picture);
+    const QSizeF page = printer.pageLayout().paintRectPixels(printer.resolution()).size();
+    if (picture.size.cx > 0 && picture.size.cy > 0) {
+        const double scale = std::min(page.width() / picture.size.cx, page.height() / picture.size.cy);
+        const QRectF target(0, 0, picture.size.cx * scale, picture.size.cy * scale);
+        PaintVectorPicture(painter, picture, target, std::max(1.0, printer.resolution() / kScreenDpi));
+    }
     return painter.end();
 }

@@ -1,12 +1,18 @@
 #pragma once
-// Printing one picture: drawn for the printable page and scaled to fill it.
+// Printing one picture as vectors, so a page is sharp at the printer's resolution instead of a
+// scaled raster: the picture is scaled to fit the printable area with its proportions kept, its
+// lines are drawn with a pen one screen pixel (1/96 inch) wide at any scale, and its label is text
+// fitted to its box.
 
-#include <functional>
+#include "vector/VectorPicture.h"
 
-#include <QImage>
-
+class QPainter;
 class QPrinter;
+class QRectF;
 
-// render draws the picture at a size in screen pixels (96 per inch) with the page's proportions;
-// its pixels are then enlarged to the printer's resolution. False when the printer cannot start.
-bool PrintPicture(QPrinter& printer, const std::function<QImage(int width, int height)>& render);
+// False when the printer cannot start.
+bool PrintPicture(QPrinter& printer, const VectorPicture& picture);
+
+// Paints the picture into target, its pixels scaled to fill it, with lines penWidth device pixels wide
+// whatever the scale. Nothing is drawn outside target.
+void PaintVectorPicture(QPainter& painter, const VectorPicture& picture, const QRectF& target, double penWidth);

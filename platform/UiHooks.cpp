@@ -34,6 +34,8 @@ QString QtUiHooks::ChooseFile(const FileChooserRequest& request)
         dialog.setDefaultSuffix(request.defaultExtension.mid(1));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
+    if (request.chosenFilter)
+        *request.chosenFilter = qMax(0, dialog.nameFilters().indexOf(dialog.selectedNameFilter()));
     return dialog.selectedFiles().constFirst();
 }
 

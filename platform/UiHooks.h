@@ -16,6 +16,8 @@ struct FileChooserRequest
     QString title;
     QString filter;           // the framework's form: "Name (*.ext) | *.ext||"
     QString defaultExtension; // ".ecu", or empty
+    // When set, receives the index of the filter that was showing when a name was chosen.
+    int* chosenFilter = nullptr;
 };
 
 class UiHooks

@@ -48,4 +48,8 @@ public:
     // A device that draws into memory may offer its pixels, and the line drawers then set them there
     // directly instead of by one call each; such a device's clip box is the whole buffer.
     virtual PixelBuffer* DirectPixels() { return nullptr; }
+
+    // The line drawers announce each segment before they set its pixels, so a device can tell which
+    // segment a pixel lies on. Devices that only draw ignore it.
+    virtual void BeginSegment(int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/) {}
 };

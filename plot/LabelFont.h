@@ -9,6 +9,8 @@
 #include <initializer_list>
 
 constexpr int kLabelCellHeight = 16;
+// The baseline's row in the cell.
+constexpr int kLabelAscent = 13;
 
 struct LabelGlyph
 {

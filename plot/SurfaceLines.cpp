@@ -44,6 +44,7 @@ CRect WholeBuffer(const PixelBuffer& buffer)
 
 void CSurfacePlot::DrawLine(CDC* pDC, int x1, int y1, int x2, int y2, int levelColour, int level, COLORREF colour)
 {
+    pDC->BeginSegment(x1, y1, x2, y2);
     const COLORREF pen = SegmentColour(levelColour, level, colour);
     const SegmentWalk walk(x1, y1, x2, y2);
     if (PixelBuffer* buffer = pDC->DirectPixels())
@@ -55,6 +56,7 @@ void CSurfacePlot::DrawLine(CDC* pDC, int x1, int y1, int x2, int y2, int levelC
 void CSurfacePlot::DrawLineHidden(CDC* pDC, int x1, int y1, int x2, int y2, int levelColour, int level,
                                   COLORREF colour)
 {
+    pDC->BeginSegment(x1, y1, x2, y2);
     const COLORREF pen = SegmentColour(levelColour, level, colour);
     const SegmentWalk walk(x1, y1, x2, y2);
     if (PixelBuffer* buffer = pDC->DirectPixels())

@@ -34,4 +34,11 @@ constexpr const char* kSaveFilter = "Archivos Ecuacion (*.ecu) | *.ecu||";
 constexpr const char* kOpenFilter = "Ecuation Files (*.ecu) | *.ecu||";
 constexpr const char* kEquationExtension = ".ecu";
 
+// The plot view's "Exportar imagen" chooser: the window's pixels as PNG, or its visible lines as SVG,
+// in the order of the filter.
+constexpr const char* kExportTitle = "Exportar imagen";
+constexpr const char* kExportFilter = "Imágenes PNG (*.png) | *.png|Imágenes vectoriales SVG (*.svg) | *.svg||";
+constexpr const char* kPngExtension = ".png";
+constexpr const char* kSvgExtension = ".svg";
+
 } // namespace DialogTexts

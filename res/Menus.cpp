@@ -12,11 +12,13 @@ MenuItemResource Separator() { return {}; }
 std::vector<PopupResource> LoadMenuResource(int id)
 {
     const MenuItemResource about = Item("&Acerca de Quelt...", ID_APP_ABOUT);
+    const MenuItemResource recentFiles = Item(kRecentFilesPlaceholder, ID_FILE_MRU_FILE1);
     if (id == IDR_MAINFRAME) {
         return {
             {"&Archivo",
              {Item("&Nuevo\tCtrl+N", ID_FILE_NEW), Item("&Abrir...\tCtrl+A", ID_FILE_OPEN), Separator(),
-              Item("Con&figurar impresora...", ID_FILE_PRINT_SETUP), Separator(), Item("&Salir", ID_APP_EXIT)}},
+              Item("Con&figurar impresora...", ID_FILE_PRINT_SETUP), Separator(), recentFiles, Separator(),
+              Item("&Salir", ID_APP_EXIT)}},
             {"&Ver",
              {Item("Barra de &herramientas", ID_VIEW_TOOLBAR), Item("Barra de &estado", ID_VIEW_STATUS_BAR)}},
             {"Ay&uda", {about}},
@@ -29,7 +31,8 @@ std::vector<PopupResource> LoadMenuResource(int id)
               Item("&Cerrar", ID_FILE_CLOSE), Item("&Guardar\tCtrl+G", ID_FILE_SAVE),
               Item("Guardar c&omo...", ID_FILE_SAVE_AS), Separator(), Item("&Imprimir...\tCtrl+I", ID_FILE_PRINT),
               Item("&Presentación preliminar", ID_FILE_PRINT_PREVIEW),
-              Item("Con&figurar impresora...", ID_FILE_PRINT_SETUP), Separator(), Item("&Salir", ID_APP_EXIT)}},
+              Item("Con&figurar impresora...", ID_FILE_PRINT_SETUP), Separator(), recentFiles, Separator(),
+              Item("&Salir", ID_APP_EXIT)}},
             {"&Ver",
              {Item("Barra de &herramientas", ID_VIEW_TOOLBAR), Item("Barra de &estado", ID_VIEW_STATUS_BAR),
               Item("Barra de Grafico", ID_VIEW_PLOT_BAR)}},

@@ -18,6 +18,10 @@ struct PopupResource
 
 // The title of menu 129's window menu, to whose end the open plot windows are listed.
 constexpr const char* kWindowMenuTitle = "Ven&tana";
+// Where the recent-file list goes in both "&Archivo" popups (item ID_FILE_MRU_FILE1): the frame puts
+// the entries "&1 name" to "&4 name" there, and neither they nor the separator after them while the
+// list is empty.
+constexpr const char* kRecentFilesPlaceholder = "Archivo reciente";
 // The caption of the plot toolbar (toolbar 129).
 constexpr const char* kPlotToolBarCaption = "Graficación";
 

@@ -10,6 +10,7 @@ constexpr int IDD_ABOUTBOX = 100;
 // The program's own commands
 constexpr int ID_PLOT = 32771;
 constexpr int ID_VIEW_PLOT_BAR = 32776;
+constexpr int ID_FILE_EXPORT_IMAGE = 32777;
 
 // Standard commands
 constexpr int ID_SEPARATOR = 0;
@@ -22,6 +23,9 @@ constexpr int ID_FILE_PRINT_SETUP = 57606;
 constexpr int ID_FILE_PRINT = 57607;
 constexpr int ID_FILE_PRINT_DIRECT = 57608;
 constexpr int ID_FILE_PRINT_PREVIEW = 57609;
+// The recent-file list's entries, 1 to 4, are ID_FILE_MRU_FILE1 + 0..3.
+constexpr int ID_FILE_MRU_FILE1 = 57616;
+constexpr int kRecentFileCommands = 4;
 constexpr int ID_EDIT_COPY = 57634;
 constexpr int ID_EDIT_CUT = 57635;
 constexpr int ID_EDIT_PASTE = 57637;

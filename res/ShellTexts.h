@@ -36,6 +36,10 @@ constexpr const char* kPrintSetupLandscape = "&Horizontal";
 constexpr const char* kPrintSetupOk = "Aceptar";
 constexpr const char* kPrintSetupCancel = "Cancelar";
 
+// An entry of the recent-file list whose file is gone. %1 is its path.
+constexpr const char* kRecentFileMissing =
+    "No se encuentra el archivo %1. Se ha quitado de la lista de archivos recientes.";
+
 // Command line and printing. %1 is a file or printer name.
 constexpr const char* kPrintNoFile = "Falta el nombre del archivo que se debe imprimir.";
 // Follows "No se puede abrir el archivo %1: " for a name whose bytes are not text.

@@ -36,6 +36,7 @@
 #include "res/DialogTexts.h"
 #include "res/Resource.h"
 #include "settings/EquationFile.h"
+#include "tests/support/PdfContent.h"
 #include "tests/support/ScriptedUiHooks.h"
 
 namespace {
@@ -84,14 +85,11 @@ private:
     }
 };
 
-// A PDF page with a picture on it, not a blank one.
+// A PDF page with the picture's lines on it, not a blank one.
 bool PdfHasPicture(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.readAll();
-    return bytes.contains("/Subtype /Image") && bytes.size() > 4000;
+    const QByteArray content = PdfContent::AllStreams(path);
+    return content.count(" l\n") > 100 && content.count("\nS\n") > 100;
 }
 
 QString MakeEquationFile(const QString& path, const char* formula)
@@ -122,6 +120,8 @@ QStringList MenuBarLines(QMenuBar* bar)
     for (QAction* popup : bar->actions()) {
         lines << popup->text();
         for (QAction* item : popup->menu()->actions()) {
+            if (!item->isVisible())
+                continue;
             QString line = QStringLiteral("  ") + (item->isSeparator() ? QStringLiteral("-") : item->text());
             if (item->data().isValid())
                 line += QLatin1Char(' ') + item->data().toString();
@@ -226,7 +226,7 @@ private slots:
         QTest::newRow("print") << ID_FILE_PRINT << false << true;
         QTest::newRow("plot") << ID_PLOT << false << true;
         QTest::newRow("cut") << ID_EDIT_CUT << false << false;
-        QTest::newRow("copy") << ID_EDIT_COPY << false << false;
+        QTest::newRow("copy") << ID_EDIT_COPY << false << true;
         QTest::newRow("paste") << ID_EDIT_PASTE << false << false;
         QTest::newRow("undo") << ID_EDIT_UNDO << false << false;
         QTest::newRow("next pane") << ID_NEXT_PANE << false << false;

@@ -139,11 +139,10 @@ private slots:
         // The print that follows puts its picture on an A5 page lying on its side.
         const QString pdf = m_dir.filePath("a5.pdf");
         printer.setOutputFileName(pdf);
-        QVERIFY(PrintPicture(printer, [](int width, int height) {
-            QImage image(width, height, QImage::Format_RGB32);
-            image.fill(Qt::black);
-            return image;
-        }));
+        VectorPicture picture;
+        picture.size = CSize{400, 300};
+        picture.elements.emplace_back(VectorFill{CRect{0, 0, 400, 300}, RGB(0, 0, 0)});
+        QVERIFY(PrintPicture(printer, picture));
         const QSizeF page = PdfMediaBox(pdf);
         QVERIFY2(qAbs(page.width() - 595.3) < 1.5 && qAbs(page.height() - 419.5) < 1.5,
                  qPrintable(QStringLiteral("%1 x %2").arg(page.width()).arg(page.height())));

@@ -1,14 +1,12 @@
-// The shell's framework stand-ins on their own: command line, profile, printing, string table.
+// The shell's framework stand-ins on their own: command line, profile, string table.
 
 #include <QDir>
 #include <QFile>
-#include <QPrinter>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "platform/CommandLineInfo.h"
-#include "platform/PrintPicture.h"
 #include "platform/Profile.h"
 #include "platform/StringResources.h"
 #include "res/Resource.h"
@@ -18,12 +16,6 @@ Q_DECLARE_METATYPE(CCommandLineInfo::ShellCommand)
 namespace {
 
 const QString kOrganisation = QStringLiteral("Local AppWizard-Generated Applications");
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -143,29 +135,6 @@ private slots:
         QFile::remove(neighbour);
         QVERIFY(profile.Unregister()); // nothing left to remove is no failure
         QVERIFY(!QDir(m_config.path() + QLatin1Char('/') + kOrganisation).exists());
-    }
-
-    void printPictureFillsThePage()
-    {
-        const QString pdf = m_config.path() + "/page.pdf";
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        printer.setPageOrientation(QPageLayout::Landscape);
-        QSize requested;
-        QVERIFY(PrintPicture(printer, [&](int width, int height) {
-            requested = QSize(width, height);
-            QImage picture(width, height, QImage::Format_RGB32);
-            picture.fill(Qt::black);
-            return picture;
-        }));
-        const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-        // Screen pixels (96 per inch) in the page's proportions.
-        QCOMPARE(requested.width(), page.width() * 96 / printer.resolution());
-        QVERIFY(qAbs(double(requested.width()) / requested.height() - double(page.width()) / page.height()) < 0.01);
-        const QByteArray bytes = ReadAll(pdf);
-        QVERIFY(bytes.contains("/Subtype /Image"));
-        QVERIFY(bytes.contains("/Width " + QByteArray::number(requested.width())));
     }
 
     void promptFields()

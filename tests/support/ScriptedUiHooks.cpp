@@ -42,6 +42,13 @@ QString ScriptedUiHooks::ChooseFile(const FileChooserRequest& request)
         return QString();
     QString answer = fileAnswers.front();
     fileAnswers.pop_front();
+    int filter = 0;
+    if (!filterAnswers.empty()) {
+        filter = filterAnswers.front();
+        filterAnswers.pop_front();
+    }
+    if (request.chosenFilter && !answer.isEmpty())
+        *request.chosenFilter = filter;
     return answer;
 }
 

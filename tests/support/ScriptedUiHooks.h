@@ -30,6 +30,7 @@ public:
     std::function<void(const QString&)> whileMessage; // runs while a message box is open
 
     std::deque<QString> fileAnswers; // an empty answer cancels the chooser
+    std::deque<int> filterAnswers;   // the filter showing with each answer; the first one when none is left
     QList<FileChooserRequest> fileRequests;
 
     std::deque<std::optional<COLORREF>> colourAnswers; // nullopt cancels the chooser

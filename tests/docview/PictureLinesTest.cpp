@@ -1,0 +1,129 @@
+// The window's picture as vector lines, which printing puts on the page: what is visible is
+// exactly what the window shows, whatever the last plot command drew.
+
+#include <QtTest>
+
+#include "docview/CMyQueltDoc.h"
+#include "docview/CMyQueltView.h"
+#include "platform/PixelImage.h"
+#include "tests/support/DialogScript.h"
+#include "tests/support/MeshRuns.h"
+
+using namespace DocviewTest;
+
+namespace {
+
+const QSize kClientSize(360, 280);
+
+struct ShownView
+{
+    CMyQueltDoc doc;
+    CMyQueltView view;
+
+    explicit ShownView(UiHooks& hooks) : view(&doc, hooks)
+    {
+        doc.OnNewDocument();
+        view.OnInitialUpdate();
+        view.resize(kClientSize);
+        view.show();
+    }
+
+    bool Drawn()
+    {
+        return QTest::qWaitForWindowExposed(&view) && QTest::qWaitFor([this] { return !view.ClientImage().isNull(); });
+    }
+};
+
+// The view's lines, each run walked along the segment it lies on in a drawing of the given settings,
+// and painted with the fills and the label.
+QImage PaintedLines(const CMyQueltView& view, const PlotSettings& drawn, LabelCorner corner, QSize size)
+{
+    MeshRuns::SegmentLogDC segments(size.width(), size.height());
+    DrawPlotPicture(segments, CSize{size.width(), size.height()}, drawn, corner);
+    PixelBuffer painted;
+    const MeshRuns::Rebuilt rebuilt = MeshRuns::PaintPicture(view.PictureLines(), segments.segments, painted);
+    return rebuilt.ok ? ImageTakingOver(std::move(painted)) : QImage();
+}
+
+PlotSettings WithAngles(PlotSettings settings, int inclination, int rotation)
+{
+    settings.inclination = inclination;
+    settings.rotation = rotation;
+    return settings;
+}
+
+} // namespace
+
+class PictureLinesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newWindow()
+    {
+        ScriptedUiHooks hooks;
+        ShownView shown(hooks);
+        QVERIFY(shown.Drawn());
+        const QImage lines = PaintedLines(shown.view, shown.view.Settings(), LabelCorner::BottomRight, kClientSize);
+        QVERIFY(!lines.isNull());
+        QCOMPARE(lines, shown.view.ClientImage());
+    }
+
+    // The corner chosen in the dialog, hidden lines and the new angles, as the window shows them.
+    void acceptedDialog()
+    {
+        ScriptedUiHooks hooks;
+        ShownView shown(hooks);
+        QVERIFY(shown.Drawn());
+        hooks.dialogSteps.push_back([](QDialog& dialog) {
+            Button(dialog, CPlotParamsDialog::IDC_HIDDEN_LINES)->setChecked(true);
+            Enter({"x*y/20", "60", "30", 1, CPlotParamsDialog::IDOK})(dialog);
+        });
+        shown.view.OnPlot();
+        QCOMPARE(shown.view.Settings().hidden, 1);
+        const QImage lines = PaintedLines(shown.view, shown.view.Settings(), LabelCorner::TopRight, kClientSize);
+        QVERIFY(!lines.isNull());
+        QCOMPARE(lines, shown.view.ClientImage());
+        QVERIFY(lines != shown.view.RenderImage(kClientSize.width(), kClientSize.height()));
+
+        // A repaint draws the label at the bottom right again, and so do the lines.
+        shown.view.repaint();
+        QCOMPARE(PaintedLines(shown.view, shown.view.Settings(), LabelCorner::BottomRight, kClientSize),
+                 shown.view.ClientImage());
+    }
+
+    // After a rejected entry "&Cancelar" draws the typed angles while the view keeps its own; the
+    // lines are those of the picture drawn, not of the view's settings.
+    void cancelledDialogWithTypedAngles()
+    {
+        ScriptedUiHooks hooks;
+        ShownView shown(hooks);
+        QVERIFY(shown.Drawn());
+        hooks.dialogSteps.push_back(Enter({"5*/3", "10", "80", -1, CPlotParamsDialog::IDOK}));
+        hooks.dialogSteps.push_back(Press(CPlotParamsDialog::IDCANCEL));
+        shown.view.OnPlot();
+        QCOMPARE(shown.view.Settings().inclination, 45);
+        const QImage lines =
+            PaintedLines(shown.view, WithAngles(shown.view.Settings(), 10, 80), LabelCorner::TopLeft, kClientSize);
+        QVERIFY(!lines.isNull());
+        QCOMPARE(lines, shown.view.ClientImage());
+    }
+
+    // Before its first paint a window's lines are those its first paint will draw.
+    void beforeTheFirstPaint()
+    {
+        ScriptedUiHooks hooks;
+        CMyQueltDoc doc;
+        doc.OnNewDocument();
+        CMyQueltView view(&doc, hooks);
+        view.OnInitialUpdate();
+        QVERIFY(view.ClientImage().isNull());
+        const QImage lines = PaintedLines(view, view.Settings(), LabelCorner::BottomRight, QSize(200, 200));
+        QVERIFY(!lines.isNull());
+        QCOMPARE(lines, view.RenderImage(200, 200));
+        QCOMPARE(view.PictureImage(), view.RenderImage(200, 200));
+    }
+};
+
+QTEST_MAIN(PictureLinesTest)
+#include "PictureLinesTest.moc"

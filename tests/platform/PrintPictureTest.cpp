@@ -1,0 +1,172 @@
+// Printing a picture as vectors: painted at the picture's own size it gives the raster's lines to
+// within a pixel, and on a page it is vector paths scaled to fit, not an image.
+
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "platform/PrintPicture.h"
+#include "plot/RasterDC.h"
+#include "tests/support/PdfContent.h"
+#include "vector/RecordPlotPicture.h"
+
+namespace {
+
+PlotSettings Settings(const char* formula, int hidden, int rotation = 45, int inclination = 45)
+{
+    PlotSettings settings;
+    SetFormula(settings, formula);
+    settings.hidden = static_cast<std::uint8_t>(hidden);
+    settings.rotation = rotation;
+    settings.inclination = inclination;
+    settings.background = RGB(1, 2, 3); // a colour no line has
+    return settings;
+}
+
+bool NearSet(const QImage& image, int x, int y, QRgb background)
+{
+    for (int ny = qMax(y - 1, 0); ny <= qMin(y + 1, image.height() - 1); ++ny)
+        for (int nx = qMax(x - 1, 0); nx <= qMin(x + 1, image.width() - 1); ++nx)
+            if (image.pixel(nx, ny) != background)
+                return true;
+    return false;
+}
+
+// The target rectangle of the picture on the page, in device pixels: the clip path painting starts with.
+QRectF PrintedTarget(const QByteArray& content)
+{
+    static const QRegularExpression clip(
+        QStringLiteral("0 0 m\\n([\\d.]+) 0 l\\n([\\d.]+) ([\\d.]+) l\\n0 ([\\d.]+) l\\n0 0 l\\nh\\nW\\* n"));
+    const QRegularExpressionMatch match = clip.match(QString::fromLatin1(content));
+    return match.hasMatch() ? QRectF(0, 0, match.captured(1).toDouble(), match.captured(3).toDouble()) : QRectF();
+}
+
+} // namespace
+
+class PrintPictureTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+private slots:
+    void paintedAtItsSizeItIsTheRaster_data()
+    {
+        QTest::addColumn<QByteArray>("formula");
+        QTest::addColumn<int>("hidden");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("default, plain") << QByteArray("(sin(x)+cos(y))/60") << 0 << QSize(640, 480);
+        QTest::newRow("default, hidden") << QByteArray("(sin(x)+cos(y))/60") << 1 << QSize(640, 480);
+        QTest::newRow("saddle, hidden, tall") << QByteArray("x*y/20") << 1 << QSize(300, 500);
+        QTest::newRow("small") << QByteArray("x*y/20") << 1 << QSize(60, 40);
+    }
+
+    // Without smoothing, one device pixel per picture pixel: every line pixel lies within a pixel of
+    // one the raster sets and the other way round, and the label box is where the raster's is.
+    void paintedAtItsSizeItIsTheRaster()
+    {
+        QFETCH(QByteArray, formula);
+        QFETCH(int, hidden);
+        QFETCH(QSize, size);
+        const PlotSettings settings = Settings(formula.constData(), hidden);
+        const VectorPicture picture =
+            RecordPlotPicture(CSize{size.width(), size.height()}, settings, LabelCorner::BottomRight);
+
+        RasterDC raster(size.width(), size.height());
+        DrawPlotPicture(raster, CSize{size.width(), size.height()}, settings, LabelCorner::BottomRight);
+        const QImage expected(reinterpret_cast<const uchar*>(raster.Buffer().Bits()), size.width(), size.height(),
+                              QImage::Format_RGB32);
+
+        QImage painted(size, QImage::Format_RGB32);
+        painted.fill(qRgb(7, 8, 9)); // no colour of the picture
+        QPainter painter(&painted);
+        PaintVectorPicture(painter, picture, QRectF(QPointF(0, 0), QSizeF(size)), 1.0);
+        painter.end();
+
+        const QRgb background = qRgb(1, 2, 3);
+        const auto* label = std::get_if<VectorText>(&picture.elements.back());
+        QVERIFY(label);
+        const QRect labelBox = QRect(QPoint(label->box.left, label->box.top), QPoint(label->box.right - 1, label->box.bottom - 1))
+                               & painted.rect();
+        QCOMPARE(painted.pixel(labelBox.topLeft()), qRgb(0, 0, 0));
+        int linePixels = 0;
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                if (labelBox.contains(x, y))
+                    continue;
+                QVERIFY2(painted.pixel(x, y) != qRgb(7, 8, 9), qPrintable(QStringLiteral("unpainted %1,%2").arg(x).arg(y)));
+                if (painted.pixel(x, y) != background) {
+                    ++linePixels;
+                    QVERIFY2(NearSet(expected, x, y, background), qPrintable(QStringLiteral("stray %1,%2").arg(x).arg(y)));
+                }
+                if (expected.pixel(x, y) != background)
+                    QVERIFY2(NearSet(painted, x, y, background), qPrintable(QStringLiteral("missing %1,%2").arg(x).arg(y)));
+            }
+        }
+        QVERIFY(linePixels > size.width());
+    }
+
+    // On a page the picture is vector paths with a pen one screen pixel wide at the printer's
+    // resolution, scaled to the printable area's width or height, whichever it meets first.
+    void printsVectorsScaledToThePage_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("landscape");
+        QTest::newRow("wide on portrait") << QSize(800, 600) << false;
+        QTest::newRow("tall on portrait") << QSize(300, 900) << false;
+        QTest::newRow("wide on landscape") << QSize(800, 200) << true;
+        QTest::newRow("square on landscape") << QSize(400, 400) << true;
+    }
+
+    void printsVectorsScaledToThePage()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, landscape);
+        const QString pdf = m_dir.filePath("page.pdf");
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        QVERIFY(PrintPicture(printer, RecordPlotPicture(CSize{size.width(), size.height()}, Settings("x*y/20", 1),
+                                                        LabelCorner::BottomRight)));
+
+        const QByteArray file = PdfContent::ReadFile(pdf);
+        QVERIFY(!file.contains("/Subtype /Image"));
+        const QByteArray content = PdfContent::AllStreams(pdf);
+        QVERIFY(content.count(" m\n") > 200);
+        QVERIFY(content.count(" l\n") > 200);
+        QVERIFY(content.count("\nS\n") > 200);
+        QVERIFY(content.contains("BT")); // the label as text
+
+        // The lines' pens: square caps (2 J) and round joins (1 j).
+    static const QRegularExpression penWidth(QStringLiteral("([\\d.]+) w 2 J 1 j"));
+        int pens = 0;
+        for (auto it = penWidth.globalMatch(QString::fromLatin1(content)); it.hasNext(); ++pens)
+            QCOMPARE(it.next().captured(1).toDouble(), printer.resolution() / 96.0);
+        QVERIFY(pens > 200);
+
+        const QSizeF page = printer.pageLayout().paintRectPixels(printer.resolution()).size();
+        const double scale = qMin(page.width() / size.width(), page.height() / size.height());
+        const QRectF target = PrintedTarget(content);
+        QVERIFY(qAbs(target.width() - size.width() * scale) < 0.5);
+        QVERIFY(qAbs(target.height() - size.height() * scale) < 0.5);
+        QVERIFY(qAbs(target.width() - page.width()) < 0.5 || qAbs(target.height() - page.height()) < 0.5);
+    }
+
+    void emptyPictureGivesABlankPage()
+    {
+        const QString pdf = m_dir.filePath("blank.pdf");
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        QVERIFY(PrintPicture(printer, VectorPicture{}));
+        QVERIFY(!PdfContent::AllStreams(pdf).contains("\nS\n"));
+    }
+};
+
+QTEST_MAIN(PrintPictureTest)
+#include "PrintPictureTest.moc"
