@@ -91,7 +91,8 @@ TEST(SvgDocument, LabelBoxIsTheWholeCell)
 
     VectorPicture enlarged = Labelled("Z=x", CRect{0, 0, 56, 32});
     std::get<VectorText>(enlarged.elements.back()).textScale = 2.0;
-    SvgReader::Reader twice(SvgDocument(enlarged));
+    const std::string enlargedSvg = SvgDocument(enlarged); // the reader keeps a view of its text
+    SvgReader::Reader twice(enlargedSvg);
     const auto twiceRoot = twice.Read();
     ASSERT_NE(twiceRoot, nullptr);
     EXPECT_EQ(twiceRoot->children[3]->Attribute("font-size"), "28");
