@@ -14,7 +14,6 @@
 #include "io/FileBatch.h"
 #include "io/FileWrite.h"
 #include "io/SystemErrorText.h"
-#include "plot/CSurfacePlot.h"
 #include "plot/PlotPicture.h"
 #include "plot/RasterDC.h"
 #include "res/Messages.h"
@@ -146,8 +145,9 @@ int WriteFiles(const RenderOptions& options, const RenderPlan& plan, PlotSetting
     // Saved after drawing, so the file holds the formula as the plot normalised it.
     if (!plan.saveFile.empty()) {
         if (plan.pictures.empty()) {
+            // Compiling normalises the text, as drawing would have.
             FormulaText formula = ToFormula(settings.formula);
-            CSurfacePlot().Sample(formula.data());
+            CEvaluator().Evaluate(formula.data(), 0.0, 0.0);
             SetFormula(settings, formula.data());
         }
         unsigned char record[kEquationRecordSize];
