@@ -19,17 +19,11 @@
 #include "platform/PrinterHooks.h"
 #include "platform/UiHooks.h"
 #include "res/Resource.h"
+#include "tests/support/AppSession.h"
 
 namespace {
 
-class NoPrinterHooks : public PrinterHooks
-{
-public:
-    bool PrintDialog(QPrinter&, QWidget*) override { return false; }
-    bool PrintSetupDialog(QPrinter&, QWidget*) override { return false; }
-    void PrintPreview(QPrinter&, QWidget*, int&, const PaintPages&) override {}
-    bool SelectPrinter(QPrinter&, const QString&) override { return false; }
-};
+using AppSession::NoPrinterHooks;
 
 // Centred to the eye: Qt rounds the halves of odd sizes and frames.
 constexpr int kCentred = 8;

@@ -15,19 +15,12 @@
 #include "app/CMyQueltApp.h"
 #include "platform/PrinterHooks.h"
 #include "res/Resource.h"
+#include "tests/support/AppSession.h"
 #include "tests/support/ScriptedUiHooks.h"
 
 namespace {
 
-// Nothing here prints.
-class NoPrinterHooks : public PrinterHooks
-{
-public:
-    bool PrintDialog(QPrinter&, QWidget*) override { return false; }
-    bool PrintSetupDialog(QPrinter&, QWidget*) override { return false; }
-    void PrintPreview(QPrinter&, QWidget*, int&, const PaintPages&) override {}
-    bool SelectPrinter(QPrinter&, const QString&) override { return false; }
-};
+using AppSession::NoPrinterHooks;
 
 struct Session
 {

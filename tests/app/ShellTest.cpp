@@ -36,54 +36,13 @@
 #include "res/DialogTexts.h"
 #include "res/Resource.h"
 #include "settings/EquationFile.h"
+#include "tests/support/AppSession.h"
 #include "tests/support/PdfContent.h"
 #include "tests/support/ScriptedUiHooks.h"
 
 namespace {
 
 const QString kOrganisation = QStringLiteral("Local AppWizard-Generated Applications");
-
-// Every printer is a PDF file; the dialogs answer at once.
-class PdfPrinterHooks : public PrinterHooks
-{
-public:
-    explicit PdfPrinterHooks(const QString& pdf) : pdfPath(pdf) {}
-
-    QString pdfPath;
-    bool acceptPrintDialog = true;
-    int printDialogs = 0;
-    int setupDialogs = 0;
-    int previewChoice = 0; // the pages the user picks in the preview, 0: no change
-    QStringList selectedPrinters;
-
-    bool PrintDialog(QPrinter& printer, QWidget*) override
-    {
-        ++printDialogs;
-        ToPdf(printer);
-        return acceptPrintDialog;
-    }
-    bool PrintSetupDialog(QPrinter&, QWidget*) override { return ++setupDialogs, true; }
-    void PrintPreview(QPrinter& printer, QWidget*, int& previewPages, const PaintPages& paint) override
-    {
-        ToPdf(printer);
-        paint(printer);
-        if (previewChoice)
-            previewPages = previewChoice;
-    }
-    bool SelectPrinter(QPrinter& printer, const QString& name) override
-    {
-        selectedPrinters << name;
-        ToPdf(printer);
-        return true;
-    }
-
-private:
-    void ToPdf(QPrinter& printer) const
-    {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdfPath);
-    }
-};
 
 // A PDF page with the picture's lines on it, not a blank one.
 bool PdfHasPicture(const QString& path)
@@ -133,33 +92,8 @@ QStringList MenuBarLines(QMenuBar* bar)
 
 } // namespace
 
-// One run of the program, from start-up to exit.
-struct Session
-{
-    explicit Session(const QString& pdf) : printer(pdf) {}
-
-    bool Start(const QStringList& arguments = {})
-    {
-        started = app.InitInstance(arguments);
-        return started;
-    }
-    CMainFrame& Frame() { return *app.GetMainWnd(); }
-    void Command(int command) { QVERIFY(Frame().OnCmdMsg(command)); }
-    // Closed windows are deleted later, as in the running program's event loop.
-    static void FlushClosed() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-    QStringList Captions()
-    {
-        QStringList captions;
-        for (QMdiSubWindow* window : Frame().MdiArea()->subWindowList(QMdiArea::CreationOrder))
-            captions << window->windowTitle();
-        return captions;
-    }
-
-    PdfPrinterHooks printer;
-    ScriptedUiHooks ui;
-    CMyQueltApp app{ui, printer};
-    bool started = false;
-};
+using AppSession::PdfPrinterHooks;
+using AppSession::Session;
 
 class ShellTest : public QObject
 {

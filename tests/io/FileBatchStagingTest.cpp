@@ -30,12 +30,12 @@ TEST(FileBatchStaging, NothingIsInPlaceUntilTheCommit)
     ASSERT_TRUE(batch.Examine(names, error)) << WriteErrorReason(error);
     for (std::size_t i = 0; i < names.size(); ++i) {
         ASSERT_TRUE(batch.Stage(i, Pattern(5000, static_cast<unsigned>(i)), error)) << WriteErrorReason(error);
-        EXPECT_EQ(ReadWhole(folder.Path("frame1.png")), "old frame");
+        EXPECT_EQ(ReadFileBytes(folder.Path("frame1.png")), "old frame");
         EXPECT_EQ(LinkStatus(folder.Path("frame0.png")).st_mode, 0u);
     }
     ASSERT_TRUE(batch.Commit(error)) << WriteErrorReason(error);
     for (std::size_t i = 0; i < names.size(); ++i)
-        EXPECT_TRUE(ReadWhole(names[i]) == Pattern(5000, static_cast<unsigned>(i))) << names[i];
+        EXPECT_TRUE(ReadFileBytes(names[i]) == Pattern(5000, static_cast<unsigned>(i))) << names[i];
     EXPECT_EQ(NamesIn(folder.Path()), (std::vector<std::string>{"frame0.png", "frame1.png", "frame2.png"}));
 }
 
@@ -71,8 +71,8 @@ TEST(FileBatchStaging, ABatchGivenUpLeavesEveryFileAsItWas)
             }
         }
         EXPECT_EQ(NamesIn(folder.Path()), before);
-        EXPECT_EQ(ReadWhole(folder.Path("frame0.png")), "old 0");
-        EXPECT_EQ(ReadWhole(folder.Path("frame3.png")), "old 3");
+        EXPECT_EQ(ReadFileBytes(folder.Path("frame0.png")), "old 0");
+        EXPECT_EQ(ReadFileBytes(folder.Path("frame3.png")), "old 3");
     }
 }
 

@@ -22,9 +22,9 @@ TEST(FileBatch, EveryFileIsWrittenAndNothingElseIsLeft)
     ASSERT_TRUE(WriteFilesAllOrNothing(
         {{folder.Path("a.png"), a}, {folder.Path("b.ecu"), b}, {folder.Path("c.ecu"), c}}, error))
         << WriteErrorReason(error);
-    EXPECT_EQ(ReadWhole(folder.Path("a.png")), a);
-    EXPECT_EQ(ReadWhole(folder.Path("b.ecu")), b);
-    EXPECT_EQ(ReadWhole(folder.Path("c.ecu")), c);
+    EXPECT_EQ(ReadFileBytes(folder.Path("a.png")), a);
+    EXPECT_EQ(ReadFileBytes(folder.Path("b.ecu")), b);
+    EXPECT_EQ(ReadFileBytes(folder.Path("c.ecu")), c);
     EXPECT_EQ(LinkStatus(folder.Path("c.ecu")).st_mode & 07777, mode_t(0600));
     EXPECT_EQ(NamesIn(folder.Path()), (std::vector<std::string>{"a.png", "b.ecu", "c.ecu"}));
 }
@@ -71,7 +71,7 @@ TEST(FileBatch, AFailureInAnyEntryChangesNoFile)
             {{folder.Path("a.png"), "new picture"}, {second, "new record"}, {folder.Path("c.ecu"), "new"}}, error));
         EXPECT_EQ(error.failure, c.failure);
         EXPECT_EQ(error.index, 1u);
-        EXPECT_EQ(ReadWhole(folder.Path("a.png")), "old picture");
+        EXPECT_EQ(ReadFileBytes(folder.Path("a.png")), "old picture");
         EXPECT_EQ(NamesIn(folder.Path()), names);
     }
 }
@@ -102,7 +102,7 @@ TEST(FileBatch, ARenameThatFailsPutsBackWhatWasReplaced)
     EXPECT_FALSE(written);
     EXPECT_EQ(error.failure, WriteFailure::System);
     EXPECT_EQ(error.index, 1u);
-    EXPECT_EQ(ReadWhole(a), "old a");
+    EXPECT_EQ(ReadFileBytes(a), "old a");
     EXPECT_EQ(LinkStatus(a).st_ino, oldA);
     EXPECT_EQ(NamesIn(folder.Path()), (std::vector<std::string>{"a.png", "b.ecu", "tuberia"}));
     EXPECT_EQ(NamesIn(b), std::vector<std::string>{"inside"});
@@ -143,7 +143,7 @@ TEST(FileBatch, FifoGetsItsBytesWithTheFiles)
     const std::string received = reader.Finish();
     EXPECT_TRUE(written) << WriteErrorReason(error);
     EXPECT_TRUE(received == picture);
-    EXPECT_EQ(ReadWhole(folder.Path("s.ecu")), "record");
+    EXPECT_EQ(ReadFileBytes(folder.Path("s.ecu")), "record");
 }
 
 TEST(FileBatch, SameFileTwiceIsRefusedBeforeWriting)

@@ -24,7 +24,7 @@ TEST(FileWriteLink, ChainOfRelativeLinksWritesTheLastFile)
     EXPECT_TRUE(S_ISLNK(LinkStatus(folder.Path("sub/second")).st_mode));
     EXPECT_EQ(LinkContents(folder.Path("first")), "sub/second");
     EXPECT_EQ(LinkContents(folder.Path("sub/second")), "../real/plot.ecu");
-    EXPECT_EQ(ReadWhole(folder.Path("real/plot.ecu")), "new bytes");
+    EXPECT_EQ(ReadFileBytes(folder.Path("real/plot.ecu")), "new bytes");
     EXPECT_EQ(LinkStatus(folder.Path("real/plot.ecu")).st_mode & 07777, mode_t(0640));
     EXPECT_EQ(NamesIn(folder.Path("real")), std::vector<std::string>{"plot.ecu"});
     EXPECT_EQ(NamesIn(folder.Path("sub")), std::vector<std::string>{"second"});
@@ -41,7 +41,7 @@ TEST(FileWriteLink, AbsoluteLinkIntoAnotherFolder)
     WriteError error;
     ASSERT_TRUE(WriteFileContents(here.Path("link.png"), "picture", error)) << WriteErrorReason(error);
     EXPECT_EQ(LinkContents(here.Path("link.png")), there.Path("target.png"));
-    EXPECT_EQ(ReadWhole(there.Path("target.png")), "picture");
+    EXPECT_EQ(ReadFileBytes(there.Path("target.png")), "picture");
     EXPECT_EQ(NamesIn(here.Path()), std::vector<std::string>{"link.png"});
     EXPECT_EQ(NamesIn(there.Path()), std::vector<std::string>{"target.png"});
 }
@@ -55,7 +55,7 @@ TEST(FileWriteLink, DanglingLinkCreatesItsTarget)
     ASSERT_TRUE(WriteFileContents(folder.Path("link.ecu"), "record", error)) << WriteErrorReason(error);
     EXPECT_EQ(LinkContents(folder.Path("link.ecu")), "made.ecu");
     EXPECT_TRUE(S_ISREG(LinkStatus(folder.Path("made.ecu")).st_mode));
-    EXPECT_EQ(ReadWhole(folder.Path("made.ecu")), "record");
+    EXPECT_EQ(ReadFileBytes(folder.Path("made.ecu")), "record");
     EXPECT_EQ(NamesIn(folder.Path()), (std::vector<std::string>{"link.ecu", "made.ecu"}));
 }
 

@@ -11,29 +11,6 @@
 
 namespace {
 
-// Writes beyond limit bytes fail as on a full disk (EFBIG instead of the signal).
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t limit)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = m_previous;
-        small.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_previousHandler);
-    }
-
-private:
-    rlimit m_previous = {};
-    void (*m_previousHandler)(int) = SIG_DFL;
-};
-
 class UmaskSetting
 {
 public:
@@ -65,7 +42,7 @@ TEST_P(NewFileMode, NewFileHasTheBytesAndTheUmasksMode)
         UmaskSetting umask(mask);
         ASSERT_TRUE(WriteFileContents(path, bytes, error)) << WriteErrorReason(error);
     }
-    EXPECT_EQ(ReadWhole(path), bytes);
+    EXPECT_EQ(ReadFileBytes(path), bytes);
     EXPECT_EQ(LinkStatus(path).st_mode & 07777, expectedMode);
     EXPECT_EQ(NamesIn(folder.Path()), std::vector<std::string>{"nuevo.ecu"});
 }
@@ -88,7 +65,7 @@ TEST(FileWrite, ReplacingKeepsThePermissionBits)
         WriteError error;
         UmaskSetting umask(022);
         ASSERT_TRUE(WriteFileContents(path, bytes, error)) << WriteErrorReason(error);
-        EXPECT_EQ(ReadWhole(path), bytes) << std::oct << mode;
+        EXPECT_EQ(ReadFileBytes(path), bytes) << std::oct << mode;
         EXPECT_EQ(LinkStatus(path).st_mode & 07777, mode) << std::oct << mode;
         EXPECT_EQ(NamesIn(folder.Path()), std::vector<std::string>{"viejo.png"});
     }
@@ -101,7 +78,7 @@ TEST(FileWrite, EmptyContentsGiveAnEmptyFile)
     PutFile(path, "old contents");
     WriteError error;
     ASSERT_TRUE(WriteFileContents(path, std::string_view(), error)) << WriteErrorReason(error);
-    EXPECT_EQ(ReadWhole(path), "");
+    EXPECT_EQ(ReadFileBytes(path), "");
 }
 
 TEST(FileWrite, NameIsUsedByteForByte)
@@ -113,8 +90,8 @@ TEST(FileWrite, NameIsUsedByteForByte)
     ASSERT_TRUE(WriteFileContents(folder.Path(latin1Name), "one", error)) << WriteErrorReason(error);
     ASSERT_TRUE(WriteFileContents(folder.Path(otherName), "two", error)) << WriteErrorReason(error);
     EXPECT_EQ(NamesIn(folder.Path()), (std::vector<std::string>{otherName, latin1Name}));
-    EXPECT_EQ(ReadWhole(folder.Path(latin1Name)), "one");
-    EXPECT_EQ(ReadWhole(folder.Path(otherName)), "two");
+    EXPECT_EQ(ReadFileBytes(folder.Path(latin1Name)), "one");
+    EXPECT_EQ(ReadFileBytes(folder.Path(otherName)), "two");
 }
 
 TEST(FileWrite, FullDiskKeepsTheOldFileAndSaysWhy)
@@ -135,7 +112,7 @@ TEST(FileWrite, FullDiskKeepsTheOldFileAndSaysWhy)
     EXPECT_EQ(error.failure, WriteFailure::System);
     EXPECT_EQ(error.systemError, EFBIG);
     EXPECT_EQ(WriteErrorReason(error), SystemText(EFBIG));
-    EXPECT_EQ(ReadWhole(path), old);
+    EXPECT_EQ(ReadFileBytes(path), old);
     EXPECT_EQ(NamesIn(folder.Path()), std::vector<std::string>{"imagen.png"});
 }
 
@@ -176,7 +153,7 @@ TEST(FileWrite, ReadOnlyFolderKeepsTheOldFile)
     ::chmod(folder.Path().c_str(), 0700);
     EXPECT_FALSE(written);
     EXPECT_EQ(WriteErrorReason(error), SystemText(EACCES));
-    EXPECT_EQ(ReadWhole(path), "old");
+    EXPECT_EQ(ReadFileBytes(path), "old");
     EXPECT_EQ(NamesIn(folder.Path()), std::vector<std::string>{"viejo.ecu"});
 }
 
@@ -190,6 +167,6 @@ TEST(FileWrite, ReadOnlyFileIsNotReplaced)
     WriteError error;
     EXPECT_FALSE(WriteFileContents(path, "new", error));
     EXPECT_EQ(WriteErrorReason(error), SystemText(EACCES));
-    EXPECT_EQ(ReadWhole(path), "old");
+    EXPECT_EQ(ReadFileBytes(path), "old");
     EXPECT_EQ(LinkStatus(path).st_mode & 07777, mode_t(0444));
 }

@@ -16,6 +16,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "tests/support/DiskFiles.h"
+
 class ScratchFolder
 {
 public:
@@ -50,35 +52,6 @@ private:
     std::string m_path;
 };
 
-// Every name in a folder, hidden ones included, sorted: what a failed write must not add to.
-inline std::vector<std::string> NamesIn(const std::string& folder)
-{
-    std::vector<std::string> names;
-    if (DIR* dir = ::opendir(folder.c_str())) {
-        while (const dirent* entry = ::readdir(dir)) {
-            const std::string name = entry->d_name;
-            if (name != "." && name != "..")
-                names.push_back(name);
-        }
-        ::closedir(dir);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-inline std::string ReadWhole(const std::string& path)
-{
-    std::string contents;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return "<unreadable>";
-    char buffer[65536];
-    ssize_t got;
-    while ((got = ::read(fd, buffer, sizeof buffer)) > 0)
-        contents.append(buffer, static_cast<std::size_t>(got));
-    ::close(fd);
-    return contents;
-}
 
 // Set-up only: the routine under test is not used to make a test's files.
 inline void PutFile(const std::string& path, const std::string& contents, mode_t mode = 0644)

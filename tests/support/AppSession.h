@@ -16,37 +16,67 @@
 
 namespace AppSession {
 
-// Every printer is the PDF file at pdfPath; the dialogs answer at once.
+// Every printer is the PDF file at pdfPath; the dialogs answer at once, and count how often they were asked.
 class PdfPrinterHooks : public PrinterHooks
 {
 public:
     explicit PdfPrinterHooks(const QString& pdf) : pdfPath(pdf) {}
 
     QString pdfPath;
+    bool acceptPrintDialog = true;
+    int printDialogs = 0;
+    int setupDialogs = 0;
+    int previewChoice = 0; // the pages the user picks in the preview, 0: no change
+    QStringList selectedPrinters;
 
-    bool PrintDialog(QPrinter& printer, QWidget*) override { return ToPdf(printer); }
-    bool PrintSetupDialog(QPrinter&, QWidget*) override { return true; }
-    void PrintPreview(QPrinter& printer, QWidget*, int&, const PaintPages& paint) override
+    bool PrintDialog(QPrinter& printer, QWidget*) override
+    {
+        ++printDialogs;
+        ToPdf(printer);
+        return acceptPrintDialog;
+    }
+    bool PrintSetupDialog(QPrinter&, QWidget*) override { return ++setupDialogs, true; }
+    void PrintPreview(QPrinter& printer, QWidget*, int& previewPages, const PaintPages& paint) override
     {
         ToPdf(printer);
         paint(printer);
+        if (previewChoice)
+            previewPages = previewChoice;
     }
-    bool SelectPrinter(QPrinter& printer, const QString&) override { return ToPdf(printer); }
+    bool SelectPrinter(QPrinter& printer, const QString& name) override
+    {
+        selectedPrinters << name;
+        ToPdf(printer);
+        return true;
+    }
 
 private:
-    bool ToPdf(QPrinter& printer) const
+    void ToPdf(QPrinter& printer) const
     {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdfPath);
-        return true;
     }
+};
+
+// For tests where nothing prints: every printer dialog is cancelled.
+class NoPrinterHooks : public PrinterHooks
+{
+public:
+    bool PrintDialog(QPrinter&, QWidget*) override { return false; }
+    bool PrintSetupDialog(QPrinter&, QWidget*) override { return false; }
+    void PrintPreview(QPrinter&, QWidget*, int&, const PaintPages&) override {}
+    bool SelectPrinter(QPrinter&, const QString&) override { return false; }
 };
 
 struct Session
 {
     explicit Session(const QString& pdf = QString()) : printer(pdf) {}
 
-    bool Start(const QStringList& arguments = {}) { return app.InitInstance(arguments); }
+    bool Start(const QStringList& arguments = {})
+    {
+        started = app.InitInstance(arguments);
+        return started;
+    }
     CMainFrame& Frame() { return *app.GetMainWnd(); }
     void Command(int command) { QVERIFY(Frame().OnCmdMsg(command)); }
     // Closed windows are deleted later, as in the running program's event loop.
@@ -62,6 +92,7 @@ struct Session
     PdfPrinterHooks printer;
     ScriptedUiHooks ui;
     CMyQueltApp app{ui, printer};
+    bool started = false;
 };
 
 } // namespace AppSession

@@ -8,8 +8,11 @@
 
 #include "docview/EquationFileIO.h"
 #include "res/Messages.h"
+#include "tests/tools/RenderSupport.h"
 
 namespace {
+
+using RenderTest::Difference;
 
 struct Run
 {
@@ -36,22 +39,6 @@ Run RunRenderer(const QStringList& arguments, const QString& workingDirectory = 
 QString Reference(const char* name)
 {
     return QStringLiteral(QUELT_TEST_DATA "/render/") + QLatin1String(name);
-}
-
-// Empty when the two pictures are the same pixel for pixel, else where they first differ.
-QString Difference(const QImage& actual, const QImage& expected)
-{
-    if (actual.isNull() || expected.isNull())
-        return QStringLiteral("missing picture");
-    if (actual.size() != expected.size())
-        return QStringLiteral("size %1x%2, expected %3x%4")
-            .arg(actual.width()).arg(actual.height()).arg(expected.width()).arg(expected.height());
-    for (int y = 0; y < actual.height(); ++y)
-        for (int x = 0; x < actual.width(); ++x)
-            if ((actual.pixel(x, y) | 0xFF000000u) != (expected.pixel(x, y) | 0xFF000000u))
-                return QStringLiteral("pixel (%1, %2) is %3, expected %4")
-                    .arg(x).arg(y).arg(actual.pixel(x, y), 8, 16).arg(expected.pixel(x, y), 8, 16);
-    return QString();
 }
 
 void WriteBytes(const QString& path, const QByteArray& bytes)

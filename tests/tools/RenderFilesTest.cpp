@@ -55,32 +55,6 @@ void MakeNodes(const QStringList& nodes, const Folder& folder)
     }
 }
 
-// Writes beyond limit bytes fail as on a full disk: EFBIG, the signal ignored (and so ignored in
-// the programs started meanwhile too).
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t limit)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = m_previous;
-        small.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_previousHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_previous;
-    void (*m_previousHandler)(int);
-};
-
 } // namespace
 
 class RenderFilesTest : public QObject
@@ -139,7 +113,7 @@ void RenderFilesTest::filesThatWouldMeetAreRefusedFirst()
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(QString::fromStdString(run.err).contains(message), run.err.c_str());
     QVERIFY(NamesIn(folder.Path()) == before);
-    QVERIFY(ReadBytes(folder.Path("in.ecu")) == Record(10));
+    QVERIFY(ReadFileBytes(folder.Path("in.ecu")) == Record(10));
 }
 
 void RenderFilesTest::savingOverTheInputUpdatesIt()
@@ -150,7 +124,7 @@ void RenderFilesTest::savingOverTheInputUpdatesIt()
     const ProgramRun run =
         Render({ecu, "--rotation", "30", "--size", "60x40", "-o", folder.Path("p.png"), "--save", ecu});
     QCOMPARE(run.exitCode, 0);
-    QVERIFY(ReadBytes(ecu) == Record(30));
+    QVERIFY(ReadFileBytes(ecu) == Record(30));
     QVERIFY(!PictureAt(folder.Path("p.png")).isNull());
 }
 
@@ -192,8 +166,8 @@ void RenderFilesTest::aFailingFileLeavesEveryFileAsItWas()
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.find(InFolder({message}, folder)[0]) != std::string::npos, run.err.c_str());
     QVERIFY(NamesIn(folder.Path()) == before);
-    QCOMPARE(ReadBytes(folder.Path("old.png")), std::string("an earlier picture"));
-    QVERIFY(ReadBytes(folder.Path("old.ecu")) == Record(10));
+    QCOMPARE(ReadFileBytes(folder.Path("old.png")), std::string("an earlier picture"));
+    QVERIFY(ReadFileBytes(folder.Path("old.ecu")) == Record(10));
 }
 
 void RenderFilesTest::aFullDiskFailsWithTheSystemsReason()
@@ -209,7 +183,7 @@ void RenderFilesTest::aFullDiskFailsWithTheSystemsReason()
     QVERIFY2(run.err.find("no se puede escribir la imagen " + folder.Path("old.png") + ": " + SystemErrorText(EFBIG))
                  != std::string::npos,
              run.err.c_str());
-    QCOMPARE(ReadBytes(folder.Path("old.png")), std::string("an earlier picture"));
+    QCOMPARE(ReadFileBytes(folder.Path("old.png")), std::string("an earlier picture"));
     QVERIFY(NamesIn(folder.Path()) == std::vector<std::string>{"old.png"});
 }
 

@@ -108,7 +108,7 @@ void RenderOptionsTest::everyWayOfWritingAValueGivesOnePicture()
     QCOMPARE(Render(first).exitCode, 0);
     QCOMPARE(Render(second).exitCode, 0);
     QVERIFY(!PictureAt(folder.Path("plain.png")).isNull());
-    QVERIFY(ReadBytes(folder.Path("variant.png")) == ReadBytes(folder.Path("plain.png")));
+    QVERIFY(ReadFileBytes(folder.Path("variant.png")) == ReadFileBytes(folder.Path("plain.png")));
 }
 
 void RenderOptionsTest::formulaBytesAreReadAsUtf8_data()

@@ -166,7 +166,7 @@ void RenderSweepTest::aFrameThatCannotBeWrittenLeavesEveryFileAsItWas()
              qPrintable(err));
     QVERIFY2(err.contains(message), qPrintable(err));
     QVERIFY(NamesIn(folder.Path()) == (std::vector<std::string>{"f30.png", "f60.png"}));
-    QCOMPARE(ReadBytes(folder.Path("f30.png")), std::string("an earlier frame"));
+    QCOMPARE(ReadFileBytes(folder.Path("f30.png")), std::string("an earlier frame"));
 }
 
 QTEST_MAIN(RenderSweepTest)
