@@ -1,6 +1,6 @@
 // A plot window on a screen of pixel ratio 2: the surface is drawn at the window's device pixels, not
 // enlarged from a picture of half the size, and the label is enlarged to keep its size on screen.
-// Printing takes the window's device pixels, label and all.
+// Printing and export take the window's device pixels, label and all.
 
 #include <QtTest>
 
@@ -109,8 +109,8 @@ void PlotViewHiDpiTest::turnedSurfaceDrawsAtDevicePixels()
     QTRY_COMPARE(Differences(shown.OnScreen(), shown.view->Settings(), LabelCorner::TopLeft), QString());
 }
 
-// The lines that printing scales to the page are those of the window's device pixels, with the
-// label enlarged as on screen.
+// The lines that printing scales to the page and the SVG export holds are those of the window's
+// device pixels, with the label enlarged as on screen; the PNG export is those pixels.
 void PlotViewHiDpiTest::printingTakesTheDevicePixels()
 {
     ScriptedUiHooks hooks;
@@ -133,6 +133,11 @@ void PlotViewHiDpiTest::printingTakesTheDevicePixels()
     const MeshRuns::Rebuilt rebuilt = MeshRuns::PaintPicture(lines, segments.segments, painted);
     QVERIFY2(rebuilt.ok, rebuilt.fault.c_str());
     QCOMPARE(ImageTakingOver(std::move(painted)), window);
+
+    QTemporaryDir folder;
+    const QString png = folder.filePath("ventana.png");
+    QVERIFY(shown.view->ExportImage(png, ImageFormat::Png));
+    QCOMPARE(QImage(png).convertToFormat(QImage::Format_RGB32), window);
 }
 
 int main(int argc, char** argv)
