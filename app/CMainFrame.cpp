@@ -32,6 +32,7 @@ namespace {
 // Every command that a menu, a toolbar or an accelerator reaches.
 constexpr int kCommands[] = {
     ID_FILE_NEW,      ID_FILE_OPEN,          ID_FILE_CLOSE,       ID_FILE_SAVE,       ID_FILE_SAVE_AS,
+    ID_FILE_EXPORT_IMAGE,
     ID_FILE_PRINT,    ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, ID_APP_EXIT,        ID_EDIT_UNDO,
     ID_EDIT_CUT,      ID_EDIT_COPY,          ID_EDIT_PASTE,       ID_VIEW_TOOLBAR,    ID_VIEW_STATUS_BAR,
     ID_VIEW_PLOT_BAR, ID_WINDOW_NEW,         ID_WINDOW_CASCADE,   ID_WINDOW_TILE_HORZ, ID_WINDOW_ARRANGE,
@@ -265,6 +266,7 @@ CMainFrame::Target CMainFrame::Route(int command) const
     switch (command) {
     case ID_PLOT:
     case ID_FILE_SAVE:
+    case ID_FILE_EXPORT_IMAGE:
     case ID_EDIT_COPY:
     case ID_FILE_PRINT:
     case ID_FILE_PRINT_DIRECT:
@@ -307,6 +309,7 @@ bool CMainFrame::OnCmdMsg(int command)
     switch (command) {
     case ID_PLOT: view->OnPlot(); break;
     case ID_FILE_SAVE: view->OnFileSave(); break;
+    case ID_FILE_EXPORT_IMAGE: view->OnFileExportImage(); break;
     case ID_EDIT_COPY: view->OnEditCopy(); break;
     case ID_FILE_OPEN: view ? view->OnFileOpen() : m_app.OnFileOpen(); break;
     case ID_FILE_PRINT: m_app.PrintView(*view, false); break;

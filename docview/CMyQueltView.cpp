@@ -6,6 +6,7 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -19,6 +20,8 @@
 #include "docview/EquationFileIO.h"
 #include "expr/CEvaluator.h"
 #include "expr/FormulaCheck.h"
+#include "image/PngEncoder.h"
+#include "io/FileWrite.h"
 #include "platform/DefaultExtension.h"
 #include "platform/PixelImage.h"
 #include "platform/UiHooks.h"
@@ -29,6 +32,7 @@
 #include "res/ShellTexts.h"
 #include "res/ViewTexts.h"
 #include "vector/RecordPlotPicture.h"
+#include "vector/SvgDocument.h"
 
 namespace {
 
@@ -239,14 +243,19 @@ void CMyQueltView::CopyBack(const PlotParams& params)
     m_settings.levelColour = params.m_levelColour ? 1 : 0;
 }
 
+PixelBuffer CMyQueltView::RenderPixels(int width, int height) const
+{
+    PixelBuffer picture(width, height);
+    RasterDC dc(picture);
+    DrawPlotPicture(dc, CSize{width, height}, m_settings, LabelCorner::BottomRight);
+    return picture;
+}
+
 QImage CMyQueltView::RenderImage(int width, int height) const
 {
     if (width <= 0 || height <= 0)
         return QImage();
-    PixelBuffer picture(width, height);
-    RasterDC dc(picture);
-    DrawPlotPicture(dc, CSize{width, height}, m_settings, LabelCorner::BottomRight);
-    return ImageTakingOver(std::move(picture));
+    return ImageTakingOver(RenderPixels(width, height));
 }
 
 QImage CMyQueltView::PictureImage() const
@@ -333,6 +342,41 @@ void CMyQueltView::OnFileOpen()
     const QString path = m_hooks.ChooseFile(request);
     if (!path.isEmpty())
         PlotEquationFile(path, 0);
+}
+
+bool CMyQueltView::ExportImage(const QString& path, ImageFormat format)
+{
+    std::string bytes;
+    bool encoded = true;
+    if (format == ImageFormat::Svg)
+        bytes = SvgDocument(PictureLines());
+    else if (m_pictureDrawn)
+        encoded = EncodePng(m_clientPixels, bytes);
+    else
+        encoded = EncodePng(RenderPixels(m_clientWidth, m_clientHeight), bytes);
+    WriteError error;
+    const bool written = encoded && WriteFileContents(QFile::encodeName(path).toStdString(), bytes, error);
+    if (!written) {
+        const QString reason = encoded ? QString::fromUtf8(WriteErrorReason(error))
+                                       : QString::fromUtf8(Messages::kWriteOutOfMemory);
+        m_hooks.MessageBox(QString::fromUtf8(Messages::kFileCannotWrite).arg(path, reason));
+    }
+    return written;
+}
+
+void CMyQueltView::OnFileExportImage()
+{
+    int chosenFilter = 0;
+    FileChooserRequest request;
+    request.save = true;
+    request.title = QString::fromUtf8(DialogTexts::kExportTitle);
+    request.filter = QString::fromUtf8(DialogTexts::kExportFilter);
+    request.chosenFilter = &chosenFilter;
+    const QString chosen = m_hooks.ChooseFile(request);
+    if (chosen.isEmpty())
+        return;
+    const ExportTarget target = ExportTargetOf(chosen, chosenFilter);
+    ExportImage(target.path, target.format);
 }
 
 void CMyQueltView::OnEditCopy()

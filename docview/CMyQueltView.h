@@ -19,6 +19,7 @@
 #include <QPointF>
 #include <QWidget>
 
+#include "docview/ImageExport.h"
 #include "plot/PixelBuffer.h"
 #include "plot/PlotPicture.h"
 #include "settings/PlotSettings.h"
@@ -47,6 +48,9 @@ public:
     bool OpenDocumentFile(const QString& path);
     // Writes the view's settings as an equation file; a failure is reported in a message box.
     bool SaveToPath(const QString& path);
+    // Writes the window's picture: its pixels as PNG, the same bytes quelt-render writes for them, or
+    // its visible lines as SVG. A failure is reported in a message box.
+    bool ExportImage(const QString& path, ImageFormat format);
 
     const PlotSettings& Settings() const { return m_settings; }
     // The settings drawn in the redraw form (label at the bottom right) at the given size.
@@ -64,6 +68,8 @@ public slots:
     void OnFileOpen();
     // Puts the window's picture on the clipboard as an image.
     void OnEditCopy();
+    // "Exportar imagen": the chooser, then ExportImage.
+    void OnFileExportImage();
 
 protected:
     void OnSize(int cx, int cy);
@@ -94,6 +100,8 @@ private:
     // The status bar shows the angles until the change ends.
     void EndAngleChange();
     void ShowStatus(const QString& text);
+    // The settings drawn in the redraw form at the given size.
+    PixelBuffer RenderPixels(int width, int height) const;
     // The dialog loop; false when the view went away while the dialog was open.
     bool RunDialogLoop(PlotParams& params);
     void CopyBack(const PlotParams& params);

@@ -6,6 +6,7 @@
 #include <QPolygonF>
 #include <QPrinter>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Cp1252Text.h"
 
@@ -25,11 +26,10 @@ QRectF RectOf(const CRect& rect)
                   static_cast<double>(rect.bottom) - rect.top);
 }
 
+// penWidth is in the picture's pixels.
 void PaintLine(QPainter& painter, const VectorLine& line, double penWidth)
 {
     QPen pen(ColourOf(line.colour));
-    // Cosmetic: as wide on the page whatever the picture's scale.
-    pen.setCosmetic(true);
     pen.setWidthF(penWidth);
     pen.setCapStyle(Qt::SquareCap);
     pen.setJoinStyle(Qt::RoundJoin);
@@ -76,13 +76,18 @@ void PaintVectorPicture(QPainter& painter, const VectorPicture& picture, const Q
         return;
     painter.save();
     painter.setClipRect(target, Qt::IntersectClip);
+    const double scaleX = target.width() / picture.size.cx;
+    const double scaleY = target.height() / picture.size.cy;
     painter.translate(target.topLeft());
-    painter.scale(target.width() / picture.size.cx, target.height() / picture.size.cy);
+    painter.scale(scaleX, scaleY);
+    // The pen is scaled with the picture rather than cosmetic: a cosmetic width counts the pixels of
+    // whatever shows the page, so the print preview would draw it many times too wide.
+    const double linePenWidth = penWidth / std::sqrt(scaleX * scaleY);
     for (const VectorElement& element : picture.elements) {
         if (const auto* fill = std::get_if<VectorFill>(&element))
             painter.fillRect(RectOf(fill->rect), ColourOf(fill->colour));
         else if (const auto* line = std::get_if<VectorLine>(&element))
-            PaintLine(painter, *line, penWidth);
+            PaintLine(painter, *line, linePenWidth);
         else if (const auto* text = std::get_if<VectorText>(&element))
             PaintText(painter, *text, picture.size);
     }

@@ -13,6 +13,7 @@ class QRectF;
 // False when the printer cannot start.
 bool PrintPicture(QPrinter& printer, const VectorPicture& picture);
 
-// Paints the picture into target, its pixels scaled to fill it, with lines penWidth device pixels wide
-// whatever the scale. Nothing is drawn outside target.
+// Paints the picture into target, its pixels scaled to fill it, with lines penWidth wide in the
+// painter's coordinates (the printer's dots when printing) whatever the picture's scale. Nothing is
+// drawn outside target.
 void PaintVectorPicture(QPainter& painter, const VectorPicture& picture, const QRectF& target, double penWidth);

@@ -22,6 +22,7 @@ constexpr const char* kWriteTargetIsBlockDevice = "es un dispositivo de bloques,
 constexpr const char* kWriteTargetIsNotRegular = "no es un archivo normal";
 constexpr const char* kWriteFifoWithoutReader = "es una tubería con nombre (FIFO) que ningún programa está leyendo";
 constexpr const char* kWriteNamedTwice = "se ha pedido escribirlo dos veces a la vez";
+constexpr const char* kWriteOutOfMemory = "no hay memoria suficiente";
 
 // Syntax check verdicts, indexed by the code that CEvaluator::CheckSyntax returns (0: no error, no text).
 constexpr const char* kSyntaxErrors[] = {

@@ -6,10 +6,10 @@ namespace RenderTexts {
 constexpr const char* kHelp =
     "Uso: quelt-render [ARCHIVO.ecu] [opciones]\n"
     "\n"
-    "Dibuja la superficie z = F(x, y) en una imagen PNG, tal como la muestra una ventana de Quelt\n"
-    "del mismo tamaño después del mandato de dibujar: el fondo, la superficie y la etiqueta \"Z=\"\n"
-    "seguida de la fórmula. Los ajustes salen del archivo de ecuación, si se da uno, o de los valores\n"
-    "por omisión del programa; las opciones prevalecen sobre ambos.\n"
+    "Dibuja la superficie z = F(x, y) en una imagen PNG o SVG, tal como la muestra una ventana de\n"
+    "Quelt del mismo tamaño después del mandato de dibujar: el fondo, la superficie y la etiqueta\n"
+    "\"Z=\" seguida de la fórmula. Los ajustes salen del archivo de ecuación, si se da uno, o de los\n"
+    "valores por omisión del programa; las opciones prevalecen sobre ambos.\n"
     "\n"
     "Opciones:\n"
     "  --formula TEXTO       fórmula en x e y (por omisión \"(sin(x)+cos(y))/60\")\n"
@@ -38,8 +38,12 @@ constexpr const char* kHelp =
     "  -o ARCHIVO.png        imagen que se escribe (por omisión quelt.png, en la carpeta actual)\n"
     "                          ej.: -o silla.png\n"
     "  --save ARCHIVO.ecu    guarda estos ajustes, con la fórmula normalizada, en un archivo de ecuación;\n"
-    "                        sin -o no se escribe ninguna imagen; no se combina con --sweep\n"
+    "                        sin -o no se escribe ninguna imagen PNG; no se combina con --sweep\n"
     "                          ej.: --formula \"x*y/20\" --save silla.ecu\n"
+    "  --svg ARCHIVO.svg     escribe el mismo dibujo como imagen vectorial SVG: el fondo, las partes\n"
+    "                        visibles de las líneas de la malla y la etiqueta, como las exporta Quelt;\n"
+    "                        sin -o no se escribe ninguna imagen PNG; no se combina con --sweep\n"
+    "                          ej.: --formula \"x*y/20\" --hidden --svg silla.svg\n"
     "  --sweep ÁNGULO DESDE:HASTA:PASO\n"
     "                        una imagen por cada ángulo, para animaciones: ÁNGULO es rotation o\n"
     "                        inclination, y va de DESDE hacia HASTA de PASO en PASO grados enteros\n"
@@ -49,8 +53,9 @@ constexpr const char* kHelp =
     "  -h, --help            muestra esta ayuda\n"
     "\n"
     "Se escriben todos los archivos pedidos o ninguno: una imagen o un archivo que ya existe solo se\n"
-    "sustituye cuando todos los nuevos están escritos enteros. Una imagen no puede ir al archivo de\n"
-    "--save ni al archivo de ecuación que se dibuja; --save sí puede guardar sobre este último.\n"
+    "sustituye cuando todos los nuevos están escritos enteros. Una imagen (de -o o de --svg) no puede\n"
+    "ir al archivo de otra, al de --save ni al archivo de ecuación que se dibuja; --save sí puede\n"
+    "guardar sobre este último.\n"
     "\n"
     "Estado de salida: 0 si todo va bien; 2 si la fórmula tiene un error de sintaxis; 1 en los demás\n"
     "casos (opción no válida, archivo ilegible o dañado, imagen que no se puede escribir).\n"
@@ -58,6 +63,7 @@ constexpr const char* kHelp =
     "Ejemplos:\n"
     "  quelt-render --formula \"x*y/20\" --hidden --size 1024x768 -o silla.png\n"
     "  quelt-render silla.ecu --label none --size 320x240 -o miniatura.png\n"
+    "  quelt-render silla.ecu -o silla.png --svg silla.svg\n"
     "  quelt-render silla.ecu --sweep inclination 90:0:-5 -o silla%02d.png\n";
 
 constexpr const char* kErrorPrefix = "quelt-render: ";
@@ -78,6 +84,8 @@ constexpr const char* kOutOfMemory = "no hay memoria para una imagen de %1x%2 p�
 
 // Files that would overwrite each other, refused before anything is written.
 constexpr const char* kOutputIsSaveFile = "-o y --save nombran el mismo archivo: «%1» y «%2».";
+constexpr const char* kOutputIsSvgFile = "-o y --svg nombran el mismo archivo: «%1» y «%2».";
+constexpr const char* kSvgIsSaveFile = "--svg y --save nombran el mismo archivo: «%1» y «%2».";
 constexpr const char* kOutputIsInput =
     "la imagen «%1» sustituiría al archivo de ecuación que se dibuja, «%2».";
 
@@ -95,6 +103,7 @@ constexpr const char* kBadFramePattern =
     "con --sweep, el nombre de -o lleva un solo %d (o %3d, %03d...) donde va el ángulo, y ningún otro %"
     " que no sea %%: «%1».";
 constexpr const char* kSweepWithSave = "--sweep no se combina con --save: guarde los ajustes en otra orden.";
+constexpr const char* kSweepWithSvg = "--sweep no se combina con --svg: escriba la imagen SVG en otra orden.";
 constexpr const char* kSweepWithAngle = "--sweep %1 ya da el ángulo de cada imagen: sobra --%1.";
 
 } // namespace RenderTexts

@@ -23,6 +23,8 @@
 #include "settings/EquationFileRead.h"
 #include "tools/FramePattern.h"
 #include "tools/RenderOptions.h"
+#include "vector/SvgDocument.h"
+#include "vector/VectorDC.h"
 
 namespace {
 
@@ -36,20 +38,26 @@ int Fail(const std::string& message, int status = kExitFailure)
     return status;
 }
 
-// What one run writes: the pictures, one for each angle of a sweep, then the equation file.
+// What one run writes: the pictures, one for each angle of a sweep, then the SVG picture, then the
+// equation file.
 struct RenderPlan
 {
     std::vector<std::string> pictures;
     std::vector<int> angles; // one for each picture of a sweep; empty otherwise
+    std::string svgFile;     // empty when none is written
     std::string saveFile;    // empty when none is written
 
     std::vector<std::string> Files() const
     {
         std::vector<std::string> files = pictures;
+        if (!svgFile.empty())
+            files.push_back(svgFile);
         if (!saveFile.empty())
             files.push_back(saveFile);
         return files;
     }
+    std::size_t SvgIndex() const { return pictures.size(); }
+    std::size_t SaveIndex() const { return pictures.size() + (svgFile.empty() ? 0 : 1); }
 };
 
 bool PlanSweep(const RenderOptions& options, RenderPlan& plan, std::string& error)
@@ -58,6 +66,10 @@ bool PlanSweep(const RenderOptions& options, RenderPlan& plan, std::string& erro
     const bool rotation = sweep.angle == SweptAngle::Rotation;
     if (!options.saveFile.empty()) {
         error = RenderTexts::kSweepWithSave;
+        return false;
+    }
+    if (!options.svgFile.empty()) {
+        error = RenderTexts::kSweepWithSvg;
         return false;
     }
     if (rotation ? options.rotation.has_value() : options.inclination.has_value()) {
@@ -87,17 +99,32 @@ bool PlanFiles(const RenderOptions& options, RenderPlan& plan, std::string& erro
     if (options.sweep) {
         if (!PlanSweep(options, plan, error))
             return false;
-    } else if (!options.output.empty() || options.saveFile.empty()) {
+    } else if (!options.output.empty() || (options.saveFile.empty() && options.svgFile.empty())) {
         plan.pictures.push_back(options.output.empty() ? kDefaultOutput : options.output);
     }
+    plan.svgFile = options.svgFile;
     plan.saveFile = options.saveFile;
     for (const std::string& picture : plan.pictures) {
         if (!plan.saveFile.empty() && NameSameFile(picture, plan.saveFile)) {
             error = FormatText(RenderTexts::kOutputIsSaveFile, {picture, plan.saveFile});
             return false;
         }
+        if (!plan.svgFile.empty() && NameSameFile(picture, plan.svgFile)) {
+            error = FormatText(RenderTexts::kOutputIsSvgFile, {picture, plan.svgFile});
+            return false;
+        }
         if (!options.equationFile.empty() && NameSameFile(picture, options.equationFile)) {
             error = FormatText(RenderTexts::kOutputIsInput, {picture, options.equationFile});
+            return false;
+        }
+    }
+    if (!plan.svgFile.empty()) {
+        if (!plan.saveFile.empty() && NameSameFile(plan.svgFile, plan.saveFile)) {
+            error = FormatText(RenderTexts::kSvgIsSaveFile, {plan.svgFile, plan.saveFile});
+            return false;
+        }
+        if (!options.equationFile.empty() && NameSameFile(plan.svgFile, options.equationFile)) {
+            error = FormatText(RenderTexts::kOutputIsInput, {plan.svgFile, options.equationFile});
             return false;
         }
     }
@@ -109,6 +136,8 @@ std::string WriteFailureMessage(const RenderPlan& plan, const WriteError& error)
     const std::string reason = WriteErrorReason(error);
     if (error.index < plan.pictures.size())
         return FormatText(RenderTexts::kCannotWriteImage, {plan.pictures[error.index], reason});
+    if (!plan.svgFile.empty() && error.index == plan.SvgIndex())
+        return FormatText(RenderTexts::kCannotWriteImage, {plan.svgFile, reason});
     return FormatText(Messages::kFileCannotWrite, {plan.saveFile, reason});
 }
 
@@ -117,8 +146,8 @@ int OutOfMemory(const RenderOptions& options)
     return Fail(FormatText(RenderTexts::kOutOfMemory, {std::to_string(options.width), std::to_string(options.height)}));
 }
 
-// Draws and encodes each picture and stages it in the batch, then the equation file; commits them
-// all once every one is staged.
+// Draws and encodes each picture and stages it in the batch, then the SVG picture and the equation
+// file; commits them all once every one is staged.
 int WriteFiles(const RenderOptions& options, const RenderPlan& plan, PlotSettings& settings)
 {
     FileBatch batch;
@@ -126,25 +155,36 @@ int WriteFiles(const RenderOptions& options, const RenderPlan& plan, PlotSetting
     if (!batch.Examine(plan.Files(), error))
         return Fail(WriteFailureMessage(plan, error));
 
-    PixelBuffer picture(options.width, options.height);
-    if (picture.Empty())
-        return OutOfMemory(options);
-    RasterDC dc(picture);
-    std::string png;
-    for (std::size_t i = 0; i < plan.pictures.size(); ++i) {
-        if (options.sweep)
-            (options.sweep->angle == SweptAngle::Rotation ? settings.rotation : settings.inclination) = plan.angles[i];
-        const FormulaText normalised =
-            DrawPlotPicture(dc, CSize{options.width, options.height}, settings, options.labelCorner);
-        SetFormula(settings, normalised.data());
-        if (!EncodePng(picture, png))
+    const CSize size{options.width, options.height};
+    if (!plan.pictures.empty()) {
+        PixelBuffer picture(options.width, options.height);
+        if (picture.Empty())
             return OutOfMemory(options);
-        if (!batch.Stage(i, png, error))
+        RasterDC dc(picture);
+        std::string png;
+        for (std::size_t i = 0; i < plan.pictures.size(); ++i) {
+            if (options.sweep)
+                (options.sweep->angle == SweptAngle::Rotation ? settings.rotation : settings.inclination) =
+                    plan.angles[i];
+            const FormulaText normalised = DrawPlotPicture(dc, size, settings, options.labelCorner);
+            SetFormula(settings, normalised.data());
+            if (!EncodePng(picture, png))
+                return OutOfMemory(options);
+            if (!batch.Stage(i, png, error))
+                return Fail(WriteFailureMessage(plan, error));
+        }
+    }
+    // The same drawing recorded as lines: what the window's SVG export writes.
+    if (!plan.svgFile.empty()) {
+        VectorDC lines(options.width, options.height);
+        const FormulaText normalised = DrawPlotPicture(lines, size, settings, options.labelCorner);
+        SetFormula(settings, normalised.data());
+        if (!batch.Stage(plan.SvgIndex(), SvgDocument(lines.TakePicture()), error))
             return Fail(WriteFailureMessage(plan, error));
     }
     // Saved after drawing, so the file holds the formula as the plot normalised it.
     if (!plan.saveFile.empty()) {
-        if (plan.pictures.empty()) {
+        if (plan.pictures.empty() && plan.svgFile.empty()) {
             // Compiling normalises the text, as drawing would have.
             FormulaText formula = ToFormula(settings.formula);
             CEvaluator().Evaluate(formula.data(), 0.0, 0.0);
@@ -153,7 +193,7 @@ int WriteFiles(const RenderOptions& options, const RenderPlan& plan, PlotSetting
         unsigned char record[kEquationRecordSize];
         EncodeEquationRecord(settings, record);
         const std::string_view bytes(reinterpret_cast<const char*>(record), sizeof record);
-        if (!batch.Stage(plan.pictures.size(), bytes, error))
+        if (!batch.Stage(plan.SaveIndex(), bytes, error))
             return Fail(WriteFailureMessage(plan, error));
     }
     if (!batch.Commit(error))

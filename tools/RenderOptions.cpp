@@ -20,7 +20,7 @@ constexpr OptionName kOptions[] = {
     {"--help", 0},       {"-h", 0},        {"--hidden", 0}, {"--no-hidden", 0}, {"--level", 0},
     {"--no-level", 0},   {"--formula", 1}, {"--rotation", 1}, {"--inclination", 1}, {"--background", 1},
     {"--line", 1},       {"--label", 1},   {"--size", 1},   {"-o", 1},          {"--save", 1},
-    {"--sweep", 2},
+    {"--svg", 1},        {"--sweep", 2},
 };
 
 const OptionName* FindOption(const std::string& name)
@@ -233,11 +233,13 @@ bool ParseRenderOptions(const std::vector<std::string>& arguments, RenderOptions
             ok = ParseSweep(value, values[1], options.sweep, error);
         else if (name == "-o")
             options.output = value;
+        else if (name == "--svg")
+            options.svgFile = value;
         else
             options.saveFile = value;
         if (!ok)
             return false;
-        if ((name == "-o" || name == "--save") && value.empty()) {
+        if ((name == "-o" || name == "--save" || name == "--svg") && value.empty()) {
             error = FormatText(RenderTexts::kMissingValue, {name});
             return false;
         }

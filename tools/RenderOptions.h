@@ -26,6 +26,7 @@ struct RenderOptions
     int height = 600;
     std::string output;   // empty when -o is not given
     std::string saveFile; // empty when --save is not given
+    std::string svgFile;  // empty when --svg is not given
     std::optional<AngleSweep> sweep;
 };
 

@@ -109,6 +109,26 @@ private slots:
         QCOMPARE(lines, shown.view.ClientImage());
     }
 
+    // Turned with the arrow keys, the window draws the new angles with the label where the dialog put
+    // it, and the lines follow.
+    void turnedWithTheKeys()
+    {
+        ScriptedUiHooks hooks;
+        ShownView shown(hooks);
+        QVERIFY(shown.Drawn());
+        hooks.dialogSteps.push_back(Enter({"x*y/20", "60", "30", 2, CPlotParamsDialog::IDOK}));
+        shown.view.OnPlot();
+        const QImage before = shown.view.ClientImage();
+        shown.view.setFocus();
+        QTest::keyClick(&shown.view, Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClick(&shown.view, Qt::Key_Up);
+        QCOMPARE(shown.view.Settings().rotation, 35);
+        QCOMPARE(shown.view.Settings().inclination, 61);
+        QTRY_VERIFY(shown.view.ClientImage() != before);
+        QCOMPARE(PaintedLines(shown.view, shown.view.Settings(), LabelCorner::BottomLeft, kClientSize),
+                 shown.view.ClientImage());
+    }
+
     // Before its first paint a window's lines are those its first paint will draw.
     void beforeTheFirstPaint()
     {

@@ -1,6 +1,6 @@
 // A plot window on a screen of pixel ratio 2: the surface is drawn at the window's device pixels, not
 // enlarged from a picture of half the size, and the label is enlarged to keep its size on screen.
-// Printing draws as it does at ratio 1.
+// Printing and export take the window's device pixels, label and all.
 
 #include <QtTest>
 
@@ -10,6 +10,7 @@
 #include "plot/RasterDC.h"
 #include "tests/support/DialogScript.h"
 #include "tests/support/LiveViewHost.h"
+#include "tests/support/MeshRuns.h"
 
 using namespace DocviewTest;
 
@@ -73,7 +74,7 @@ class PlotViewHiDpiTest : public QObject
 private slots:
     void windowDrawsAtDevicePixels();
     void turnedSurfaceDrawsAtDevicePixels();
-    void printingDrawsAsAtRatioOne();
+    void printingTakesTheDevicePixels();
 };
 
 void PlotViewHiDpiTest::windowDrawsAtDevicePixels()
@@ -108,14 +109,35 @@ void PlotViewHiDpiTest::turnedSurfaceDrawsAtDevicePixels()
     QTRY_COMPARE(Differences(shown.OnScreen(), shown.view->Settings(), LabelCorner::TopLeft), QString());
 }
 
-void PlotViewHiDpiTest::printingDrawsAsAtRatioOne()
+// The lines that printing scales to the page and the SVG export holds are those of the window's
+// device pixels, with the label enlarged as on screen; the PNG export is those pixels.
+void PlotViewHiDpiTest::printingTakesTheDevicePixels()
 {
     ScriptedUiHooks hooks;
     LiveViewHost shown(hooks, kClientSize);
     QVERIFY(shown.Drawn());
-    const QSize page(500, 700);
-    QCOMPARE(shown.view->RenderImage(page.width(), page.height()).convertToFormat(QImage::Format_RGB32),
-             Picture(shown.view->Settings(), page, LabelCorner::BottomRight));
+    QImage window = shown.view->ClientImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(window.size(), kDeviceSize);
+    window.setDevicePixelRatio(1.0); // compared pixel for pixel
+
+    const VectorPicture lines = shown.view->PictureLines();
+    QCOMPARE(QSize(lines.size.cx, lines.size.cy), kDeviceSize);
+    const auto* label = std::get_if<VectorText>(&lines.elements.back());
+    QVERIFY(label);
+    QCOMPARE(label->textScale, double(kRatio));
+    MeshRuns::SegmentLogDC segments(kDeviceSize.width(), kDeviceSize.height());
+    segments.SetTextScale(kRatio);
+    DrawPlotPicture(segments, CSize{kDeviceSize.width(), kDeviceSize.height()}, shown.view->Settings(),
+                    LabelCorner::BottomRight);
+    PixelBuffer painted;
+    const MeshRuns::Rebuilt rebuilt = MeshRuns::PaintPicture(lines, segments.segments, painted);
+    QVERIFY2(rebuilt.ok, rebuilt.fault.c_str());
+    QCOMPARE(ImageTakingOver(std::move(painted)), window);
+
+    QTemporaryDir folder;
+    const QString png = folder.filePath("ventana.png");
+    QVERIFY(shown.view->ExportImage(png, ImageFormat::Png));
+    QCOMPARE(QImage(png).convertToFormat(QImage::Format_RGB32), window);
 }
 
 int main(int argc, char** argv)

@@ -110,8 +110,8 @@ private slots:
         QVERIFY(linePixels > size.width());
     }
 
-    // On a page the picture is vector paths with a pen one screen pixel wide at the printer's
-    // resolution, scaled to the printable area's width or height, whichever it meets first.
+    // On a page the picture is vector paths, scaled to the printable area's width or height,
+    // whichever it meets first, with a pen one screen pixel (1/96 inch) wide on the page.
     void printsVectorsScaledToThePage_data()
     {
         QTest::addColumn<QSize>("size");
@@ -142,19 +142,46 @@ private slots:
         QVERIFY(content.count("\nS\n") > 200);
         QVERIFY(content.contains("BT")); // the label as text
 
-        // The lines' pens: square caps (2 J) and round joins (1 j).
-    static const QRegularExpression penWidth(QStringLiteral("([\\d.]+) w 2 J 1 j"));
-        int pens = 0;
-        for (auto it = penWidth.globalMatch(QString::fromLatin1(content)); it.hasNext(); ++pens)
-            QCOMPARE(it.next().captured(1).toDouble(), printer.resolution() / 96.0);
-        QVERIFY(pens > 200);
-
         const QSizeF page = printer.pageLayout().paintRectPixels(printer.resolution()).size();
         const double scale = qMin(page.width() / size.width(), page.height() / size.height());
+        // The lines' pens, square caps (2 J) and round joins (1 j), are as wide in the picture's
+        // pixels as 1/96 inch is in the printer's dots.
+        static const QRegularExpression penWidth(QStringLiteral("([\\d.]+) w 2 J 1 j"));
+        int pens = 0;
+        for (auto it = penWidth.globalMatch(QString::fromLatin1(content)); it.hasNext(); ++pens)
+            QVERIFY(qAbs(it.next().captured(1).toDouble() * scale - printer.resolution() / 96.0) < 0.01);
+        QVERIFY(pens > 200);
         const QRectF target = PrintedTarget(content);
         QVERIFY(qAbs(target.width() - size.width() * scale) < 0.5);
         QVERIFY(qAbs(target.height() - size.height() * scale) < 0.5);
         QVERIFY(qAbs(target.width() - page.width()) < 0.5 || qAbs(target.height() - page.height()) < 0.5);
+    }
+
+    // Whatever shows the page scales the lines with it: the print preview shows a page of printer
+    // dots shrunk to the screen, and its lines shrink alike instead of staying many dots wide.
+    void linesScaleWithWhatShowsThePage()
+    {
+        const QSize size(400, 300);
+        const PlotSettings settings = Settings("x*y/20", 1);
+        const VectorPicture picture = RecordPlotPicture(CSize{size.width(), size.height()}, settings, LabelCorner::None);
+        RasterDC raster(size.width(), size.height());
+        DrawPlotPicture(raster, CSize{size.width(), size.height()}, settings, LabelCorner::None);
+        int rasterLines = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                rasterLines += raster.Buffer().Pixel(x, y) != PixelOf(RGB(1, 2, 3));
+
+        QImage shown(size, QImage::Format_RGB32);
+        QPainter painter(&shown);
+        painter.scale(0.1, 0.1); // a page of ten dots to the screen's pixel
+        PaintVectorPicture(painter, picture, QRectF(0, 0, size.width() * 10.0, size.height() * 10.0), 10.0);
+        painter.end();
+        int shownLines = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                shownLines += shown.pixel(x, y) != qRgb(1, 2, 3);
+        QVERIFY2(shownLines < 2 * rasterLines, qPrintable(QStringLiteral("%1 against %2").arg(shownLines).arg(rasterLines)));
+        QVERIFY(shownLines > rasterLines / 2);
     }
 
     void emptyPictureGivesABlankPage()

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace SvgReader {
@@ -31,7 +32,7 @@ struct Element
 class Reader
 {
 public:
-    explicit Reader(const std::string& document) : m_text(document) {}
+    explicit Reader(std::string document) : m_text(std::move(document)) {}
 
     // The root element, or nullptr with error set.
     std::unique_ptr<Element> Read()
@@ -192,7 +193,7 @@ private:
         }
     }
 
-    const std::string& m_text;
+    const std::string m_text;
     std::size_t m_at = 0;
 };
 

@@ -247,11 +247,12 @@ void QueltRenderTest::helpDocumentsEveryOption()
     QCOMPARE(run.exitCode, 0);
     const char* options[] = {"--formula", "--rotation", "--inclination", "--hidden", "--no-hidden",
                              "--level",   "--no-level", "--background",  "--line",   "--label",
-                             "--size",    "-o",         "--save",        "--sweep",  "--help",   "quelt.png"};
+                             "--size",    "-o",         "--save",        "--svg",    "--sweep",  "--help",
+                             "quelt.png"};
     for (const char* option : options)
         QVERIFY2(run.out.contains(QLatin1String(option)), option);
     // An example under every option but --help.
-    QCOMPARE(run.out.count(QStringLiteral("ej.:")), 14);
+    QCOMPARE(run.out.count(QStringLiteral("ej.:")), 15);
 }
 
 void QueltRenderTest::defaultOutputInTheCurrentFolder()

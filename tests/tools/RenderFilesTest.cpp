@@ -95,6 +95,15 @@ void RenderFilesTest::filesThatWouldMeetAreRefusedFirst_data()
         << QStringList{"link:enlace.ecu:in.ecu"} << QStringList{"{dir}/enlace.ecu", "-o", "{dir}/in.ecu"} << input;
     QTest::newRow("-o is a hard link of the input")
         << QStringList{"hard:otro.png:in.ecu"} << QStringList{"{dir}/in.ecu", "-o", "{dir}/otro.png"} << input;
+    QTest::newRow("-o and --svg, one name") << QStringList{} << QStringList{"-o", "{dir}/x", "--svg", "{dir}/x"}
+                                            << QStringLiteral("-o y --svg nombran el mismo archivo");
+    QTest::newRow("--svg and --save, through a link")
+        << QStringList{"link:enlace:x"} << QStringList{"--svg", "{dir}/enlace", "--save", "{dir}/x"}
+        << QStringLiteral("--svg y --save nombran el mismo archivo");
+    QTest::newRow("--svg is the input") << QStringList{} << QStringList{"{dir}/in.ecu", "--svg", "{dir}/in.ecu"}
+                                        << input;
+    QTest::newRow("--svg is a hard link of the input")
+        << QStringList{"hard:otro.svg:in.ecu"} << QStringList{"{dir}/in.ecu", "--svg", "{dir}/otro.svg"} << input;
     QTest::newRow("a frame of a sweep is the input")
         << QStringList{"hard:f30.png:in.ecu"}
         << QStringList{"{dir}/in.ecu", "--sweep", "rotation", "0:90:30", "-o", "{dir}/f%d.png"} << input;
@@ -145,6 +154,12 @@ void RenderFilesTest::aFailingFileLeavesEveryFileAsItWas_data()
                                         << QString::fromUtf8(Messages::kWriteTargetIsFolder);
     QTest::newRow("a new picture and a failing --save")
         << QStringList{} << QStringList{"-o", "{dir}/new.png", "--save", "{dir}/no-existe/s.ecu"} << noFolder;
+    QTest::newRow("--svg cannot be staged after the picture was")
+        << QStringList{} << QStringList{"-o", "{dir}/old.png", "--svg", "{dir}/no-existe/s.svg"}
+        << QStringLiteral("no se puede escribir la imagen {dir}/no-existe/s.svg: ") + noFolder;
+    QTest::newRow("--save fails after the SVG picture was staged")
+        << QStringList{"folder:carpeta"} << QStringList{"--svg", "{dir}/old.png", "--save", "{dir}/carpeta"}
+        << QString::fromUtf8(Messages::kWriteTargetIsFolder);
     QTest::newRow("the picture fails, the old equation file stays")
         << QStringList{} << QStringList{"-o", "{dir}/no-existe/p.png", "--save", "{dir}/old.ecu"}
         << QStringLiteral("no se puede escribir la imagen ");
@@ -214,6 +229,8 @@ void RenderFilesTest::successPrintsNothing_data()
     QTest::newRow("no options") << QStringList{};
     QTest::newRow("picture and settings") << QStringList{"--hidden", "-o", "p.png", "--save", "p.ecu"};
     QTest::newRow("settings only") << QStringList{"--save", "p.ecu"};
+    QTest::newRow("SVG only") << QStringList{"--hidden", "--svg", "p.svg"};
+    QTest::newRow("picture, SVG and settings") << QStringList{"-o", "p.png", "--svg", "p.svg", "--save", "p.ecu"};
     QTest::newRow("sweep") << QStringList{"--sweep", "rotation", "0:20:10", "-o", "g%02d.png"};
 }
 

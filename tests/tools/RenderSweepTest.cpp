@@ -122,6 +122,8 @@ void RenderSweepTest::badSweepsWriteNothing_data()
                                         << badPattern;
     QTest::newRow("with --save") << QStringList{"--sweep", "rotation", "0:90:1", "--save", "a.ecu"} + pattern
                                  << QStringLiteral("no se combina con --save");
+    QTest::newRow("with --svg") << QStringList{"--sweep", "rotation", "0:90:1", "--svg", "a.svg"} + pattern
+                                << QStringLiteral("no se combina con --svg");
     QTest::newRow("with the swept angle") << QStringList{"--rotation", "5", "--sweep", "rotation", "0:90:1"} + pattern
                                           << QStringLiteral("sobra --rotation");
 }

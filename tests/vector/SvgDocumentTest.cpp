@@ -91,7 +91,7 @@ TEST(SvgDocument, LabelBoxIsTheWholeCell)
 
     VectorPicture enlarged = Labelled("Z=x", CRect{0, 0, 56, 32});
     std::get<VectorText>(enlarged.elements.back()).textScale = 2.0;
-    const std::string enlargedSvg = SvgDocument(enlarged); // the reader keeps a view of its text
+    const std::string enlargedSvg = SvgDocument(enlarged);
     SvgReader::Reader twice(enlargedSvg);
     const auto twiceRoot = twice.Read();
     ASSERT_NE(twiceRoot, nullptr);

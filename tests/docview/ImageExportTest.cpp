@@ -1,0 +1,226 @@
+// "Exportar imagen": the chooser, the name written, and the two files: the window's pixels as PNG
+// and its visible lines as SVG. Failures are shown and leave what was there.
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "docview/CMyQueltDoc.h"
+#include "docview/CMyQueltView.h"
+#include "docview/ImageExport.h"
+#include "image/PngEncoder.h"
+#include "platform/PixelImage.h"
+#include "plot/RasterDC.h"
+#include "tests/support/DialogScript.h"
+#include "tests/support/MeshRuns.h"
+#include "tests/support/SvgPicture.h"
+#include "vector/SvgDocument.h"
+
+using namespace DocviewTest;
+
+Q_DECLARE_METATYPE(ImageFormat)
+
+namespace {
+
+const QSize kClientSize(380, 260);
+
+struct ShownView
+{
+    CMyQueltDoc doc;
+    CMyQueltView view;
+
+    explicit ShownView(UiHooks& hooks) : view(&doc, hooks)
+    {
+        doc.OnNewDocument();
+        view.OnInitialUpdate();
+        view.resize(kClientSize);
+        view.show();
+    }
+
+    bool Drawn()
+    {
+        return QTest::qWaitForWindowExposed(&view) && QTest::qWaitFor([this] { return !view.ClientImage().isNull(); });
+    }
+};
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A plot with hidden lines, new angles and the label at the top right, as the dialog leaves it.
+void PlotSaddle(ShownView& shown, ScriptedUiHooks& hooks)
+{
+    hooks.dialogSteps.push_back([](QDialog& dialog) {
+        Button(dialog, CPlotParamsDialog::IDC_HIDDEN_LINES)->setChecked(true);
+        Enter({"x*y/20", "55", "35", 1, CPlotParamsDialog::IDOK})(dialog);
+    });
+    shown.view.OnPlot();
+}
+
+} // namespace
+
+class ImageExportTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    void targetOfTheChoice_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<ImageFormat>("format");
+        QTest::newRow("png, no extension") << "/d/silla" << 0 << "/d/silla.png" << ImageFormat::Png;
+        QTest::newRow("svg, no extension") << "/d/silla" << 1 << "/d/silla.svg" << ImageFormat::Svg;
+        QTest::newRow("png named, svg shown") << "/d/silla.PNG" << 1 << "/d/silla.PNG" << ImageFormat::Png;
+        QTest::newRow("svg named, png shown") << "/d/silla.svg" << 0 << "/d/silla.svg" << ImageFormat::Svg;
+        QTest::newRow("other extension keeps the name") << "/d/silla.v2" << 1 << "/d/silla.v2" << ImageFormat::Svg;
+        QTest::newRow("dot in the folder only") << "/d/con.punto/silla" << 1 << "/d/con.punto/silla.svg"
+                                                << ImageFormat::Svg;
+        QTest::newRow("hidden name") << "/d/.svg" << 0 << "/d/.svg.png" << ImageFormat::Png;
+    }
+
+    void targetOfTheChoice()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(int, filter);
+        QFETCH(QString, path);
+        QFETCH(ImageFormat, format);
+        const ExportTarget target = ExportTargetOf(chosen, filter);
+        QCOMPARE(target.path, path);
+        QCOMPARE(target.format, format);
+    }
+
+    // The chooser saves, is titled and offers both types in Spanish; the name gets the chosen type's
+    // extension, and that type is written.
+    void commandAsksAndAddsTheExtension_data()
+    {
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("png") << 0 << "elegida.png";
+        QTest::newRow("svg") << 1 << "elegida.svg";
+    }
+
+    void commandAsksAndAddsTheExtension()
+    {
+        QFETCH(int, filter);
+        QFETCH(QString, written);
+        ScriptedUiHooks hooks;
+        ShownView shown(hooks);
+        QVERIFY(shown.Drawn());
+        const QString folder = m_dir.filePath(QString::number(filter));
+        QVERIFY(QDir().mkpath(folder));
+        hooks.fileAnswers.push_back(folder + "/elegida");
+        hooks.filterAnswers.push_back(filter);
+        shown.view.OnFileExportImage();
+
+        QCOMPARE(hooks.fileRequests.size(), 1);
+        const FileChooserRequest& request = hooks.fileRequests.constFirst();
+        QVERIFY(request.save);
+        QCOMPARE(request.title, QStringLiteral("Exportar imagen"));
+        QCOMPARE(QtFileFilter(request.filter),
+                 QStringLiteral("Imágenes PNG (*.png);;Imágenes vectoriales SVG (*.svg)"));
+        QVERIFY(request.chosenFilter);
+        QVERIFY(hooks.messages.isEmpty());
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList({written}));
+        const QByteArray bytes = ReadBytes(folder + "/" + written);
+        QCOMPARE(bytes.startsWith("\x89PNG"), filter == 0);
+        QCOMPARE(bytes.startsWith("<?xml"), filter == 1);
+
+        // Cancelling writes nothing and says nothing.
+        shown.view.OnFileExportImage();
+        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 1);
+        QVERIFY(hooks.messages.isEmpty());
+    }
+
+    // The PNG file is the window's pixels, encoded by the renderer's own encoder.
+    void pngIsTheWindowsPixels()
+    {
+        ScriptedUiHooks hooks;
+        ShownView shown(hooks);
+        QVERIFY(shown.Drawn());
+        PlotSaddle(shown, hooks);
+        const QString path = m_dir.filePath("ventana.png");
+        QVERIFY(shown.view.ExportImage(path, ImageFormat::Png));
+        const QImage read(path);
+        QCOMPARE(read.convertToFormat(QImage::Format_RGB32), shown.view.ClientImage());
+
+        PixelBuffer drawn(kClientSize.width(), kClientSize.height());
+        RasterDC dc(drawn);
+        DrawPlotPicture(dc, CSize{kClientSize.width(), kClientSize.height()}, shown.view.Settings(),
+                        LabelCorner::TopRight);
+        std::string expected;
+        QVERIFY(EncodePng(drawn, expected));
+        QCOMPARE(ReadBytes(path), QByteArray::fromStdString(expected));
+    }
+
+    // The SVG file holds the window's visible lines: read back, each run lies on a segment of the
+    // mesh, and walked along it they give the window's pixels exactly.
+    void svgIsTheWindowsLines()
+    {
+        ScriptedUiHooks hooks;
+        ShownView shown(hooks);
+        QVERIFY(shown.Drawn());
+        PlotSaddle(shown, hooks);
+        const QString path = m_dir.filePath("ventana.svg");
+        QVERIFY(shown.view.ExportImage(path, ImageFormat::Svg));
+        const QByteArray bytes = ReadBytes(path);
+        QCOMPARE(bytes, QByteArray::fromStdString(SvgDocument(shown.view.PictureLines())));
+
+        VectorPicture read;
+        std::string error;
+        QVERIFY2(SvgPicture::Read(bytes.toStdString(), read, error), error.c_str());
+        QCOMPARE(read.size.cx, kClientSize.width());
+        MeshRuns::SegmentLogDC segments(kClientSize.width(), kClientSize.height());
+        DrawPlotPicture(segments, CSize{kClientSize.width(), kClientSize.height()}, shown.view.Settings(),
+                        LabelCorner::TopRight);
+        PixelBuffer painted;
+        const MeshRuns::Rebuilt rebuilt = MeshRuns::PaintPicture(read, segments.segments, painted);
+        QVERIFY2(rebuilt.ok, rebuilt.fault.c_str());
+        QVERIFY(rebuilt.runs > 500);
+        QCOMPARE(ImageTakingOver(std::move(painted)), shown.view.ClientImage());
+    }
+
+    // A name that cannot be written is reported with the system's reason or why it was refused, and
+    // what was there stays.
+    void failuresAreShownAndLeaveTheOldFile_data()
+    {
+        QTest::addColumn<ImageFormat>("format");
+        QTest::newRow("png") << ImageFormat::Png;
+        QTest::newRow("svg") << ImageFormat::Svg;
+    }
+
+    void failuresAreShownAndLeaveTheOldFile()
+    {
+        QFETCH(ImageFormat, format);
+        ScriptedUiHooks hooks;
+        ShownView shown(hooks);
+        QVERIFY(shown.Drawn());
+
+        const QString folder = m_dir.filePath("carpeta.png");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(!shown.view.ExportImage(folder, format));
+        QCOMPARE(hooks.messages, QStringList({"No se puede guardar el archivo " + folder
+                                              + ": es una carpeta, no un archivo normal"}));
+        QVERIFY(QFileInfo(folder).isDir());
+
+        const QString missing = m_dir.filePath("no/existe/imagen.svg");
+        QVERIFY(!shown.view.ExportImage(missing, format));
+        QCOMPARE(hooks.messages.size(), 2);
+        QVERIFY(hooks.messages.at(1).startsWith("No se puede guardar el archivo " + missing + ": "));
+        QVERIFY(hooks.messages.at(1).size() > QString("No se puede guardar el archivo " + missing + ": ").size());
+        QVERIFY(!QFile::exists(missing));
+    }
+};
+
+QTEST_MAIN(ImageExportTest)
+#include "ImageExportTest.moc"
