@@ -14,6 +14,7 @@
 #include "platform/PixelImage.h"
 #include "plot/RasterDC.h"
 #include "tests/support/DialogScript.h"
+#include "tests/support/ShownView.h"
 #include "tests/support/MeshRuns.h"
 #include "tests/support/SvgPicture.h"
 #include "vector/SvgDocument.h"
@@ -25,25 +26,6 @@ Q_DECLARE_METATYPE(ImageFormat)
 namespace {
 
 const QSize kClientSize(380, 260);
-
-struct ShownView
-{
-    CMyQueltDoc doc;
-    CMyQueltView view;
-
-    explicit ShownView(UiHooks& hooks) : view(&doc, hooks)
-    {
-        doc.OnNewDocument();
-        view.OnInitialUpdate();
-        view.resize(kClientSize);
-        view.show();
-    }
-
-    bool Drawn()
-    {
-        return QTest::qWaitForWindowExposed(&view) && QTest::qWaitFor([this] { return !view.ClientImage().isNull(); });
-    }
-};
 
 QByteArray ReadBytes(const QString& path)
 {
@@ -115,7 +97,7 @@ private slots:
         QFETCH(int, filter);
         QFETCH(QString, written);
         ScriptedUiHooks hooks;
-        ShownView shown(hooks);
+        ShownView shown(hooks, kClientSize);
         QVERIFY(shown.Drawn());
         const QString folder = m_dir.filePath(QString::number(filter));
         QVERIFY(QDir().mkpath(folder));
@@ -146,7 +128,7 @@ private slots:
     void pngIsTheWindowsPixels()
     {
         ScriptedUiHooks hooks;
-        ShownView shown(hooks);
+        ShownView shown(hooks, kClientSize);
         QVERIFY(shown.Drawn());
         PlotSaddle(shown, hooks);
         const QString path = m_dir.filePath("ventana.png");
@@ -168,7 +150,7 @@ private slots:
     void svgIsTheWindowsLines()
     {
         ScriptedUiHooks hooks;
-        ShownView shown(hooks);
+        ShownView shown(hooks, kClientSize);
         QVERIFY(shown.Drawn());
         PlotSaddle(shown, hooks);
         const QString path = m_dir.filePath("ventana.svg");
@@ -203,7 +185,7 @@ private slots:
     {
         QFETCH(ImageFormat, format);
         ScriptedUiHooks hooks;
-        ShownView shown(hooks);
+        ShownView shown(hooks, kClientSize);
         QVERIFY(shown.Drawn());
 
         const QString folder = m_dir.filePath("carpeta.png");

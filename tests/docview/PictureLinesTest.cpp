@@ -7,6 +7,7 @@
 #include "docview/CMyQueltView.h"
 #include "platform/PixelImage.h"
 #include "tests/support/DialogScript.h"
+#include "tests/support/ShownView.h"
 #include "tests/support/MeshRuns.h"
 
 using namespace DocviewTest;
@@ -14,25 +15,6 @@ using namespace DocviewTest;
 namespace {
 
 const QSize kClientSize(360, 280);
-
-struct ShownView
-{
-    CMyQueltDoc doc;
-    CMyQueltView view;
-
-    explicit ShownView(UiHooks& hooks) : view(&doc, hooks)
-    {
-        doc.OnNewDocument();
-        view.OnInitialUpdate();
-        view.resize(kClientSize);
-        view.show();
-    }
-
-    bool Drawn()
-    {
-        return QTest::qWaitForWindowExposed(&view) && QTest::qWaitFor([this] { return !view.ClientImage().isNull(); });
-    }
-};
 
 // The view's lines, each run walked along the segment it lies on in a drawing of the given settings,
 // and painted with the fills and the label.
@@ -62,7 +44,7 @@ private slots:
     void newWindow()
     {
         ScriptedUiHooks hooks;
-        ShownView shown(hooks);
+        ShownView shown(hooks, kClientSize);
         QVERIFY(shown.Drawn());
         const QImage lines = PaintedLines(shown.view, shown.view.Settings(), LabelCorner::BottomRight, kClientSize);
         QVERIFY(!lines.isNull());
@@ -73,7 +55,7 @@ private slots:
     void acceptedDialog()
     {
         ScriptedUiHooks hooks;
-        ShownView shown(hooks);
+        ShownView shown(hooks, kClientSize);
         QVERIFY(shown.Drawn());
         hooks.dialogSteps.push_back([](QDialog& dialog) {
             Button(dialog, CPlotParamsDialog::IDC_HIDDEN_LINES)->setChecked(true);
@@ -97,7 +79,7 @@ private slots:
     void cancelledDialogWithTypedAngles()
     {
         ScriptedUiHooks hooks;
-        ShownView shown(hooks);
+        ShownView shown(hooks, kClientSize);
         QVERIFY(shown.Drawn());
         hooks.dialogSteps.push_back(Enter({"5*/3", "10", "80", -1, CPlotParamsDialog::IDOK}));
         hooks.dialogSteps.push_back(Press(CPlotParamsDialog::IDCANCEL));
@@ -114,7 +96,7 @@ private slots:
     void turnedWithTheKeys()
     {
         ScriptedUiHooks hooks;
-        ShownView shown(hooks);
+        ShownView shown(hooks, kClientSize);
         QVERIFY(shown.Drawn());
         hooks.dialogSteps.push_back(Enter({"x*y/20", "60", "30", 2, CPlotParamsDialog::IDOK}));
         shown.view.OnPlot();

@@ -6,6 +6,7 @@
 #include "docview/CMyQueltView.h"
 #include "res/Messages.h"
 #include "tests/support/DialogScript.h"
+#include "tests/support/ShownView.h"
 #include "tests/support/LabelFinder.h"
 
 using namespace DocviewTest;
@@ -19,27 +20,6 @@ const QSize kClientSize(360, 280);
 // Passes the syntax check and is exactly 90 characters long.
 const QByteArray kLongestFormula =
     "sin(x+y)/2+cos(x-y)/3+(x*y)/400+(x+1)/50+(y+2)/60+tanh(x/4)+abs(y/9)-seno(y)*coseno(x)/200";
-
-// A new window of a new document, shown and painted once (its first paint clears the redraw flag).
-struct ShownView
-{
-    CMyQueltDoc doc;
-    CMyQueltView view;
-
-    explicit ShownView(UiHooks& hooks)
-        : view(&doc, hooks)
-    {
-        doc.OnNewDocument();
-        view.OnInitialUpdate();
-        view.resize(kClientSize);
-        view.show();
-    }
-
-    bool Drawn()
-    {
-        return QTest::qWaitForWindowExposed(&view) && QTest::qWaitFor([this] { return !view.ClientImage().isNull(); });
-    }
-};
 
 QByteArray Formula(const CMyQueltView& view)
 {
@@ -73,7 +53,7 @@ private slots:
 void PlotViewTest::newViewDrawsDefaultsWithoutDialog()
 {
     ScriptedUiHooks hooks;
-    ShownView shown(hooks);
+    ShownView shown(hooks, kClientSize);
     QVERIFY(shown.Drawn());
 
     QCOMPARE(hooks.unscriptedDialogs, 0);
@@ -142,7 +122,7 @@ void PlotViewTest::dialogLoop()
     QFETCH(int, corner);
 
     ScriptedUiHooks hooks;
-    ShownView shown(hooks);
+    ShownView shown(hooks, kClientSize);
     QVERIFY(shown.Drawn());
     for (const Entries& entries : showings)
         hooks.dialogSteps.push_back(Enter(entries));
@@ -183,7 +163,7 @@ void PlotViewTest::syntaxMessages()
     QVERIFY(!message.isEmpty());
 
     ScriptedUiHooks hooks;
-    ShownView shown(hooks);
+    ShownView shown(hooks, kClientSize);
     QVERIFY(shown.Drawn());
     hooks.dialogSteps.push_back(Enter({formula, "45", "45", -1, CPlotParamsDialog::IDOK}));
     hooks.dialogSteps.push_back(Press(CPlotParamsDialog::IDCANCEL));
@@ -197,7 +177,7 @@ void PlotViewTest::syntaxMessages()
 void PlotViewTest::rejectedFormulaReopensWithSameEntries()
 {
     ScriptedUiHooks hooks;
-    ShownView shown(hooks);
+    ShownView shown(hooks, kClientSize);
     QVERIFY(shown.Drawn());
     hooks.dialogSteps.push_back([](QDialog& dialog) {
         Edit(dialog, CPlotParamsDialog::IDC_FORMULA)->setText("x+3(y+2)");
@@ -232,7 +212,7 @@ void PlotViewTest::rejectedFormulaReopensWithSameEntries()
 void PlotViewTest::coloursReachViewOnlyWhenAccepted()
 {
     ScriptedUiHooks hooks;
-    ShownView shown(hooks);
+    ShownView shown(hooks, kClientSize);
     QVERIFY(shown.Drawn());
     const COLORREF before = shown.view.Settings().background;
     const COLORREF blue = RGB(0, 0, 200);
@@ -272,7 +252,7 @@ void PlotViewTest::cancelDrawsWithAnglesOfLastExchange()
     // After a rejected entry the dialog holds the typed angles; "&Cancelar" then draws with them
     // while the view keeps its own.
     ScriptedUiHooks hooks;
-    ShownView shown(hooks);
+    ShownView shown(hooks, kClientSize);
     QVERIFY(shown.Drawn());
     hooks.dialogSteps.push_back(Enter({"5*/3", "10", "80", -1, CPlotParamsDialog::IDOK}));
     hooks.dialogSteps.push_back(Press(CPlotParamsDialog::IDCANCEL));
@@ -289,7 +269,7 @@ void PlotViewTest::cancelDrawsWithAnglesOfLastExchange()
 void PlotViewTest::repaintWhileDialogOpenDrawsStoredSettings()
 {
     ScriptedUiHooks hooks;
-    ShownView shown(hooks);
+    ShownView shown(hooks, kClientSize);
     QVERIFY(shown.Drawn());
     hooks.dialogSteps.push_back(Enter({"x*y/30", "20", "70", 0, CPlotParamsDialog::IDOK}));
     shown.view.OnPlot();
@@ -314,7 +294,7 @@ void PlotViewTest::repaintWhileDialogOpenDrawsStoredSettings()
 void PlotViewTest::repaintWhileMessageOpenDrawsStoredSettings()
 {
     ScriptedUiHooks hooks;
-    ShownView shown(hooks);
+    ShownView shown(hooks, kClientSize);
     QVERIFY(shown.Drawn());
     int cornerDuringMessage = -3;
     hooks.whileMessage = [&](const QString&) {
@@ -334,7 +314,7 @@ void PlotViewTest::repaintWhileMessageOpenDrawsStoredSettings()
 void PlotViewTest::repaintAfterEmptyEntryDrawsTheOldFormula()
 {
     ScriptedUiHooks hooks;
-    ShownView shown(hooks);
+    ShownView shown(hooks, kClientSize);
     QVERIFY(shown.Drawn());
     QByteArray formulaWhileReopened;
     int cornerWhileReopened = -3;
@@ -356,7 +336,7 @@ void PlotViewTest::repaintAfterEmptyEntryDrawsTheOldFormula()
 void PlotViewTest::resizeRedrawsInRedrawForm()
 {
     ScriptedUiHooks hooks;
-    ShownView shown(hooks);
+    ShownView shown(hooks, kClientSize);
     QVERIFY(shown.Drawn());
     hooks.dialogSteps.push_back(Enter({"x*y/30", "20", "70", 0, CPlotParamsDialog::IDOK}));
     shown.view.OnPlot();
@@ -374,7 +354,7 @@ void PlotViewTest::resizeRedrawsInRedrawForm()
 void PlotViewTest::minimisedWindowIsNotDrawn()
 {
     ScriptedUiHooks hooks;
-    ShownView shown(hooks);
+    ShownView shown(hooks, kClientSize);
     QVERIFY(shown.Drawn());
     hooks.dialogSteps.push_back(Enter({"x*y/30", "20", "70", 0, CPlotParamsDialog::IDOK}));
     shown.view.OnPlot();
@@ -393,7 +373,7 @@ void PlotViewTest::minimisedWindowIsNotDrawn()
 void PlotViewTest::rightClickOpensDialog()
 {
     ScriptedUiHooks hooks;
-    ShownView shown(hooks);
+    ShownView shown(hooks, kClientSize);
     QVERIFY(shown.Drawn());
     QString shownFormula;
     hooks.dialogSteps.push_back([&](QDialog& dialog) {
@@ -412,7 +392,7 @@ void PlotViewTest::rightClickOpensDialog()
 void PlotViewTest::secondViewStartsFromDocumentDefaults()
 {
     ScriptedUiHooks hooks;
-    ShownView shown(hooks);
+    ShownView shown(hooks, kClientSize);
     QVERIFY(shown.Drawn());
     hooks.dialogSteps.push_back(Enter({"x*y", "10", "20", -1, CPlotParamsDialog::IDOK}));
     shown.view.OnPlot();

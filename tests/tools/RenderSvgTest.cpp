@@ -7,6 +7,7 @@
 #include "docview/CMyQueltView.h"
 #include "settings/EquationFileRead.h"
 #include "tests/support/DialogScript.h"
+#include "tests/support/ShownView.h"
 #include "tests/support/SvgPicture.h"
 #include "tests/tools/RenderSupport.h"
 #include "vector/RecordPlotPicture.h"
@@ -18,25 +19,6 @@ using namespace RenderTest;
 namespace {
 
 const QSize kClientSize(420, 300);
-
-struct ShownView
-{
-    CMyQueltDoc doc;
-    CMyQueltView view;
-
-    explicit ShownView(UiHooks& hooks) : view(&doc, hooks)
-    {
-        doc.OnNewDocument();
-        view.OnInitialUpdate();
-        view.resize(kClientSize);
-        view.show();
-    }
-
-    bool Drawn()
-    {
-        return QTest::qWaitForWindowExposed(&view) && QTest::qWaitFor([this] { return !view.ClientImage().isNull(); });
-    }
-};
 
 PlotSettings Saddle()
 {
@@ -60,7 +42,7 @@ private slots:
     void windowExportIsTheRenderersFiles()
     {
         ScriptedUiHooks hooks;
-        ShownView shown(hooks);
+        ShownView shown(hooks, kClientSize);
         QVERIFY(shown.Drawn());
         hooks.dialogSteps.push_back([](QDialog& dialog) {
             Button(dialog, CPlotParamsDialog::IDC_HIDDEN_LINES)->setChecked(true);
