@@ -1,10 +1,9 @@
 #include "plot/RasterDC.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstring>
-#include <utility>
+#include <vector>
 
 #include "plot/LabelFont.h"
 
@@ -41,25 +40,14 @@ void RasterDC::FillSolidRect(int left, int top, int right, int bottom, COLORREF 
         std::memcpy(m_target->Row(y) + left, first, rowBytes);
 }
 
-COLORREF RasterDC::SetTextColor(COLORREF colour)
-{
-    return std::exchange(m_textColour, colour);
-}
-
-COLORREF RasterDC::SetBkColor(COLORREF colour)
-{
-    return std::exchange(m_bkColour, colour);
-}
-
 namespace {
 
 // Sets text in the label font at (x, y), one device pixel per pixel of the font: an opaque box of the
-// text's cell, with the glyphs kept inside it so a label looks the same whatever lies under it. Wide
-// arithmetic: the box may reach past the int range.
-void DrawLabelText(PixelBuffer& target, long long x, long long y, const char* text, int length, std::uint32_t ink,
-                   std::uint32_t background)
+// text's cell, width pixels wide, with the glyphs kept inside it so a label looks the same whatever
+// lies under it. Wide arithmetic: the box may reach past the int range.
+void DrawLabelText(PixelBuffer& target, long long x, long long y, const char* text, int length, long long width,
+                   std::uint32_t ink, std::uint32_t background)
 {
-    const long long width = LabelTextWidth(text, length);
     const long long left = std::max<long long>(x, 0);
     const long long right = std::min<long long>(x + width, target.Width());
     const long long top = std::max<long long>(y, 0);
@@ -92,22 +80,13 @@ long long FontPixelAt(long long offset, double scale)
 
 } // namespace
 
-void RasterDC::SetTextScale(double scale)
-{
-    m_textScale = scale >= 1.0 ? std::min(scale, 16.0) : 1.0;
-}
-
-long long RasterDC::Scaled(long long length) const
-{
-    return m_textScale == 1.0 ? length : std::llround(static_cast<double>(length) * m_textScale);
-}
-
 bool RasterDC::TextOut(int x, int y, const char* text, int length)
 {
     if (length <= 0)
         return true;
     if (m_textScale == 1.0)
-        DrawLabelText(*m_target, x, y, text, length, PixelOf(m_textColour), PixelOf(m_bkColour));
+        DrawLabelText(*m_target, x, y, text, length, LabelTextWidth(text, length), PixelOf(m_textColour),
+                      PixelOf(m_bkColour));
     else
         TextOutScaled(x, y, text, length);
     return true;
@@ -128,20 +107,19 @@ void RasterDC::TextOutScaled(int x, int y, const char* text, int length)
     PixelBuffer cell(static_cast<int>(lastColumn - firstColumn + 1), kLabelCellHeight);
     if (cell.Empty())
         return;
-    DrawLabelText(cell, -firstColumn, 0, text, length, PixelOf(m_textColour), PixelOf(m_bkColour));
+    DrawLabelText(cell, -firstColumn, 0, text, length, width, PixelOf(m_textColour), PixelOf(m_bkColour));
+    // Every row takes its pixels from the same columns of the cell.
+    std::vector<int> sourceColumn(static_cast<std::size_t>(right - left));
+    for (long long px = left; px < right; ++px)
+        sourceColumn[static_cast<std::size_t>(px - left)] =
+            static_cast<int>(std::min(FontPixelAt(px - x, m_textScale), lastColumn) - firstColumn);
     for (long long row = top; row < bottom; ++row) {
         const std::uint32_t* source =
             cell.Row(static_cast<int>(std::min<long long>(FontPixelAt(row - y, m_textScale), kLabelCellHeight - 1)));
-        std::uint32_t* pixels = m_target->Row(static_cast<int>(row));
-        for (long long px = left; px < right; ++px)
-            pixels[px] = source[std::min(FontPixelAt(px - x, m_textScale), lastColumn) - firstColumn];
+        std::uint32_t* pixels = m_target->Row(static_cast<int>(row)) + left;
+        for (std::size_t i = 0; i < sourceColumn.size(); ++i)
+            pixels[i] = source[sourceColumn[i]];
     }
-}
-
-CSize RasterDC::GetTextExtent(const char* text, int length)
-{
-    const long long width = length > 0 ? Scaled(LabelTextWidth(text, length)) : 0;
-    return CSize{static_cast<int>(std::min<long long>(width, INT_MAX)), static_cast<int>(Scaled(kLabelCellHeight))};
 }
 
 CRect RasterDC::GetClipBox() const

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -30,16 +29,6 @@ VectorPicture VectorDC::TakePicture()
     VectorPicture picture = std::move(m_picture);
     m_picture = VectorPicture{picture.size, {}};
     return picture;
-}
-
-void VectorDC::SetTextScale(double scale)
-{
-    m_textScale = scale >= 1.0 ? std::min(scale, 16.0) : 1.0;
-}
-
-long long VectorDC::Scaled(long long length) const
-{
-    return m_textScale == 1.0 ? length : std::llround(static_cast<double>(length) * m_textScale);
 }
 
 bool VectorDC::Inside(long long x, long long y) const
@@ -102,16 +91,6 @@ void VectorDC::FillSolidRect(int left, int top, int right, int bottom, COLORREF 
     m_picture.elements.emplace_back(VectorFill{CRect{left, top, right, bottom}, colour & kColourBits});
 }
 
-COLORREF VectorDC::SetTextColor(COLORREF colour)
-{
-    return std::exchange(m_textColour, colour);
-}
-
-COLORREF VectorDC::SetBkColor(COLORREF colour)
-{
-    return std::exchange(m_bkColour, colour);
-}
-
 bool VectorDC::TextOut(int x, int y, const char* text, int length)
 {
     if (length <= 0)
@@ -131,12 +110,6 @@ bool VectorDC::TextOut(int x, int y, const char* text, int length)
     label.text.assign(text, static_cast<std::size_t>(length));
     m_picture.elements.emplace_back(std::move(label));
     return true;
-}
-
-CSize VectorDC::GetTextExtent(const char* text, int length)
-{
-    const long long width = length > 0 ? Scaled(LabelTextWidth(text, length)) : 0;
-    return CSize{static_cast<int>(std::min<long long>(width, INT_MAX)), static_cast<int>(Scaled(kLabelCellHeight))};
 }
 
 CRect VectorDC::GetClipBox() const

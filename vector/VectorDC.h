@@ -5,10 +5,10 @@
 // Runs that continue where the previous one ended, in the same colour, join it into one polyline.
 // Drawn through DrawPlotPicture, the picture holds exactly the pixels the raster device would set.
 
-#include "plot/CDC.h"
+#include "plot/LabelDC.h"
 #include "vector/VectorPicture.h"
 
-class VectorDC : public CDC
+class VectorDC : public LabelDC
 {
 public:
     // A device of width x height pixels; negative sizes count as 0.
@@ -17,28 +17,18 @@ public:
     // The picture as drawn so far; the device is empty afterwards.
     VectorPicture TakePicture();
 
-    // Labels are set and measured enlarged by scale, as RasterDC::SetTextScale sets and measures them.
-    void SetTextScale(double scale);
-
     COLORREF SetPixel(int x, int y, COLORREF colour) override;
     void FillSolidRect(int left, int top, int right, int bottom, COLORREF colour) override;
-    COLORREF SetTextColor(COLORREF colour) override;
-    COLORREF SetBkColor(COLORREF colour) override;
     bool TextOut(int x, int y, const char* text, int length) override;
-    CSize GetTextExtent(const char* text, int length) override;
     CRect GetClipBox() const override;
     void BeginSegment(int x1, int y1, int x2, int y2) override;
 
 private:
     bool Inside(long long x, long long y) const;
-    long long Scaled(long long length) const;
     // Hands the open run to the picture.
     void EndRun();
 
     VectorPicture m_picture;
-    COLORREF m_textColour = RGB(0, 0, 0);
-    COLORREF m_bkColour = RGB(255, 255, 255);
-    double m_textScale = 1.0;
 
     bool m_runOpen = false;
     PixelPoint m_runFirst;
