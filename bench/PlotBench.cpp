@@ -8,6 +8,7 @@
 #include <new>
 #include <string>
 
+#include "PictureSizes.h"
 #include "plot/PlotPicture.h"
 #include "plot/RasterDC.h"
 #include "settings/PlotSettings.h"
@@ -43,16 +44,10 @@ void Plot(benchmark::State& state, int width, int height, int hidden)
 }
 
 const bool g_registered = [] {
-    const struct
-    {
-        const char* name;
-        int width;
-        int height;
-    } sizes[] = {{"800x600", 800, 600}, {"1920x1080", 1920, 1080}};
-    for (const auto& size : sizes)
+    for (const PictureSize& size : kPictureSizes)
         benchmark::RegisterBenchmark((std::string("Fill/") + size.name).c_str(), Fill, size.width, size.height)
             ->Unit(benchmark::kMicrosecond);
-    for (const auto& size : sizes) {
+    for (const PictureSize& size : kPictureSizes) {
         benchmark::RegisterBenchmark((std::string("Plot/") + size.name + "/plain").c_str(), Plot, size.width,
                                      size.height, 0)
             ->Unit(benchmark::kMicrosecond);

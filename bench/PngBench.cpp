@@ -6,6 +6,7 @@
 #include <string>
 
 #include "image/PngEncoder.h"
+#include "PictureSizes.h"
 #include "plot/PlotPicture.h"
 #include "plot/RasterDC.h"
 #include "settings/PlotSettings.h"
@@ -28,13 +29,7 @@ void EncodePlot(benchmark::State& state, int width, int height)
 }
 
 const bool g_registered = [] {
-    const struct
-    {
-        const char* name;
-        int width;
-        int height;
-    } sizes[] = {{"800x600", 800, 600}, {"1920x1080", 1920, 1080}};
-    for (const auto& size : sizes)
+    for (const PictureSize& size : kPictureSizes)
         benchmark::RegisterBenchmark((std::string("Png/") + size.name + "/hidden").c_str(), EncodePlot, size.width,
                                      size.height)
             ->Unit(benchmark::kMicrosecond);

@@ -76,24 +76,27 @@ PixelBuffer::PixelBuffer(std::uint32_t* pixels, int width, int height, std::ptrd
 }
 
 PixelBuffer::PixelBuffer(PixelBuffer&& other) noexcept
-    : m_pixels(std::exchange(other.m_pixels, nullptr)), m_width(std::exchange(other.m_width, 0)),
-      m_height(std::exchange(other.m_height, 0)), m_stride(std::exchange(other.m_stride, 0)),
-      m_ownedBytes(std::exchange(other.m_ownedBytes, 0)), m_mapped(std::exchange(other.m_mapped, false))
 {
+    Swap(other);
 }
 
 PixelBuffer& PixelBuffer::operator=(PixelBuffer&& other) noexcept
 {
     if (this != &other) {
         Release();
-        m_pixels = std::exchange(other.m_pixels, nullptr);
-        m_width = std::exchange(other.m_width, 0);
-        m_height = std::exchange(other.m_height, 0);
-        m_stride = std::exchange(other.m_stride, 0);
-        m_ownedBytes = std::exchange(other.m_ownedBytes, 0);
-        m_mapped = std::exchange(other.m_mapped, false);
+        Swap(other);
     }
     return *this;
+}
+
+void PixelBuffer::Swap(PixelBuffer& other) noexcept
+{
+    std::swap(m_pixels, other.m_pixels);
+    std::swap(m_width, other.m_width);
+    std::swap(m_height, other.m_height);
+    std::swap(m_stride, other.m_stride);
+    std::swap(m_ownedBytes, other.m_ownedBytes);
+    std::swap(m_mapped, other.m_mapped);
 }
 
 PixelBuffer::~PixelBuffer()

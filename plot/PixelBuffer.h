@@ -44,7 +44,9 @@ public:
     std::uint32_t Pixel(int x, int y) const { return Row(y)[x]; }
 
 private:
+    // Leaves this buffer empty, its memory given back.
     void Release();
+    void Swap(PixelBuffer& other) noexcept;
 
     std::uint32_t* m_pixels = nullptr;
     int m_width = 0;
