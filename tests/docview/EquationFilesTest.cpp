@@ -2,10 +2,8 @@
 
 #include <QtTest>
 
-#include <csignal>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +12,7 @@
 #include "expr/CEvaluator.h"
 #include "res/Messages.h"
 #include "tests/support/DialogScript.h"
+#include "tests/support/DiskFiles.h"
 #include "tests/support/LabelFinder.h"
 
 using namespace DocviewTest;
@@ -355,15 +354,8 @@ void EquationFilesTest::failedSaveKeepsOldFile()
         QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     } else {
         // A file-size limit below one record makes every write fail as on a full disk.
-        rlimit previous{};
-        getrlimit(RLIMIT_FSIZE, &previous);
-        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit tiny = previous;
-        tiny.rlim_cur = 16;
-        setrlimit(RLIMIT_FSIZE, &tiny);
+        const FileSizeLimit tiny(16);
         saved = window.view.SaveToPath(path);
-        setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
     }
 
     QVERIFY(!saved);
