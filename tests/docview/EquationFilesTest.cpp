@@ -12,8 +12,8 @@
 #include "expr/CEvaluator.h"
 #include "res/Messages.h"
 #include "tests/support/DialogScript.h"
-#include "tests/support/DiskFiles.h"
 #include "tests/support/LabelFinder.h"
+#include "tests/support/QtDiskFiles.h"
 
 using namespace DocviewTest;
 
@@ -28,12 +28,6 @@ const QSize kClientSize(320, 240);
 QString DataFile(const char* name)
 {
     return QStringLiteral(QUELT_TEST_DATA "/ecu/") + QLatin1String(name);
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
 struct Window
@@ -133,7 +127,7 @@ void EquationFilesTest::saveWritesRecordByteForByte()
     };
     expected.append(reinterpret_cast<const char*>(tail), sizeof tail);
     QCOMPARE(expected.size(), 112);
-    QCOMPARE(ReadAll(path), expected);
+    QCOMPARE(ReadFileBytes(path), expected);
     QVERIFY(hooks.messages.isEmpty());
 }
 
@@ -150,7 +144,7 @@ void EquationFilesTest::saveCommandAsksForFileName()
 
     hooks.fileAnswers = {path};
     window.view.OnFileSave();
-    QCOMPARE(ReadAll(path).size(), 112);
+    QCOMPARE(ReadFileBytes(path).size(), 112);
 
     QCOMPARE(hooks.fileRequests.size(), 2);
     const FileChooserRequest& request = hooks.fileRequests.constFirst();
@@ -187,7 +181,7 @@ void EquationFilesTest::saveCommandAddsTheExtension()
     window.view.OnFileSave();
 
     QVERIFY(hooks.messages.isEmpty());
-    QCOMPARE(ReadAll(folder.filePath(written)).size(), 112);
+    QCOMPARE(ReadFileBytes(folder.filePath(written)).size(), 112);
     if (typed != written)
         QVERIFY(!QFileInfo::exists(folder.filePath(typed)));
 }
@@ -247,7 +241,7 @@ void EquationFilesTest::roundTripThroughFrameworkOpen()
     // Saving what was opened gives the same bytes back.
     const QString again = m_folder.filePath("framework-again.ecu");
     QVERIFY(opened.view.SaveToPath(again));
-    QCOMPARE(ReadAll(again), ReadAll(path));
+    QCOMPARE(ReadFileBytes(again), ReadFileBytes(path));
 }
 
 void EquationFilesTest::damagedFilesAreRefused_data()
@@ -344,7 +338,7 @@ void EquationFilesTest::failedSaveKeepsOldFile()
     QTemporaryDir folder;
     const QString path = folder.filePath("old.ecu");
     QVERIFY(QFile::copy(DataFile("flags_not_01.ecu"), path));
-    const QByteArray old = ReadAll(path);
+    const QByteArray old = ReadFileBytes(path);
 
     Window window(hooks);
     bool saved = true;
@@ -361,7 +355,7 @@ void EquationFilesTest::failedSaveKeepsOldFile()
     QVERIFY(!saved);
     const QString reason = QString::fromUtf8(std::strerror(readOnlyFolder ? EACCES : EFBIG));
     QCOMPARE(hooks.messages, QStringList{QString::fromUtf8(Messages::kFileCannotWrite).arg(path, reason)});
-    QCOMPARE(ReadAll(path), old);
+    QCOMPARE(ReadFileBytes(path), old);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"old.ecu"});
 }
 
@@ -416,7 +410,7 @@ void EquationFilesTest::saveIntoFifoReachesItsReader()
 
     const QString copy = folder.filePath("copia.ecu");
     QVERIFY(window.view.SaveToPath(copy));
-    QCOMPARE(received, ReadAll(copy));
+    QCOMPARE(received, ReadFileBytes(copy));
     struct stat status = {};
     QCOMPARE(lstat(name.constData(), &status), 0);
     QVERIFY(S_ISFIFO(status.st_mode));
