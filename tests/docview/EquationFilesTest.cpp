@@ -30,6 +30,7 @@ QString DataFile(const char* name)
     return QStringLiteral(QUELT_TEST_DATA "/ecu/") + QLatin1String(name);
 }
 
+// Until it is shown, the view draws at its default client size, 200x200.
 struct Window
 {
     CMyQueltDoc doc;
@@ -40,7 +41,6 @@ struct Window
     {
         doc.OnNewDocument();
         view.OnInitialUpdate();
-        view.resize(kClientSize);
         view.OnPlot(); // what the first paint runs: no dialog, and the redraw flag is cleared
     }
 };
@@ -195,6 +195,7 @@ void EquationFilesTest::openCommandShowsDialogWithFileSettings()
     QVERIFY(saved.view.SaveToPath(path));
 
     Window window(hooks);
+    window.view.resize(kClientSize);
     window.view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window.view));
     QString shownFormula, shownInclination;
