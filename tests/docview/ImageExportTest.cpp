@@ -151,6 +151,8 @@ private slots:
         const QString path = m_dir.filePath("ventana.svg");
         QVERIFY(shown.view.ExportImage(path, ImageFormat::Svg));
         const QByteArray bytes = ReadFileBytes(path);
+        // The file holds the whole document, written once: nothing cut short, nothing appended. That
+        // the document shows the window is held below.
         QCOMPARE(bytes, QByteArray::fromStdString(SvgDocument(shown.view.PictureLines())));
 
         VectorPicture read;
