@@ -8,7 +8,6 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QStyle>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/CMainFrame.h"
@@ -71,13 +70,12 @@ class TestShellWindows : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
+    AppSession::TemporaryProfile m_profile;
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
+        QVERIFY(m_profile.Use());
     }
 
     void cascadeShowsThePictures_data()
