@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "FifoReader.h"
-#include "ScratchFolder.h"
 #include "io/FileWrite.h"
 #include "res/Messages.h"
+#include "tests/support/ScratchFolder.h"
 
 TEST(FileBatch, EveryFileIsWrittenAndNothingElseIsLeft)
 {

@@ -10,7 +10,7 @@
 #include "res/TextFormat.h"
 #include "settings/EquationFile.h"
 #include "settings/EquationFileRead.h"
-#include "tests/io/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
