@@ -5,8 +5,6 @@
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMimeData>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -21,7 +19,7 @@ class CopyPictureTest : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
+    AppSession::TemporaryProfile m_profile;
 
     static bool ButtonEnabled(QToolBar* bar, int command)
     {
@@ -34,8 +32,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
+        QVERIFY(m_profile.Use());
     }
 
     void enabledOnlyWithAPlotWindow()

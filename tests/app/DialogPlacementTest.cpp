@@ -8,7 +8,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -137,7 +136,7 @@ class DialogPlacementTest : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
+    AppSession::TemporaryProfile m_profile;
     QtUiHooks m_ui;
     NoPrinterHooks m_printer;
     std::unique_ptr<CMyQueltApp> m_app;
@@ -162,8 +161,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
+        QVERIFY(m_profile.Use());
         m_app = std::make_unique<CMyQueltApp>(m_ui, m_printer);
         QVERIFY(m_app->InitInstance(QStringList()));
         // Small and off the screen's centre, where a dialog centred on the screen would not be.

@@ -3,36 +3,28 @@
 // frame; the profile lives in a temporary folder.
 
 #include <QMdiArea>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/CMainFrame.h"
-#include "app/CMyQueltApp.h"
-#include "platform/PrinterHooks.h"
-#include "tests/support/ScriptedUiHooks.h"
+#include "tests/support/AppSession.h"
 
 class LiveAnglesStatusTest : public QObject
 {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
+    AppSession::TemporaryProfile m_profile;
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path() + "/config");
+        QVERIFY(m_profile.Use("config"));
     }
 
     void statusFollowsTheAngles()
     {
-        ScriptedUiHooks ui;
-        QtPrinterHooks printer;
-        CMyQueltApp app(ui, printer);
-        QVERIFY(app.InitInstance(QStringList()));
-        CMainFrame& frame = *app.GetMainWnd();
+        AppSession::Session s;
+        QVERIFY(s.Start());
+        CMainFrame& frame = s.Frame();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
         CMyQueltView* view = frame.GetActiveView();
         QVERIFY(view);
@@ -51,7 +43,7 @@ private slots:
         QCOMPARE(frame.StatusPaneText(0), QString::fromUtf8("Rotación 30°  Inclinación 45°"));
         QTest::keyRelease(view, Qt::Key_Down, Qt::ShiftModifier);
         QCOMPARE(frame.StatusPaneText(0), QStringLiteral("Preparado"));
-        QCOMPARE(ui.unscriptedDialogs, 0);
+        QCOMPARE(s.ui.unscriptedDialogs, 0);
     }
 };
 

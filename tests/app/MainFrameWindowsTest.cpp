@@ -8,37 +8,26 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QStyle>
-#include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/CMainFrame.h"
-#include "app/CMyQueltApp.h"
-#include "platform/PrinterHooks.h"
 #include "res/Resource.h"
 #include "tests/support/AppSession.h"
-#include "tests/support/ScriptedUiHooks.h"
 
 namespace {
 
-using AppSession::NoPrinterHooks;
-
-struct Session
+// The program's session, with the windows' own ways in.
+struct Session : AppSession::Session
 {
-    NoPrinterHooks printer;
-    ScriptedUiHooks ui;
-    CMyQueltApp app{ui, printer};
-
     // Starts with windowCount plot windows in a main frame of the given size.
     bool Start(int windowCount, const QSize& frameSize)
     {
-        if (!app.InitInstance(QStringList()))
+        if (!AppSession::Session::Start())
             return false;
         Frame().resize(frameSize);
         for (int i = 1; i < windowCount; ++i)
             Frame().OnCmdMsg(ID_FILE_NEW);
         return QTest::qWaitForWindowExposed(&Frame());
     }
-    CMainFrame& Frame() { return *app.GetMainWnd(); }
     QMdiArea& Area() { return *Frame().MdiArea(); }
     QList<QMdiSubWindow*> Windows() { return Area().subWindowList(QMdiArea::CreationOrder); }
 
@@ -71,13 +60,12 @@ class TestShellWindows : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
+    AppSession::TemporaryProfile m_profile;
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
+        QVERIFY(m_profile.Use());
     }
 
     void cascadeShowsThePictures_data()

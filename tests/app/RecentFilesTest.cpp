@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "docview/EquationFileIO.h"
@@ -56,11 +55,11 @@ class RecentFilesTest : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
+    AppSession::TemporaryProfile m_profile;
 
     QString Ecu(const QString& name, const char* formula = "x*y/50")
     {
-        const QString path = m_dir.filePath(name);
+        const QString path = m_profile.FilePath(name);
         QDir().mkpath(QFileInfo(path).path());
         PlotSettings settings;
         SetFormula(settings, formula);
@@ -81,11 +80,10 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path() + "/config");
+        QVERIFY(m_profile.Use("config"));
     }
 
-    void init() { QDir(m_dir.path() + "/config").removeRecursively(); }
+    void init() { QDir(m_profile.FilePath("config")).removeRecursively(); }
 
     void entriesAboveExitInBothMenus()
     {
@@ -143,7 +141,7 @@ private slots:
         }
         QCOMPARE(RecentPart(s.Frame()), QStringList({"-", "&1 5.ecu 57616", "&2 4.ecu 57617", "&3 3.ecu 57618",
                                                      "&4 2.ecu 57619", "-", "&Salir 57665"}));
-        s.ui.fileAnswers.push_back(m_dir.filePath("guardado.ecu"));
+        s.ui.fileAnswers.push_back(m_profile.FilePath("guardado.ecu"));
         s.Command(ID_FILE_SAVE_AS);
         QCOMPARE(RecentPart(s.Frame()).at(1), QStringLiteral("&1 guardado.ecu 57616"));
         QCOMPARE(RecentPart(s.Frame()).at(4), QStringLiteral("&4 3.ecu 57619"));
@@ -190,7 +188,7 @@ private slots:
     // framework takes a file it cannot open off the list.
     void damagedFileLeavesTheList()
     {
-        const QString damaged = m_dir.filePath("corto.ecu");
+        const QString damaged = m_profile.FilePath("corto.ecu");
         QFile file(damaged);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("x*y");

@@ -100,21 +100,20 @@ class ShellTest : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    QString Pdf() const { return m_dir.filePath("out.pdf"); }
-    QString ProfilePath() const { return m_dir.path() + "/config/" + kOrganisation + "/Quelt.conf"; }
-    QString Ecu(const char* name, const char* formula = "x*y/50") { return MakeEquationFile(m_dir.filePath(name), formula); }
+    AppSession::TemporaryProfile m_profile;
+    QString Pdf() const { return m_profile.FilePath("out.pdf"); }
+    QString ProfilePath() const { return m_profile.Path() + "/config/" + kOrganisation + "/Quelt.conf"; }
+    QString Ecu(const char* name, const char* formula = "x*y/50") { return MakeEquationFile(m_profile.FilePath(name), formula); }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path() + "/config");
+        QVERIFY(m_profile.Use("config"));
     }
 
     void init()
     {
-        QDir(m_dir.path() + "/config").removeRecursively();
+        QDir(m_profile.FilePath("config")).removeRecursively();
         QFile::remove(Pdf());
     }
 
@@ -350,7 +349,7 @@ private slots:
         QFETCH(int, messages);
         const QString file = Ecu("surface.ecu");
         arguments.replaceInStrings(QRegularExpression("^FILE$"), file);
-        arguments.replaceInStrings(QRegularExpression("^missing.ecu$"), m_dir.filePath("missing.ecu"));
+        arguments.replaceInStrings(QRegularExpression("^missing.ecu$"), m_profile.FilePath("missing.ecu"));
 
         Session s(Pdf());
         QCOMPARE(s.Start(arguments), runs);
@@ -468,7 +467,7 @@ private slots:
     {
         Session s(Pdf());
         QVERIFY(s.Start());
-        const QString path = m_dir.filePath("saved-as.ecu");
+        const QString path = m_profile.FilePath("saved-as.ecu");
         QFile::remove(path);
         s.ui.fileAnswers.push_back(path);
         s.Command(ID_FILE_SAVE_AS);
@@ -485,7 +484,7 @@ private slots:
     {
         Session s(Pdf());
         QVERIFY(s.Start());
-        const QString typed = m_dir.filePath("comosave");
+        const QString typed = m_profile.FilePath("comosave");
         QFile::remove(typed + ".ecu");
         s.ui.fileAnswers.push_back(typed);
         s.Command(ID_FILE_SAVE_AS);
@@ -591,9 +590,9 @@ private slots:
         QVERIFY(s.Start());
 
         const QFileIconProvider icons;
-        QCOMPARE(icons.type(QFileInfo(m_dir.path())), QStringLiteral("Carpeta"));
+        QCOMPARE(icons.type(QFileInfo(m_profile.Path())), QStringLiteral("Carpeta"));
         QCOMPARE(QMimeDatabase().mimeTypeForName("application/octet-stream").comment(), QStringLiteral("desconocido"));
-        QFile unknown(m_dir.filePath("unknown-kind"));
+        QFile unknown(m_profile.FilePath("unknown-kind"));
         QVERIFY(unknown.open(QIODevice::WriteOnly));
         unknown.write("\x01\x02\x03\x04 data of no known kind \x05");
         unknown.close();

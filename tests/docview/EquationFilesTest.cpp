@@ -2,10 +2,8 @@
 
 #include <QtTest>
 
-#include <csignal>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +13,7 @@
 #include "res/Messages.h"
 #include "tests/support/DialogScript.h"
 #include "tests/support/LabelFinder.h"
+#include "tests/support/QtDiskFiles.h"
 
 using namespace DocviewTest;
 
@@ -31,12 +30,7 @@ QString DataFile(const char* name)
     return QStringLiteral(QUELT_TEST_DATA "/ecu/") + QLatin1String(name);
 }
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
+// Until it is shown, the view draws at its default client size, 200x200.
 struct Window
 {
     CMyQueltDoc doc;
@@ -47,7 +41,6 @@ struct Window
     {
         doc.OnNewDocument();
         view.OnInitialUpdate();
-        view.resize(kClientSize);
         view.OnPlot(); // what the first paint runs: no dialog, and the redraw flag is cleared
     }
 };
@@ -134,7 +127,7 @@ void EquationFilesTest::saveWritesRecordByteForByte()
     };
     expected.append(reinterpret_cast<const char*>(tail), sizeof tail);
     QCOMPARE(expected.size(), 112);
-    QCOMPARE(ReadAll(path), expected);
+    QCOMPARE(ReadFileBytes(path), expected);
     QVERIFY(hooks.messages.isEmpty());
 }
 
@@ -151,7 +144,7 @@ void EquationFilesTest::saveCommandAsksForFileName()
 
     hooks.fileAnswers = {path};
     window.view.OnFileSave();
-    QCOMPARE(ReadAll(path).size(), 112);
+    QCOMPARE(ReadFileBytes(path).size(), 112);
 
     QCOMPARE(hooks.fileRequests.size(), 2);
     const FileChooserRequest& request = hooks.fileRequests.constFirst();
@@ -188,7 +181,7 @@ void EquationFilesTest::saveCommandAddsTheExtension()
     window.view.OnFileSave();
 
     QVERIFY(hooks.messages.isEmpty());
-    QCOMPARE(ReadAll(folder.filePath(written)).size(), 112);
+    QCOMPARE(ReadFileBytes(folder.filePath(written)).size(), 112);
     if (typed != written)
         QVERIFY(!QFileInfo::exists(folder.filePath(typed)));
 }
@@ -202,6 +195,7 @@ void EquationFilesTest::openCommandShowsDialogWithFileSettings()
     QVERIFY(saved.view.SaveToPath(path));
 
     Window window(hooks);
+    window.view.resize(kClientSize);
     window.view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window.view));
     QString shownFormula, shownInclination;
@@ -248,7 +242,7 @@ void EquationFilesTest::roundTripThroughFrameworkOpen()
     // Saving what was opened gives the same bytes back.
     const QString again = m_folder.filePath("framework-again.ecu");
     QVERIFY(opened.view.SaveToPath(again));
-    QCOMPARE(ReadAll(again), ReadAll(path));
+    QCOMPARE(ReadFileBytes(again), ReadFileBytes(path));
 }
 
 void EquationFilesTest::damagedFilesAreRefused_data()
@@ -345,7 +339,7 @@ void EquationFilesTest::failedSaveKeepsOldFile()
     QTemporaryDir folder;
     const QString path = folder.filePath("old.ecu");
     QVERIFY(QFile::copy(DataFile("flags_not_01.ecu"), path));
-    const QByteArray old = ReadAll(path);
+    const QByteArray old = ReadFileBytes(path);
 
     Window window(hooks);
     bool saved = true;
@@ -355,21 +349,14 @@ void EquationFilesTest::failedSaveKeepsOldFile()
         QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     } else {
         // A file-size limit below one record makes every write fail as on a full disk.
-        rlimit previous{};
-        getrlimit(RLIMIT_FSIZE, &previous);
-        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit tiny = previous;
-        tiny.rlim_cur = 16;
-        setrlimit(RLIMIT_FSIZE, &tiny);
+        const FileSizeLimit tiny(16);
         saved = window.view.SaveToPath(path);
-        setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
     }
 
     QVERIFY(!saved);
     const QString reason = QString::fromUtf8(std::strerror(readOnlyFolder ? EACCES : EFBIG));
     QCOMPARE(hooks.messages, QStringList{QString::fromUtf8(Messages::kFileCannotWrite).arg(path, reason)});
-    QCOMPARE(ReadAll(path), old);
+    QCOMPARE(ReadFileBytes(path), old);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"old.ecu"});
 }
 
@@ -424,7 +411,7 @@ void EquationFilesTest::saveIntoFifoReachesItsReader()
 
     const QString copy = folder.filePath("copia.ecu");
     QVERIFY(window.view.SaveToPath(copy));
-    QCOMPARE(received, ReadAll(copy));
+    QCOMPARE(received, ReadFileBytes(copy));
     struct stat status = {};
     QCOMPARE(lstat(name.constData(), &status), 0);
     QVERIFY(S_ISFIFO(status.st_mode));

@@ -16,6 +16,7 @@
 #include "tests/support/DialogScript.h"
 #include "tests/support/ShownView.h"
 #include "tests/support/MeshRuns.h"
+#include "tests/support/QtDiskFiles.h"
 #include "tests/support/SvgPicture.h"
 #include "vector/SvgDocument.h"
 
@@ -26,12 +27,6 @@ Q_DECLARE_METATYPE(ImageFormat)
 namespace {
 
 const QSize kClientSize(380, 260);
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A plot with hidden lines, new angles and the label at the top right, as the dialog leaves it.
 void PlotSaddle(ShownView& shown, ScriptedUiHooks& hooks)
@@ -114,7 +109,7 @@ private slots:
         QVERIFY(request.chosenFilter);
         QVERIFY(hooks.messages.isEmpty());
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList({written}));
-        const QByteArray bytes = ReadBytes(folder + "/" + written);
+        const QByteArray bytes = ReadFileBytes(folder + "/" + written);
         QCOMPARE(bytes.startsWith("\x89PNG"), filter == 0);
         QCOMPARE(bytes.startsWith("<?xml"), filter == 1);
 
@@ -142,7 +137,7 @@ private slots:
                         LabelCorner::TopRight);
         std::string expected;
         QVERIFY(EncodePng(drawn, expected));
-        QCOMPARE(ReadBytes(path), QByteArray::fromStdString(expected));
+        QCOMPARE(ReadFileBytes(path), QByteArray::fromStdString(expected));
     }
 
     // The SVG file holds the window's visible lines: read back, each run lies on a segment of the
@@ -155,7 +150,9 @@ private slots:
         PlotSaddle(shown, hooks);
         const QString path = m_dir.filePath("ventana.svg");
         QVERIFY(shown.view.ExportImage(path, ImageFormat::Svg));
-        const QByteArray bytes = ReadBytes(path);
+        const QByteArray bytes = ReadFileBytes(path);
+        // The file holds the whole document, written once: nothing cut short, nothing appended. That
+        // the document shows the window is held below.
         QCOMPARE(bytes, QByteArray::fromStdString(SvgDocument(shown.view.PictureLines())));
 
         VectorPicture read;

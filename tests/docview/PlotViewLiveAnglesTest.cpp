@@ -60,6 +60,21 @@ QImage PlottedPicture(const Look& look)
     return other.view->ClientImage();
 }
 
+// The window was turned to the angles, and shows, in its image and on the screen, what the plot
+// command draws for the look at those angles, with no dialog along the way.
+void VerifyTurnedTo(LiveViewHost& shown, const ScriptedUiHooks& hooks, Look look, int rotation, int inclination)
+{
+    QCOMPARE(shown.view->Settings().rotation, rotation);
+    QCOMPARE(shown.view->Settings().inclination, inclination);
+    look.rotation = rotation;
+    look.inclination = inclination;
+    const QImage plotted = PlottedPicture(look);
+    QVERIFY(!plotted.isNull());
+    QTRY_COMPARE(shown.view->ClientImage(), plotted);
+    QTRY_COMPARE(shown.OnScreen(), plotted);
+    QCOMPARE(hooks.unscriptedDialogs, 0);
+}
+
 class PaintCounter : public QObject
 {
 public:
@@ -146,15 +161,7 @@ void PlotViewLiveAnglesTest::dragTurnsTheSurface()
         QTest::mouseMove(shown.view, kPress + move);
     QTest::mouseRelease(shown.view, Qt::LeftButton, {}, kPress + moves.last());
 
-    QCOMPARE(shown.view->Settings().rotation, expectedRotation);
-    QCOMPARE(shown.view->Settings().inclination, expectedInclination);
-    look.rotation = expectedRotation;
-    look.inclination = expectedInclination;
-    const QImage plotted = PlottedPicture(look);
-    QVERIFY(!plotted.isNull());
-    QTRY_COMPARE(shown.view->ClientImage(), plotted);
-    QTRY_COMPARE(shown.OnScreen(), plotted);
-    QCOMPARE(hooks.unscriptedDialogs, 0);
+    VerifyTurnedTo(shown, hooks, look, expectedRotation, expectedInclination);
 }
 
 void PlotViewLiveAnglesTest::arrowKeysTurnTheSurface_data()
@@ -207,14 +214,7 @@ void PlotViewLiveAnglesTest::arrowKeysTurnTheSurface()
     for (const Key& key : keys)
         QTest::keyClick(shown.view, key.key, key.modifiers);
 
-    QCOMPARE(shown.view->Settings().rotation, expectedRotation);
-    QCOMPARE(shown.view->Settings().inclination, expectedInclination);
-    look.rotation = expectedRotation;
-    look.inclination = expectedInclination;
-    const QImage plotted = PlottedPicture(look);
-    QVERIFY(!plotted.isNull());
-    QTRY_COMPARE(shown.view->ClientImage(), plotted);
-    QTRY_COMPARE(shown.OnScreen(), plotted);
+    VerifyTurnedTo(shown, hooks, look, expectedRotation, expectedInclination);
 }
 
 void PlotViewLiveAnglesTest::movesFasterThanPaintsDrawOnlyTheLatest()

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ScratchFolder.h"
 #include "io/FileBatch.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 

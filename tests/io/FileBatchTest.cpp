@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "FifoReader.h"
-#include "ScratchFolder.h"
 #include "io/FileWrite.h"
 #include "res/Messages.h"
+#include "tests/support/ScratchFolder.h"
 
 TEST(FileBatch, EveryFileIsWrittenAndNothingElseIsLeft)
 {
@@ -76,57 +76,55 @@ TEST(FileBatch, AFailureInAnyEntryChangesNoFile)
     }
 }
 
-TEST(FileBatch, ARenameThatFailsPutsBackWhatWasReplaced)
+// The FIFO is written after every file is staged and before any is renamed: its reader turns b
+// into a folder that holds a file then, so the rename of b fails after a's. What a replaced is put
+// back; a new a is taken away.
+TEST(FileBatch, ARenameThatFailsPutsBackWhatWasThere)
 {
-    ScratchFolder folder;
-    const std::string a = folder.Path("a.png");
-    const std::string b = folder.Path("b.ecu");
-    const std::string fifo = folder.Path("tuberia");
-    PutFile(a, "old a");
-    PutFile(b, "old b");
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const ino_t oldA = LinkStatus(a).st_ino;
+    const struct
+    {
+        const char* name;
+        bool aExisted;
+        const char* aName;
+        std::vector<std::string> namesAfter;
+    } cases[] = {
+        {"a existed", true, "a.png", {"a.png", "b.ecu", "tuberia"}},
+        {"a is new", false, "nuevo.png", {"b.ecu", "tuberia"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder folder;
+        const std::string a = folder.Path(c.aName);
+        const std::string b = folder.Path("b.ecu");
+        const std::string fifo = folder.Path("tuberia");
+        ino_t oldA = 0;
+        if (c.aExisted) {
+            PutFile(a, "old a");
+            oldA = LinkStatus(a).st_ino;
+        }
+        PutFile(b, "old b");
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
 
-    // The FIFO is written after both files are staged and before either is renamed: its reader
-    // turns b into a folder that holds a file then, so the second rename fails.
-    FifoReader reader(fifo, std::numeric_limits<std::size_t>::max(), [&b] {
-        ::unlink(b.c_str());
-        ::mkdir(b.c_str(), 0755);
-        ::close(::creat((b + "/inside").c_str(), 0644));
-    });
-    ASSERT_TRUE(reader.Valid());
-    WriteError error;
-    const bool written = WriteFilesAllOrNothing({{a, "new a"}, {b, "new b"}, {fifo, Pattern(1 << 20)}}, error);
-    reader.Finish();
+        FifoReader reader(fifo, std::numeric_limits<std::size_t>::max(), [&b] {
+            ::unlink(b.c_str());
+            ::mkdir(b.c_str(), 0755);
+            ::close(::creat((b + "/inside").c_str(), 0644));
+        });
+        ASSERT_TRUE(reader.Valid());
+        WriteError error;
+        const bool written = WriteFilesAllOrNothing({{a, "new a"}, {b, "new b"}, {fifo, Pattern(1 << 20)}}, error);
+        reader.Finish();
 
-    EXPECT_FALSE(written);
-    EXPECT_EQ(error.failure, WriteFailure::System);
-    EXPECT_EQ(error.index, 1u);
-    EXPECT_EQ(ReadFileBytes(a), "old a");
-    EXPECT_EQ(LinkStatus(a).st_ino, oldA);
-    EXPECT_EQ(NamesIn(folder.Path()), (std::vector<std::string>{"a.png", "b.ecu", "tuberia"}));
-    EXPECT_EQ(NamesIn(b), std::vector<std::string>{"inside"});
-}
-
-TEST(FileBatch, ANewFileIsTakenAwayWhenALaterRenameFails)
-{
-    ScratchFolder folder;
-    const std::string a = folder.Path("nuevo.png");
-    const std::string b = folder.Path("b.ecu");
-    const std::string fifo = folder.Path("tuberia");
-    PutFile(b, "old b");
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-
-    FifoReader reader(fifo, std::numeric_limits<std::size_t>::max(), [&b] {
-        ::unlink(b.c_str());
-        ::mkdir(b.c_str(), 0755);
-        ::close(::creat((b + "/inside").c_str(), 0644));
-    });
-    ASSERT_TRUE(reader.Valid());
-    WriteError error;
-    EXPECT_FALSE(WriteFilesAllOrNothing({{a, "new a"}, {b, "new b"}, {fifo, Pattern(1 << 20)}}, error));
-    reader.Finish();
-    EXPECT_EQ(NamesIn(folder.Path()), (std::vector<std::string>{"b.ecu", "tuberia"}));
+        EXPECT_FALSE(written);
+        EXPECT_EQ(error.failure, WriteFailure::System);
+        EXPECT_EQ(error.index, 1u);
+        if (c.aExisted) {
+            EXPECT_EQ(ReadFileBytes(a), "old a");
+            EXPECT_EQ(LinkStatus(a).st_ino, oldA);
+        }
+        EXPECT_EQ(NamesIn(folder.Path()), c.namesAfter);
+        EXPECT_EQ(NamesIn(b), std::vector<std::string>{"inside"});
+    }
 }
 
 TEST(FileBatch, FifoGetsItsBytesWithTheFiles)

@@ -5,8 +5,8 @@
 #include <cerrno>
 #include <string>
 
-#include "ScratchFolder.h"
 #include "io/FileRead.h"
+#include "tests/support/ScratchFolder.h"
 
 TEST(FileRead, ReadsAtMostWhatIsAskedFor)
 {

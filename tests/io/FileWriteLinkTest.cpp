@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "ScratchFolder.h"
 #include "io/FileWrite.h"
+#include "tests/support/ScratchFolder.h"
 
 TEST(FileWriteLink, ChainOfRelativeLinksWritesTheLastFile)
 {

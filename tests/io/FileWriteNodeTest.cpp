@@ -12,9 +12,9 @@
 #include <sys/un.h>
 
 #include "FifoReader.h"
-#include "ScratchFolder.h"
 #include "io/FileWrite.h"
 #include "res/Messages.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <sys/resource.h>
 
-#include "ScratchFolder.h"
 #include "io/FileWrite.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ScratchFolder.h"
 #include "io/FileWrite.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 

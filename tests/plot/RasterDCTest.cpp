@@ -14,6 +14,7 @@
 #include "plot/LabelFont.h"
 #include "plot/PixelBuffer.h"
 #include "plot/RasterDC.h"
+#include "tests/support/BufferPixels.h"
 
 namespace {
 
@@ -31,14 +32,6 @@ std::set<std::uint32_t> ColoursIn(const PixelBuffer& buffer, Box box)
     return colours;
 }
 
-std::vector<std::uint32_t> Pixels(const PixelBuffer& buffer)
-{
-    std::vector<std::uint32_t> pixels;
-    for (int y = 0; y < buffer.Height(); ++y)
-        pixels.insert(pixels.end(), buffer.Row(y), buffer.Row(y) + buffer.Width());
-    return pixels;
-}
-
 // text printed white on black at (10, 5) over a 120 x 40 picture filled with under.
 std::vector<std::uint32_t> Label(COLORREF under, const std::string& text)
 {
@@ -47,7 +40,7 @@ std::vector<std::uint32_t> Label(COLORREF under, const std::string& text)
     dc.SetBkColor(RGB(0, 0, 0));
     dc.SetTextColor(RGB(255, 255, 255));
     dc.TextOut(10, 5, text.data(), static_cast<int>(text.size()));
-    return Pixels(dc.Buffer());
+    return PixelsOf(dc.Buffer());
 }
 
 int Width(const std::string& text)
@@ -87,11 +80,11 @@ TEST(RasterDC, PixelsOutsideAreClipped)
 {
     RasterDC dc(5, 4);
     dc.FillSolidRect(0, 0, 5, 4, RGB(1, 2, 3));
-    const std::vector<std::uint32_t> before = Pixels(dc.Buffer());
+    const std::vector<std::uint32_t> before = PixelsOf(dc.Buffer());
     const int outside[][2] = {{-1, 0}, {5, 0}, {0, -1}, {0, 4}, {5, 4}, {INT_MIN, INT_MAX}, {INT_MAX, 2}};
     for (const auto& p : outside)
         dc.SetPixel(p[0], p[1], RGB(255, 255, 255));
-    EXPECT_EQ(Pixels(dc.Buffer()), before);
+    EXPECT_EQ(PixelsOf(dc.Buffer()), before);
     const CRect clip = dc.GetClipBox();
     EXPECT_EQ(clip.left, 0);
     EXPECT_EQ(clip.top, 0);
@@ -356,7 +349,7 @@ TEST(RasterDC, ScaledLabelsOffThePictureAreClipped)
 TEST(RasterDC, TextScaleBelowOneOrNotANumberIsOne)
 {
     const std::string text = "Z=x";
-    const std::vector<std::uint32_t> plain = Pixels(ScaledLabel(1.0, 3, 4, 60, 30, text));
+    const std::vector<std::uint32_t> plain = PixelsOf(ScaledLabel(1.0, 3, 4, 60, 30, text));
     for (double scale : {0.5, 0.0, -2.0, std::nan("")})
-        EXPECT_EQ(Pixels(ScaledLabel(scale, 3, 4, 60, 30, text)), plain) << scale;
+        EXPECT_EQ(PixelsOf(ScaledLabel(scale, 3, 4, 60, 30, text)), plain) << scale;
 }

@@ -9,6 +9,7 @@
 
 #include "plot/PlotPicture.h"
 #include "plot/RasterDC.h"
+#include "tests/support/BufferPixels.h"
 #include "tests/support/PngFile.h"
 
 namespace {
@@ -32,14 +33,6 @@ public:
 private:
     RasterDC& m_target;
 };
-
-std::vector<std::uint32_t> PixelsOf(const PixelBuffer& buffer)
-{
-    std::vector<std::uint32_t> pixels;
-    for (int y = 0; y < buffer.Height(); ++y)
-        pixels.insert(pixels.end(), buffer.Row(y), buffer.Row(y) + buffer.Width());
-    return pixels;
-}
 
 // The default settings, with formula unless it is null.
 PlotSettings Settings(const char* formula, int rotation, int inclination, int hidden)

@@ -11,6 +11,7 @@
 #include "plot/LevelColour.h"
 #include "plot/PixelBuffer.h"
 #include "plot/RasterDC.h"
+#include "tests/support/BufferPixels.h"
 #include "tests/support/PlainSegmentWalk.h"
 #include "tests/support/RecordingDC.h"
 
@@ -63,14 +64,6 @@ const Segment kSegments[] = {
 };
 
 constexpr std::uint32_t kUntouched = 0x12345678u;
-
-std::vector<std::uint32_t> PixelsOf(const PixelBuffer& buffer)
-{
-    std::vector<std::uint32_t> pixels;
-    for (int y = 0; y < buffer.Height(); ++y)
-        pixels.insert(pixels.end(), buffer.Row(y), buffer.Row(y) + buffer.Width());
-    return pixels;
-}
 
 } // namespace
 

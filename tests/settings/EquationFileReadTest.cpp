@@ -10,28 +10,15 @@
 #include "res/TextFormat.h"
 #include "settings/EquationFile.h"
 #include "settings/EquationFileRead.h"
-#include "tests/io/ScratchFolder.h"
-
-namespace {
-
-std::string Record(const char* formula, int rotation)
-{
-    PlotSettings settings;
-    SetFormula(settings, formula);
-    settings.rotation = rotation;
-    unsigned char record[kEquationRecordSize];
-    EncodeEquationRecord(settings, record);
-    return std::string(reinterpret_cast<const char*>(record), sizeof record);
-}
-
-} // namespace
+#include "tests/support/EquationRecordBytes.h"
+#include "tests/support/ScratchFolder.h"
 
 TEST(EquationFileRead, GivesTheSettingsOfTheFirstRecord)
 {
     ScratchFolder folder;
     // A name that is not UTF-8 is read as given; bytes after the record are not looked at.
     const std::string path = folder.Path("silla\xe9.ecu");
-    PutFile(path, Record("x*y/20", 30) + "trailing bytes");
+    PutFile(path, EquationRecordBytes("x*y/20", 30) + "trailing bytes");
     PlotSettings settings;
     std::string message;
     ASSERT_TRUE(ReadEquationFile(path, settings, message)) << message;

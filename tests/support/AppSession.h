@@ -6,7 +6,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrinter>
+#include <QSettings>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/CMainFrame.h"
@@ -15,6 +17,25 @@
 #include "tests/support/ScriptedUiHooks.h"
 
 namespace AppSession {
+
+// A temporary folder for a test program's files, its profile among them: Use points the profile
+// there, or at sub inside it, so no run reads or changes the user's own. False when there is no folder.
+class TemporaryProfile
+{
+public:
+    bool Use(const QString& sub = QString())
+    {
+        if (!m_dir.isValid())
+            return false;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, sub.isEmpty() ? m_dir.path() : FilePath(sub));
+        return true;
+    }
+    QString Path() const { return m_dir.path(); }
+    QString FilePath(const QString& name) const { return m_dir.filePath(name); }
+
+private:
+    QTemporaryDir m_dir;
+};
 
 // Every printer is the PDF file at pdfPath; the dialogs answer at once, and count how often they were asked.
 class PdfPrinterHooks : public PrinterHooks

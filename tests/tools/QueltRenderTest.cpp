@@ -2,56 +2,37 @@
 
 #include <QtTest>
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <climits>
 
 #include "docview/EquationFileIO.h"
 #include "res/Messages.h"
+#include "tests/support/QtDiskFiles.h"
 #include "tests/tools/RenderSupport.h"
+
+Q_DECLARE_METATYPE(PlotSettings)
 
 namespace {
 
 using RenderTest::Difference;
 
-struct Run
+std::string Name(const QString& path)
 {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+    return QFile::encodeName(path).toStdString();
+}
 
-Run RunRenderer(const QStringList& arguments, const QString& workingDirectory = QString())
+// "{ecu}" stands for the equation file the test wrote.
+std::vector<std::string> Arguments(const QStringList& list, const QString& ecu = QString())
 {
-    QProcess process;
-    if (!workingDirectory.isEmpty())
-        process.setWorkingDirectory(workingDirectory);
-    process.start(QStringLiteral(QUELT_BINARY_DIR "/tools/quelt-render"), arguments);
-    Run run;
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    std::vector<std::string> arguments;
+    for (QString argument : list)
+        arguments.push_back(Name(argument.replace(QStringLiteral("{ecu}"), ecu)));
+    return arguments;
 }
 
 QString Reference(const char* name)
 {
     return QStringLiteral(QUELT_TEST_DATA "/render/") + QLatin1String(name);
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -63,8 +44,6 @@ class QueltRenderTest : public QObject
 private slots:
     void referencePictures_data();
     void referencePictures();
-    void equationFileGivesItsSettings();
-    void optionsOverrideTheFile();
     void syntaxErrorsWriteNothing_data();
     void syntaxErrorsWriteNothing();
     void badEquationFilesWriteNothing_data();
@@ -82,71 +61,60 @@ private:
     QString Path(const QString& name) const { return m_dir.filePath(name); }
 };
 
+// A row with "{ecu}" among its arguments draws an equation file holding the row's settings.
 void QueltRenderTest::referencePictures_data()
 {
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<PlotSettings>("settings");
     QTest::addColumn<QString>("reference");
     const QStringList small{QStringLiteral("--size"), QStringLiteral("200x150")};
-    QTest::newRow("defaults") << small << Reference("defaults.png");
-    QTest::newRow("hidden lines") << small + QStringList{"--hidden"} << Reference("hidden.png");
+    const PlotSettings defaults;
+    QTest::newRow("defaults") << small << defaults << Reference("defaults.png");
+    QTest::newRow("hidden lines") << small + QStringList{"--hidden"} << defaults << Reference("hidden.png");
     QTest::newRow("saddle, label top left")
         << small + QStringList{"--formula", "X*Y/20", "--rotation", "30", "--inclination", "60", "--hidden",
                                "--label", "tl"}
-        << Reference("label-tl.png");
+        << defaults << Reference("label-tl.png");
     QTest::newRow("one line colour, no label")
         << small + QStringList{"--formula", "exponencial(-(x*x+y*y)/20)", "--no-level", "--line", "FFFF00",
                                "--background", "000080", "--label", "none"}
-        << Reference("line-colour.png");
+        << defaults << Reference("line-colour.png");
+
+    PlotSettings saddle;
+    SetFormula(saddle, "X*Y/20");
+    saddle.rotation = 30;
+    saddle.inclination = 60;
+    saddle.hidden = 1;
+    QTest::newRow("equation file gives its settings")
+        << QStringList{"{ecu}", "--size", "200x150", "--label", "tl"} << saddle << Reference("label-tl.png");
+
+    PlotSettings other;
+    SetFormula(other, "x");
+    other.rotation = 5;
+    other.inclination = 80;
+    other.hidden = 0;
+    other.levelColour = 0;
+    other.background = RGB(255, 255, 255);
+    QTest::newRow("options override the file")
+        << QStringList{"--size", "200x150", "--formula", "X*Y/20", "{ecu}", "--rotation", "30",
+                       "--inclination=60", "--hidden", "--level", "--background", "000000", "--label", "tl"}
+        << other << Reference("label-tl.png");
 }
 
 void QueltRenderTest::referencePictures()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(PlotSettings, settings);
     QFETCH(QString, reference);
+    const QString ecu = Path(QStringLiteral("settings.ecu"));
+    if (arguments.contains(QStringLiteral("{ecu}"))) {
+        QString error;
+        QVERIFY(WriteEquationFile(ecu, settings, error));
+    }
     const QString output = Path(QStringLiteral("reference.png"));
-    const Run run = RunRenderer(arguments + QStringList{"-o", output});
+    const ProgramRun run = RenderTest::Render(Arguments(arguments + QStringList{"-o", output}, ecu));
     QCOMPARE(run.exitCode, 0);
     const QString difference = Difference(QImage(output), QImage(reference));
-    QVERIFY2(difference.isEmpty(), qPrintable(difference));
-}
-
-void QueltRenderTest::equationFileGivesItsSettings()
-{
-    PlotSettings settings;
-    SetFormula(settings, "X*Y/20");
-    settings.rotation = 30;
-    settings.inclination = 60;
-    settings.hidden = 1;
-    QString error;
-    const QString ecu = Path(QStringLiteral("saddle.ecu"));
-    QVERIFY(WriteEquationFile(ecu, settings, error));
-
-    const QString output = Path(QStringLiteral("saddle.png"));
-    const Run run = RunRenderer({ecu, "--size", "200x150", "--label", "tl", "-o", output});
-    QCOMPARE(run.exitCode, 0);
-    const QString difference = Difference(QImage(output), QImage(Reference("label-tl.png")));
-    QVERIFY2(difference.isEmpty(), qPrintable(difference));
-}
-
-void QueltRenderTest::optionsOverrideTheFile()
-{
-    PlotSettings settings;
-    SetFormula(settings, "x");
-    settings.rotation = 5;
-    settings.inclination = 80;
-    settings.hidden = 0;
-    settings.levelColour = 0;
-    settings.background = RGB(255, 255, 255);
-    QString error;
-    const QString ecu = Path(QStringLiteral("other.ecu"));
-    QVERIFY(WriteEquationFile(ecu, settings, error));
-
-    const QString output = Path(QStringLiteral("overridden.png"));
-    const Run run = RunRenderer({"--size", "200x150", "--formula", "X*Y/20", ecu, "--rotation", "30",
-                                 "--inclination=60", "--hidden", "--level", "--background", "000000",
-                                 "--label", "tl", "-o", output});
-    QCOMPARE(run.exitCode, 0);
-    const QString difference = Difference(QImage(output), QImage(Reference("label-tl.png")));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
@@ -166,15 +134,16 @@ void QueltRenderTest::syntaxErrorsWriteNothing()
     QFETCH(QString, formula);
     QFETCH(int, code);
     const QString output = Path(QStringLiteral("kept.png"));
-    WriteBytes(output, "an earlier picture");
+    QVERIFY(RenderTest::WriteBytes(Name(output), "an earlier picture"));
     const QString fresh = Path(QStringLiteral("never.png"));
 
-    Run run = RunRenderer({"--formula", formula, "-o", output});
+    ProgramRun run = RenderTest::Render(Arguments({"--formula", formula, "-o", output}));
     QCOMPARE(run.exitCode, 2);
-    QVERIFY2(run.err.contains(QString::fromUtf8(Messages::SyntaxErrorMessage(code))), qPrintable(run.err));
-    QCOMPARE(ReadBytes(output), QByteArray("an earlier picture"));
+    const QString err = QString::fromStdString(run.err);
+    QVERIFY2(err.contains(QString::fromUtf8(Messages::SyntaxErrorMessage(code))), qPrintable(err));
+    QCOMPARE(ReadFileBytes(output), QByteArray("an earlier picture"));
 
-    run = RunRenderer({"--formula", formula, "-o", fresh});
+    run = RenderTest::Render(Arguments({"--formula", formula, "-o", fresh}));
     QCOMPARE(run.exitCode, 2);
     QVERIFY(!QFile::exists(fresh));
 }
@@ -196,14 +165,15 @@ void QueltRenderTest::badEquationFilesWriteNothing()
     const QString ecu = Path(QStringLiteral("bad.ecu"));
     QFile::remove(ecu);
     if (!content.isEmpty())
-        WriteBytes(ecu, content);
+        QVERIFY(RenderTest::WriteBytes(Name(ecu), content.toStdString()));
     const QString output = Path(QStringLiteral("kept.png"));
-    WriteBytes(output, "an earlier picture");
+    QVERIFY(RenderTest::WriteBytes(Name(output), "an earlier picture"));
 
-    const Run run = RunRenderer({ecu, "-o", output});
+    const ProgramRun run = RenderTest::Render(Arguments({ecu, "-o", output}));
     QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.err.contains(message), qPrintable(run.err));
-    QCOMPARE(ReadBytes(output), QByteArray("an earlier picture"));
+    const QString err = QString::fromStdString(run.err);
+    QVERIFY2(err.contains(message), qPrintable(err));
+    QCOMPARE(ReadFileBytes(output), QByteArray("an earlier picture"));
 }
 
 void QueltRenderTest::invalidOptions_data()
@@ -234,31 +204,33 @@ void QueltRenderTest::invalidOptions()
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
     QTemporaryDir workDir;
-    const Run run = RunRenderer(arguments, workDir.path());
+    const ProgramRun run = RenderTest::Render(Arguments(arguments), Name(workDir.path()));
     QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.err.contains(QStringLiteral("quelt-render: ")), qPrintable(run.err));
-    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    const QString err = QString::fromStdString(run.err);
+    QVERIFY2(err.contains(QStringLiteral("quelt-render: ")), qPrintable(err));
+    QVERIFY2(err.contains(message), qPrintable(err));
     QVERIFY(QDir(workDir.path()).entryList(QDir::Files).isEmpty());
 }
 
 void QueltRenderTest::helpDocumentsEveryOption()
 {
-    const Run run = RunRenderer({"--help"});
+    const ProgramRun run = RenderTest::Render({"--help"});
     QCOMPARE(run.exitCode, 0);
+    const QString out = QString::fromStdString(run.out);
     const char* options[] = {"--formula", "--rotation", "--inclination", "--hidden", "--no-hidden",
                              "--level",   "--no-level", "--background",  "--line",   "--label",
                              "--size",    "-o",         "--save",        "--svg",    "--sweep",  "--help",
                              "quelt.png"};
     for (const char* option : options)
-        QVERIFY2(run.out.contains(QLatin1String(option)), option);
+        QVERIFY2(out.contains(QLatin1String(option)), option);
     // An example under every option but --help.
-    QCOMPARE(run.out.count(QStringLiteral("ej.:")), 15);
+    QCOMPARE(out.count(QStringLiteral("ej.:")), 15);
 }
 
 void QueltRenderTest::defaultOutputInTheCurrentFolder()
 {
     QTemporaryDir workDir;
-    const Run run = RunRenderer({}, workDir.path());
+    const ProgramRun run = RenderTest::Render({}, Name(workDir.path()));
     QCOMPARE(run.exitCode, 0);
     const QImage picture(workDir.filePath(QStringLiteral("quelt.png")));
     QCOMPARE(picture.size(), QSize(800, 600));
@@ -268,9 +240,10 @@ void QueltRenderTest::saveWritesTheNormalisedSettings()
 {
     QTemporaryDir workDir;
     const QString ecu = workDir.filePath(QStringLiteral("saved.ecu"));
-    Run run = RunRenderer({"--formula", "SIN(X) + Y", "--rotation", "-7", "--inclination", "100", "--hidden",
-                           "--no-level", "--background", "102030", "--line", "A0B0C0", "--save", ecu},
-                          workDir.path());
+    ProgramRun run = RenderTest::Render(Arguments({"--formula", "SIN(X) + Y", "--rotation", "-7", "--inclination",
+                                                   "100", "--hidden", "--no-level", "--background", "102030",
+                                                   "--line", "A0B0C0", "--save", ecu}),
+                                        Name(workDir.path()));
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(QDir(workDir.path()).entryList(QDir::Files), QStringList{"saved.ecu"});
 
@@ -288,9 +261,9 @@ void QueltRenderTest::saveWritesTheNormalisedSettings()
     // With -o as well, both are written; the saved file then draws the same picture.
     const QString first = workDir.filePath(QStringLiteral("first.png"));
     const QString again = workDir.filePath(QStringLiteral("again.png"));
-    run = RunRenderer({"--formula", "x*y/20", "--size", "120x90", "--save", ecu, "-o", first});
+    run = RenderTest::Render(Arguments({"--formula", "x*y/20", "--size", "120x90", "--save", ecu, "-o", first}));
     QCOMPARE(run.exitCode, 0);
-    run = RunRenderer({ecu, "--size", "120x90", "-o", again});
+    run = RenderTest::Render(Arguments({ecu, "--size", "120x90", "-o", again}));
     QCOMPARE(run.exitCode, 0);
     const QString difference = Difference(QImage(again), QImage(first));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
@@ -324,7 +297,7 @@ void QueltRenderTest::anySettingsFinish()
     QVERIFY(WriteEquationFile(ecu, settings, error));
     const QString output = Path(QStringLiteral("extreme.png"));
     QFile::remove(output);
-    const Run run = RunRenderer({ecu, "--formula", formula, "--size", size, "-o", output});
+    const ProgramRun run = RenderTest::Render(Arguments({ecu, "--formula", formula, "--size", size, "-o", output}));
     QCOMPARE(run.exitCode, 0);
     const QStringList wh = size.split(QLatin1Char('x'));
     QCOMPARE(QImage(output).size(), QSize(wh[0].toInt(), wh[1].toInt()));

@@ -10,22 +10,12 @@
 
 #include "io/SystemErrorText.h"
 #include "res/Messages.h"
-#include "settings/EquationFile.h"
+#include "tests/support/EquationRecordBytes.h"
 #include "tests/tools/RenderSupport.h"
 
 using namespace RenderTest;
 
 namespace {
-
-std::string Record(int rotation)
-{
-    PlotSettings settings;
-    SetFormula(settings, "x*y/20");
-    settings.rotation = rotation;
-    unsigned char record[kEquationRecordSize];
-    EncodeEquationRecord(settings, record);
-    return std::string(reinterpret_cast<const char*>(record), sizeof record);
-}
 
 // "{dir}/name" stands for name in the test's folder.
 std::vector<std::string> InFolder(const QStringList& arguments, const Folder& folder)
@@ -115,25 +105,25 @@ void RenderFilesTest::filesThatWouldMeetAreRefusedFirst()
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
     Folder folder;
-    QVERIFY(WriteBytes(folder.Path("in.ecu"), Record(10)));
+    QVERIFY(WriteBytes(folder.Path("in.ecu"), EquationRecordBytes("x*y/20", 10)));
     MakeNodes(nodes, folder);
     const std::vector<std::string> before = NamesIn(folder.Path());
     const ProgramRun run = Render(InFolder(arguments, folder), folder.Path());
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(QString::fromStdString(run.err).contains(message), run.err.c_str());
     QVERIFY(NamesIn(folder.Path()) == before);
-    QVERIFY(ReadFileBytes(folder.Path("in.ecu")) == Record(10));
+    QVERIFY(ReadFileBytes(folder.Path("in.ecu")) == EquationRecordBytes("x*y/20", 10));
 }
 
 void RenderFilesTest::savingOverTheInputUpdatesIt()
 {
     Folder folder;
     const std::string ecu = folder.Path("in.ecu");
-    QVERIFY(WriteBytes(ecu, Record(10)));
+    QVERIFY(WriteBytes(ecu, EquationRecordBytes("x*y/20", 10)));
     const ProgramRun run =
         Render({ecu, "--rotation", "30", "--size", "60x40", "-o", folder.Path("p.png"), "--save", ecu});
     QCOMPARE(run.exitCode, 0);
-    QVERIFY(ReadFileBytes(ecu) == Record(30));
+    QVERIFY(ReadFileBytes(ecu) == EquationRecordBytes("x*y/20", 30));
     QVERIFY(!PictureAt(folder.Path("p.png")).isNull());
 }
 
@@ -172,7 +162,7 @@ void RenderFilesTest::aFailingFileLeavesEveryFileAsItWas()
     QFETCH(QString, message);
     Folder folder;
     QVERIFY(WriteBytes(folder.Path("old.png"), "an earlier picture"));
-    QVERIFY(WriteBytes(folder.Path("old.ecu"), Record(10)));
+    QVERIFY(WriteBytes(folder.Path("old.ecu"), EquationRecordBytes("x*y/20", 10)));
     MakeNodes(nodes, folder);
     const std::vector<std::string> before = NamesIn(folder.Path());
     std::vector<std::string> all = InFolder(arguments, folder);
@@ -182,7 +172,7 @@ void RenderFilesTest::aFailingFileLeavesEveryFileAsItWas()
     QVERIFY2(run.err.find(InFolder({message}, folder)[0]) != std::string::npos, run.err.c_str());
     QVERIFY(NamesIn(folder.Path()) == before);
     QCOMPARE(ReadFileBytes(folder.Path("old.png")), std::string("an earlier picture"));
-    QVERIFY(ReadFileBytes(folder.Path("old.ecu")) == Record(10));
+    QVERIFY(ReadFileBytes(folder.Path("old.ecu")) == EquationRecordBytes("x*y/20", 10));
 }
 
 void RenderFilesTest::aFullDiskFailsWithTheSystemsReason()
