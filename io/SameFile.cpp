@@ -9,5 +9,5 @@ bool NameSameFile(const std::string& a, const std::string& b)
     // A name that cannot be examined cannot be written either; only the same text is surely the same file.
     if (!FindWriteTarget(a, first, reason) || !FindWriteTarget(b, second, reason))
         return a == b;
-    return SameWriteTarget(first, second);
+    return WriteTargetIdentity(first) == WriteTargetIdentity(second);
 }
