@@ -104,6 +104,8 @@ bool PlanFiles(const RenderOptions& options, RenderPlan& plan, std::string& erro
     }
     plan.svgFile = options.svgFile;
     plan.saveFile = options.saveFile;
+    // Looked up once, however many pictures a sweep names.
+    const NamedFile input(options.equationFile);
     for (const std::string& picture : plan.pictures) {
         if (!plan.saveFile.empty() && NameSameFile(picture, plan.saveFile)) {
             error = FormatText(RenderTexts::kOutputIsSaveFile, {picture, plan.saveFile});
@@ -113,7 +115,7 @@ bool PlanFiles(const RenderOptions& options, RenderPlan& plan, std::string& erro
             error = FormatText(RenderTexts::kOutputIsSvgFile, {picture, plan.svgFile});
             return false;
         }
-        if (!options.equationFile.empty() && NameSameFile(picture, options.equationFile)) {
+        if (!options.equationFile.empty() && input.IsNamedBy(picture)) {
             error = FormatText(RenderTexts::kOutputIsInput, {picture, options.equationFile});
             return false;
         }
@@ -123,7 +125,7 @@ bool PlanFiles(const RenderOptions& options, RenderPlan& plan, std::string& erro
             error = FormatText(RenderTexts::kSvgIsSaveFile, {plan.svgFile, plan.saveFile});
             return false;
         }
-        if (!options.equationFile.empty() && NameSameFile(plan.svgFile, options.equationFile)) {
+        if (!options.equationFile.empty() && input.IsNamedBy(plan.svgFile)) {
             error = FormatText(RenderTexts::kOutputIsInput, {plan.svgFile, options.equationFile});
             return false;
         }
