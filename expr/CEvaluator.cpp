@@ -35,12 +35,9 @@ void CEvaluator::LowerCase(char* text)
 void CEvaluator::RemoveBlanks(char* text)
 {
     char* kept = text;
-    for (; *text != '\0'; ++text) {
-        const unsigned char c = static_cast<unsigned char>(*text);
-        if (c <= 30 || c == ' ' || c >= 128)
-            continue;
-        *kept++ = *text;
-    }
+    for (; *text != '\0'; ++text)
+        if (!IsDropped(static_cast<unsigned char>(*text)))
+            *kept++ = *text;
     *kept = '\0';
 }
 

@@ -20,6 +20,10 @@ public:
     // 0 when formula may be compiled, otherwise a SyntaxCode. The object and the text are left unchanged.
     int CheckSyntax(const char* formula) const;
 
+    // True for the characters the compiler drops from a formula: blanks, control and 8-bit characters.
+    // 31 is kept, and refused by the syntax check.
+    static bool IsDropped(unsigned char c) { return c <= 30 || c == ' ' || c >= 128; }
+
     static constexpr int kMaxFormulaLength = 150;
     static constexpr int kSlotCount = 27;          // slots "A" to "[": later letters would clash with "^"
     static constexpr int kOperandsPerSlot = 20;

@@ -4,11 +4,11 @@
 
 namespace {
 
-// The compiler drops blanks and control characters: a formula of nothing else is an empty one.
+// A formula of nothing but what the compiler drops is an empty one.
 bool IsBlank(const char* formula)
 {
     for (; *formula != '\0'; ++formula)
-        if (static_cast<unsigned char>(*formula) > ' ')
+        if (!CEvaluator::IsDropped(static_cast<unsigned char>(*formula)))
             return false;
     return true;
 }

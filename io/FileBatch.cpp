@@ -47,7 +47,6 @@ bool FileBatch::GiveUp(WriteError& error, WriteFailure failure, int systemError,
     error.failure = failure;
     error.systemError = systemError;
     error.index = index;
-    m_failed = true;
     m_failure = error;
     return false;
 }
@@ -55,7 +54,7 @@ bool FileBatch::GiveUp(WriteError& error, WriteFailure failure, int systemError,
 bool FileBatch::Examine(const std::vector<std::string>& paths, WriteError& error)
 {
     error = WriteError();
-    m_failed = false;
+    m_failure = WriteError();
     const std::size_t count = paths.size();
     m_targets.assign(count, WriteTarget());
     m_staged = std::vector<StagedFile>(count);
@@ -79,7 +78,7 @@ bool FileBatch::Examine(const std::vector<std::string>& paths, WriteError& error
 bool FileBatch::Stage(std::size_t index, std::string_view bytes, WriteError& error)
 {
     error = m_failure;
-    if (m_failed)
+    if (m_failure.failure != WriteFailure::None)
         return false;
     if (index >= m_targets.size() || m_ready[index])
         return GiveUp(error, WriteFailure::System, EINVAL, index);
@@ -97,7 +96,7 @@ bool FileBatch::Stage(std::size_t index, std::string_view bytes, WriteError& err
 bool FileBatch::Commit(WriteError& error)
 {
     error = m_failure;
-    if (m_failed)
+    if (m_failure.failure != WriteFailure::None)
         return false;
     const std::size_t count = m_targets.size();
     std::vector<std::size_t> toCommit;

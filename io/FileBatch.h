@@ -42,6 +42,5 @@ private:
     std::vector<StagedFile> m_staged;
     std::vector<bool> m_ready;
     std::vector<std::string> m_nodeBytes;
-    bool m_failed = false;
-    WriteError m_failure;
+    WriteError m_failure; // the failure that ended the batch, if one did
 };

@@ -59,3 +59,18 @@ bool WriteFilesAllOrNothing(const std::vector<FileToWrite>& files, WriteError& e
 // symbolic links, relative and absolute names), or the same name once links and folders are
 // resolved when the file does not exist yet.
 bool NameSameFile(const std::string& a, const std::string& b);
+
+// The file one name writes, looked up once, for comparing many names with it.
+class NamedFile
+{
+public:
+    explicit NamedFile(std::string path);
+
+    // NameSameFile(path, other).
+    bool IsNamedBy(const std::string& other) const;
+
+private:
+    std::string m_path;
+    bool m_found = false;
+    std::string m_identity;
+};

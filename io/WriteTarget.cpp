@@ -116,8 +116,3 @@ std::string WriteTargetIdentity(const WriteTarget& target)
         return "inode " + std::to_string(target.status.st_dev) + ":" + std::to_string(target.status.st_ino);
     return "name " + ResolvedName(target.path);
 }
-
-bool SameWriteTarget(const WriteTarget& a, const WriteTarget& b)
-{
-    return WriteTargetIdentity(a) == WriteTargetIdentity(b);
-}

@@ -34,5 +34,3 @@ std::string LastPartOf(const std::string& path);
 // Equal for two targets that are one file: the same inode, or for names not taken yet the same
 // name once the folders are resolved.
 std::string WriteTargetIdentity(const WriteTarget& target);
-
-bool SameWriteTarget(const WriteTarget& a, const WriteTarget& b);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "expr/CEvaluator.h"
 #include "plot/CSurfacePlot.h"
 
 namespace {
@@ -50,4 +51,11 @@ FormulaText DrawPlotPicture(CDC& dc, CSize client, const PlotSettings& settings,
     if (labelCorner != LabelCorner::None)
         DrawLabel(dc, formula.data(), client, labelCorner);
     return formula;
+}
+
+FormulaText NormalisedFormula(const char* formula)
+{
+    FormulaText normalised = ToFormula(formula);
+    CEvaluator().Evaluate(normalised.data(), 0.0, 0.0);
+    return normalised;
 }

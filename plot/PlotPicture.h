@@ -18,3 +18,7 @@ enum class LabelCorner
 // same rectangle, then prints "Z=" and the formula white on black in the label corner.
 // Returns the formula as compiling it normalised it.
 FormulaText DrawPlotPicture(CDC& dc, CSize client, const PlotSettings& settings, LabelCorner labelCorner);
+
+// The formula as compiling it normalises it, what DrawPlotPicture returns, without drawing. Settings
+// with it draw the same picture as settings with formula.
+FormulaText NormalisedFormula(const char* formula);

@@ -1,5 +1,6 @@
 #include "tools/FramePattern.h"
 
+#include <cstdio>
 #include <utility>
 
 bool FramePattern::Parse(const std::string& pattern)
@@ -51,13 +52,8 @@ bool FramePattern::Parse(const std::string& pattern)
 
 std::string FramePattern::NameFor(int angle) const
 {
-    // Through long long, so that the most negative int has a magnitude.
-    const long long value = angle;
-    const std::string digits = std::to_string(value < 0 ? -value : value);
-    const std::string sign = value < 0 ? "-" : "";
-    const std::size_t length = sign.size() + digits.size();
-    const std::size_t padding = static_cast<std::size_t>(m_width) > length ? m_width - length : 0;
-    const std::string number = m_zeroPadded ? sign + std::string(padding, '0') + digits
-                                            : std::string(padding, ' ') + sign + digits;
+    // The widest: a width of two digits, or a sign and ten digits.
+    char number[100];
+    std::snprintf(number, sizeof number, m_zeroPadded ? "%0*d" : "%*d", m_width, angle);
     return m_before + number + m_after;
 }

@@ -23,8 +23,8 @@
 #include "settings/EquationFileRead.h"
 #include "tools/FramePattern.h"
 #include "tools/RenderOptions.h"
+#include "vector/RecordPlotPicture.h"
 #include "vector/SvgDocument.h"
-#include "vector/VectorDC.h"
 
 namespace {
 
@@ -104,6 +104,8 @@ bool PlanFiles(const RenderOptions& options, RenderPlan& plan, std::string& erro
     }
     plan.svgFile = options.svgFile;
     plan.saveFile = options.saveFile;
+    // Looked up once, however many pictures a sweep names.
+    const NamedFile input(options.equationFile);
     for (const std::string& picture : plan.pictures) {
         if (!plan.saveFile.empty() && NameSameFile(picture, plan.saveFile)) {
             error = FormatText(RenderTexts::kOutputIsSaveFile, {picture, plan.saveFile});
@@ -113,7 +115,7 @@ bool PlanFiles(const RenderOptions& options, RenderPlan& plan, std::string& erro
             error = FormatText(RenderTexts::kOutputIsSvgFile, {picture, plan.svgFile});
             return false;
         }
-        if (!options.equationFile.empty() && NameSameFile(picture, options.equationFile)) {
+        if (!options.equationFile.empty() && input.IsNamedBy(picture)) {
             error = FormatText(RenderTexts::kOutputIsInput, {picture, options.equationFile});
             return false;
         }
@@ -123,7 +125,7 @@ bool PlanFiles(const RenderOptions& options, RenderPlan& plan, std::string& erro
             error = FormatText(RenderTexts::kSvgIsSaveFile, {plan.svgFile, plan.saveFile});
             return false;
         }
-        if (!options.equationFile.empty() && NameSameFile(plan.svgFile, options.equationFile)) {
+        if (!options.equationFile.empty() && input.IsNamedBy(plan.svgFile)) {
             error = FormatText(RenderTexts::kOutputIsInput, {plan.svgFile, options.equationFile});
             return false;
         }
@@ -166,8 +168,7 @@ int WriteFiles(const RenderOptions& options, const RenderPlan& plan, PlotSetting
             if (options.sweep)
                 (options.sweep->angle == SweptAngle::Rotation ? settings.rotation : settings.inclination) =
                     plan.angles[i];
-            const FormulaText normalised = DrawPlotPicture(dc, size, settings, options.labelCorner);
-            SetFormula(settings, normalised.data());
+            DrawPlotPicture(dc, size, settings, options.labelCorner);
             if (!EncodePng(picture, png))
                 return OutOfMemory(options);
             if (!batch.Stage(i, png, error))
@@ -176,20 +177,11 @@ int WriteFiles(const RenderOptions& options, const RenderPlan& plan, PlotSetting
     }
     // The same drawing recorded as lines: what the window's SVG export writes.
     if (!plan.svgFile.empty()) {
-        VectorDC lines(options.width, options.height);
-        const FormulaText normalised = DrawPlotPicture(lines, size, settings, options.labelCorner);
-        SetFormula(settings, normalised.data());
-        if (!batch.Stage(plan.SvgIndex(), SvgDocument(lines.TakePicture()), error))
+        const VectorPicture lines = RecordPlotPicture(size, settings, options.labelCorner);
+        if (!batch.Stage(plan.SvgIndex(), SvgDocument(lines), error))
             return Fail(WriteFailureMessage(plan, error));
     }
-    // Saved after drawing, so the file holds the formula as the plot normalised it.
     if (!plan.saveFile.empty()) {
-        if (plan.pictures.empty() && plan.svgFile.empty()) {
-            // Compiling normalises the text, as drawing would have.
-            FormulaText formula = ToFormula(settings.formula);
-            CEvaluator().Evaluate(formula.data(), 0.0, 0.0);
-            SetFormula(settings, formula.data());
-        }
         unsigned char record[kEquationRecordSize];
         EncodeEquationRecord(settings, record);
         const std::string_view bytes(reinterpret_cast<const char*>(record), sizeof record);
@@ -223,6 +215,8 @@ int Render(const std::vector<std::string>& arguments)
     const int verdict = CheckFormula(CEvaluator(), settings.formula);
     if (verdict > 0)
         return Fail(Messages::SyntaxErrorMessage(verdict), kExitSyntaxError);
+    // Drawn and saved with the formula as the plot normalises it, as the window keeps it after a plot.
+    SetFormula(settings, NormalisedFormula(settings.formula).data());
     return WriteFiles(options, plan, settings);
 }
 

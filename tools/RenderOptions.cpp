@@ -1,5 +1,6 @@
 #include "tools/RenderOptions.h"
 
+#include <charconv>
 #include <cstring>
 #include <string_view>
 
@@ -43,17 +44,6 @@ bool ParseAngle(const std::string& option, const std::string& value, std::option
     return true;
 }
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 // Written red first, as people write colours, with or without a '#'; kept as 0x00BBGGRR.
 bool ParseColour(const std::string& option, const std::string& value, std::optional<COLORREF>& colour,
                  std::string& error)
@@ -61,19 +51,19 @@ bool ParseColour(const std::string& option, const std::string& value, std::optio
     std::string_view digits(value);
     if (!digits.empty() && digits[0] == '#')
         digits.remove_prefix(1);
-    int channels[3] = {};
+    // Six hexadecimal digits and nothing else: from_chars takes no sign or "0x" into an unsigned.
+    unsigned rgb = 0;
+    const char* const last = digits.data() + digits.size();
     bool ok = digits.size() == 6;
-    for (std::size_t i = 0; ok && i < 6; i += 2) {
-        const int high = HexDigit(digits[i]);
-        const int low = HexDigit(digits[i + 1]);
-        ok = high >= 0 && low >= 0;
-        channels[i / 2] = high * 16 + low;
+    if (ok) {
+        const auto [end, fault] = std::from_chars(digits.data(), last, rgb, 16);
+        ok = fault == std::errc() && end == last;
     }
     if (!ok) {
         error = FormatText(RenderTexts::kBadColour, {option, value});
         return false;
     }
-    colour = RGB(channels[0], channels[1], channels[2]);
+    colour = RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
     return true;
 }
 

@@ -11,6 +11,27 @@ TEST(FormulaCheck, EmptyOrBlankFormulaIsNotChecked)
         EXPECT_EQ(CheckFormula(evaluator, formula), kFormulaNotChecked) << '"' << formula << '"';
 }
 
+// Blank is what the compiler drops: 8-bit characters are, character 31 is not.
+TEST(FormulaCheck, BlankIsWhatTheCompilerDrops)
+{
+    const struct
+    {
+        const char* formula;
+        int verdict;
+    } cases[] = {
+        {"\xA0", kFormulaNotChecked},
+        {"\xE9\xFF\x80", kFormulaNotChecked},
+        {" \xA0\t\x1E ", kFormulaNotChecked},
+        {"\x1F", SyntaxCode::kStrangeCharacter},
+        {" \x1F\xA0 ", SyntaxCode::kStrangeCharacter},
+        {"\x7F", SyntaxCode::kStrangeCharacter},
+        {"\xA0x*y\xA0", SyntaxCode::kOk},
+    };
+    const CEvaluator evaluator;
+    for (const auto& c : cases)
+        EXPECT_EQ(CheckFormula(evaluator, c.formula), c.verdict) << testing::PrintToString(c.formula);
+}
+
 TEST(FormulaCheck, AnyOtherFormulaGetsTheSyntaxCheckVerdict)
 {
     const struct

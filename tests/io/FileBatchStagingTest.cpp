@@ -112,3 +112,24 @@ TEST(FileBatchStaging, AFileNamedTwiceAmongManyIsFoundBeforeAnythingIsWritten)
     EXPECT_EQ(error.index, 1000u);
     EXPECT_TRUE(NamesIn(folder.Path("sub")).empty());
 }
+
+TEST(FileBatchStaging, ABatchExaminedAgainAfterAFailureStartsAfresh)
+{
+    ScratchFolder folder;
+    const std::vector<std::string> names = FrameNames(folder, 2);
+    FileBatch batch;
+    WriteError error;
+    ASSERT_FALSE(batch.Examine({names[0], folder.Path("./frame0.png")}, error));
+    ASSERT_EQ(error.failure, WriteFailure::NamedTwice);
+
+    ASSERT_TRUE(batch.Examine(names, error));
+    EXPECT_EQ(error.failure, WriteFailure::None);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_TRUE(batch.Stage(i, "frame", error));
+        EXPECT_EQ(error.failure, WriteFailure::None);
+    }
+    EXPECT_TRUE(batch.Commit(error));
+    EXPECT_EQ(error.failure, WriteFailure::None);
+    EXPECT_EQ(error.index, 0u);
+    EXPECT_EQ(NamesIn(folder.Path()), (std::vector<std::string>{"frame0.png", "frame1.png"}));
+}

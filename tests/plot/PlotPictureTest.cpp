@@ -132,6 +132,26 @@ TEST(PlotPicture, ReturnsTheNormalisedFormula)
     EXPECT_STREQ(settings.formula, " SIN( X ) + Y ");
 }
 
+// Normalised ahead, the formula draws the same picture and label as it would have as given.
+TEST(PlotPicture, NormalisedFormulaIsWhatDrawingReturns)
+{
+    for (const char* formula : {" SIN( X ) + Y ", "X*\tY/20\xA0", "", " ", "x\x1Fy", "(sin(x)+cos(y))/60"}) {
+        SCOPED_TRACE(testing::PrintToString(formula));
+        const PlotSettings given = Settings(formula);
+        RecordingDC asGiven;
+        const FormulaText drawn = DrawPlotPicture(asGiven, CSize{200, 150}, given, LabelCorner::BottomLeft);
+        const FormulaText normalised = NormalisedFormula(formula);
+        EXPECT_STREQ(normalised.data(), drawn.data());
+
+        const PlotSettings ahead = Settings(normalised.data());
+        RecordingDC asNormalised;
+        EXPECT_STREQ(DrawPlotPicture(asNormalised, CSize{200, 150}, ahead, LabelCorner::BottomLeft).data(),
+                     drawn.data());
+        EXPECT_EQ(asNormalised.Pixels(), asGiven.Pixels());
+        EXPECT_EQ(asNormalised.calls.back().text, asGiven.calls.back().text);
+    }
+}
+
 TEST(PlotPicture, HiddenFlagIsAnyNonzeroValue)
 {
     RecordingDC one;

@@ -51,6 +51,10 @@ void RenderOptionsTest::valuesWithAnythingAroundThemAreRefused_data()
     QTest::newRow("background, blank before") << QList<QByteArray>{"--background", " FF8000"} << colour;
     QTest::newRow("line, seventh digit") << QList<QByteArray>{"--line", "FF80001"} << colour;
     QTest::newRow("line, two #") << QList<QByteArray>{"--line", "##FF8000"} << colour;
+    QTest::newRow("background, minus sign") << QList<QByteArray>{"--background", "-FF800"} << colour;
+    QTest::newRow("background, plus sign after #") << QList<QByteArray>{"--background", "#+FF800"} << colour;
+    QTest::newRow("line, 0x") << QList<QByteArray>{"--line", "0xFF80"} << colour;
+    QTest::newRow("line, not a hexadecimal digit") << QList<QByteArray>{"--line", "FF80G0"} << colour;
     QTest::newRow("rotation, newline after") << QList<QByteArray>{"--rotation", "30\n"} << angle;
     QTest::newRow("rotation, blank before") << QList<QByteArray>{"--rotation", " 30"} << angle;
     QTest::newRow("inclination, blank after") << QList<QByteArray>{"--inclination=30 "} << angle;
@@ -88,6 +92,8 @@ void RenderOptionsTest::everyWayOfWritingAValueGivesOnePicture_data()
                                                  << QList<QByteArray>{"--inclination", "-20"};
     QTest::newRow("colour with # in lower case") << QList<QByteArray>{"--background", "#ff8000"}
                                                  << QList<QByteArray>{"--background", "FF8000"};
+    QTest::newRow("colour in mixed case") << QList<QByteArray>{"--line", "#aB0cDe", "--no-level"}
+                                          << QList<QByteArray>{"--line", "AB0CDE", "--no-level"};
     QTest::newRow("size with a capital X") << QList<QByteArray>{"--size", "120X90"}
                                            << QList<QByteArray>{"--size", "120x90"};
 }
