@@ -195,9 +195,6 @@ void CMyQueltView::DrawClientPicture(const PlotSettings& picture, LabelCorner la
     m_labelCorner = labelCorner;
     m_shownSettings = picture;
     SetFormula(m_shownSettings, normalised.data());
-    m_shownSize = CSize{m_clientWidth, m_clientHeight};
-    m_shownTextScale = m_clientRatio;
-    m_pictureDrawn = true;
     m_anglesMoved = false; // this picture stands for any angles still waiting for a paint
 }
 
@@ -243,11 +240,24 @@ void CMyQueltView::CopyBack(const PlotParams& params)
     m_settings.levelColour = params.m_levelColour ? 1 : 0;
 }
 
-PixelBuffer CMyQueltView::RenderPixels(int width, int height) const
+CMyQueltView::PictureSource CMyQueltView::ShownPicture() const
 {
-    PixelBuffer picture(width, height);
+    if (!m_clientPixels.Empty()) {
+        return {m_shownSettings, m_labelCorner, CSize{m_clientPixels.Width(), m_clientPixels.Height()},
+                m_clientImage.devicePixelRatio()};
+    }
+    // The first paint takes the device size when the pixel ratio is not the one of the last size.
+    const double ratio = devicePixelRatioF();
+    const QSize device = ratio == m_clientRatio ? QSize(m_clientWidth, m_clientHeight) : DeviceClientSize();
+    return {m_settings, LabelCorner::BottomRight, CSize{device.width(), device.height()}, ratio};
+}
+
+PixelBuffer CMyQueltView::DrawPixels(const PictureSource& source)
+{
+    PixelBuffer picture(source.size.cx, source.size.cy);
     RasterDC dc(picture);
-    DrawPlotPicture(dc, CSize{width, height}, m_settings, LabelCorner::BottomRight);
+    dc.SetTextScale(source.textScale);
+    DrawPlotPicture(dc, source.size, source.settings, source.labelCorner);
     return picture;
 }
 
@@ -255,19 +265,24 @@ QImage CMyQueltView::RenderImage(int width, int height) const
 {
     if (width <= 0 || height <= 0)
         return QImage();
-    return ImageTakingOver(RenderPixels(width, height));
+    return ImageTakingOver(
+        DrawPixels({m_settings, LabelCorner::BottomRight, CSize{width, height}, devicePixelRatioF()}));
 }
 
 QImage CMyQueltView::PictureImage() const
 {
-    return m_pictureDrawn ? ClientImage() : RenderImage(m_clientWidth, m_clientHeight);
+    if (!m_clientPixels.Empty())
+        return ClientImage();
+    const PictureSource source = ShownPicture();
+    QImage image = ImageTakingOver(DrawPixels(source));
+    image.setDevicePixelRatio(source.textScale);
+    return image;
 }
 
 VectorPicture CMyQueltView::PictureLines() const
 {
-    if (!m_pictureDrawn)
-        return RecordPlotPicture(CSize{m_clientWidth, m_clientHeight}, m_settings, LabelCorner::BottomRight);
-    return RecordPlotPicture(m_shownSize, m_shownSettings, m_labelCorner, m_shownTextScale);
+    const PictureSource source = ShownPicture();
+    return RecordPlotPicture(source.size, source.settings, source.labelCorner, source.textScale);
 }
 
 bool CMyQueltView::ReportSyntaxFault(int verdict) const
@@ -350,10 +365,10 @@ bool CMyQueltView::ExportImage(const QString& path, ImageFormat format)
     bool encoded = true;
     if (format == ImageFormat::Svg)
         bytes = SvgDocument(PictureLines());
-    else if (m_pictureDrawn)
+    else if (!m_clientPixels.Empty())
         encoded = EncodePng(m_clientPixels, bytes);
     else
-        encoded = EncodePng(RenderPixels(m_clientWidth, m_clientHeight), bytes);
+        encoded = EncodePng(DrawPixels(ShownPicture()), bytes);
     WriteError error;
     const bool written = encoded && WriteFileContents(QFile::encodeName(path).toStdString(), bytes, error);
     if (!written) {
