@@ -120,12 +120,9 @@ void CMyQueltView::OnPaint()
     QPainter paintDc(this);
     if (IsIconic())
         return;
-    if (devicePixelRatioF() != m_clientRatio) {
-        // Moved to a screen of another pixel ratio: the same window, more or fewer device pixels.
-        m_clientRatio = devicePixelRatioF();
-        const QSize device = DeviceClientSize();
-        OnSize(device.width(), device.height());
-    }
+    // Moved to a screen of another pixel ratio: the same window, more or fewer device pixels.
+    if (devicePixelRatioF() != m_clientRatio)
+        TakeDeviceSize();
     if (m_anglesMoved) {
         DrawClientPicture(m_settings, m_labelCorner);
     } else if (!m_imageFresh) {
@@ -210,18 +207,18 @@ bool CMyQueltView::RunDialogLoop(PlotParams& params)
             return false;
         if (ended != CPlotParamsDialog::IDOK)
             break;
-        m_candidate = ToFormula(dialog.m_formula.constData());
+        const FormulaText candidate = ToFormula(dialog.m_formula.constData());
         // An empty entry is not checked and keeps the last verdict: the last rejection's
         // message comes again, or the dialog reopens without one. The view keeps its formula
         // until one passes, so "&Cancelar" leaves the window as it was.
-        const int verdict = CheckFormula(evaluator, m_candidate.data());
+        const int verdict = CheckFormula(evaluator, candidate.data());
         if (verdict != kFormulaNotChecked)
             result = verdict;
         if (ReportSyntaxFault(result)) {
             if (!alive)
                 return false;
         } else if (result == 0) {
-            SetFormula(m_settings, m_candidate.data());
+            SetFormula(m_settings, candidate.data());
             CopyBack(dialog);
             break;
         }
@@ -415,6 +412,13 @@ QSize CMyQueltView::DeviceClientSize() const
     return QSize(qCeil(width() * ratio), qCeil(height() * ratio));
 }
 
+void CMyQueltView::TakeDeviceSize()
+{
+    m_clientRatio = devicePixelRatioF();
+    const QSize device = DeviceClientSize();
+    OnSize(device.width(), device.height());
+}
+
 void CMyQueltView::BeginDrag(const QPointF& at)
 {
     m_dragging = true;
@@ -479,9 +483,7 @@ void CMyQueltView::paintEvent(QPaintEvent*)
 void CMyQueltView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    m_clientRatio = devicePixelRatioF();
-    const QSize device = DeviceClientSize();
-    OnSize(device.width(), device.height());
+    TakeDeviceSize();
 }
 
 void CMyQueltView::mousePressEvent(QMouseEvent* event)

@@ -100,6 +100,8 @@ private:
     bool IsIconic() const;
     // The client size in device pixels at the screen's pixel ratio now.
     QSize DeviceClientSize() const;
+    // Takes the screen's pixel ratio now and the client size in device pixels at it.
+    void TakeDeviceSize();
     // The last plot's picture, or before the first plot the one the first paint will draw.
     PictureSource ShownPicture() const;
     static PixelBuffer DrawPixels(const PictureSource& source);
@@ -129,7 +131,6 @@ private:
     int m_clientWidth = 200;
     int m_clientHeight = 200;
     PlotSettings m_settings;
-    FormulaText m_candidate = {};
     int m_redraw = 1;
 
     double m_clientRatio = 1.0; // device pixels per pixel of the layout at the last size
