@@ -30,8 +30,6 @@ QString QtUiHooks::ChooseFile(const FileChooserRequest& request)
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
-    if (request.defaultExtension.startsWith(QLatin1Char('.')))
-        dialog.setDefaultSuffix(request.defaultExtension.mid(1));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     if (request.chosenFilter)

@@ -15,7 +15,7 @@ struct FileChooserRequest
     bool save = false;
     QString title;
     QString filter;           // the framework's form: "Name (*.ext) | *.ext||"
-    QString defaultExtension; // ".ecu", or empty
+    QString defaultExtension; // ".ecu", or empty; the caller adds it to a chosen name without one
     // When set, receives the index of the filter that was showing when a name was chosen.
     int* chosenFilter = nullptr;
 };
