@@ -6,7 +6,6 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -21,7 +20,6 @@
 #include "expr/CEvaluator.h"
 #include "expr/FormulaCheck.h"
 #include "image/PngEncoder.h"
-#include "io/FileWrite.h"
 #include "platform/DefaultExtension.h"
 #include "platform/PixelImage.h"
 #include "platform/UiHooks.h"
@@ -366,14 +364,13 @@ bool CMyQueltView::ExportImage(const QString& path, ImageFormat format)
         encoded = EncodePng(m_clientPixels, bytes);
     else
         encoded = EncodePng(DrawPixels(ShownPicture()), bytes);
-    WriteError error;
-    const bool written = encoded && WriteFileContents(QFile::encodeName(path).toStdString(), bytes, error);
-    if (!written) {
-        const QString reason = encoded ? QString::fromUtf8(WriteErrorReason(error))
-                                       : QString::fromUtf8(Messages::kWriteOutOfMemory);
-        m_hooks.MessageBox(QString::fromUtf8(Messages::kFileCannotWrite).arg(path, reason));
-    }
-    return written;
+    QString error;
+    if (!encoded)
+        error = QString::fromUtf8(Messages::kFileCannotWrite).arg(path, QString::fromUtf8(Messages::kWriteOutOfMemory));
+    else if (WriteBytes(path, bytes, error))
+        return true;
+    m_hooks.MessageBox(error);
+    return false;
 }
 
 void CMyQueltView::OnFileExportImage()
