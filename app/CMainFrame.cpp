@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMdiArea>
@@ -39,6 +40,11 @@ constexpr int kCommands[] = {
 };
 
 constexpr int kIndicators[] = {ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
+
+bool IsLockKey(int key)
+{
+    return key == Qt::Key_CapsLock || key == Qt::Key_NumLock || key == Qt::Key_ScrollLock;
+}
 
 constexpr int kMaxListedWindows = 9;
 
@@ -512,9 +518,14 @@ bool CMainFrame::event(QEvent* event)
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 {
+    // Asking for the lock keys' state costs a round trip to the display server: only a lock key, or
+    // coming back to the program after they may have changed elsewhere, asks for it.
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
+        if (IsLockKey(static_cast<const QKeyEvent*>(event)->key()))
+            UpdateIndicators();
+        break;
     case QEvent::ApplicationActivate:
         UpdateIndicators();
         break;

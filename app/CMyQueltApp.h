@@ -66,7 +66,6 @@ public:
     CMainFrame* GetMainWnd() const { return m_pMainWnd.get(); }
     CMyQueltDocTemplate& GetDocTemplate() { return *m_docTemplate; }
     Profile& GetProfile() { return m_profile; }
-    QPrinter& GetPrinter() { return m_printer; }
 
 private:
     bool ProcessShellCommand(const CCommandLineInfo& info);

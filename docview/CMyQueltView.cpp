@@ -6,7 +6,6 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -21,7 +20,6 @@
 #include "expr/CEvaluator.h"
 #include "expr/FormulaCheck.h"
 #include "image/PngEncoder.h"
-#include "io/FileWrite.h"
 #include "platform/DefaultExtension.h"
 #include "platform/PixelImage.h"
 #include "platform/UiHooks.h"
@@ -120,12 +118,9 @@ void CMyQueltView::OnPaint()
     QPainter paintDc(this);
     if (IsIconic())
         return;
-    if (devicePixelRatioF() != m_clientRatio) {
-        // Moved to a screen of another pixel ratio: the same window, more or fewer device pixels.
-        m_clientRatio = devicePixelRatioF();
-        const QSize device = DeviceClientSize();
-        OnSize(device.width(), device.height());
-    }
+    // Moved to a screen of another pixel ratio: the same window, more or fewer device pixels.
+    if (devicePixelRatioF() != m_clientRatio)
+        TakeDeviceSize();
     if (m_anglesMoved) {
         DrawClientPicture(m_settings, m_labelCorner);
     } else if (!m_imageFresh) {
@@ -195,9 +190,6 @@ void CMyQueltView::DrawClientPicture(const PlotSettings& picture, LabelCorner la
     m_labelCorner = labelCorner;
     m_shownSettings = picture;
     SetFormula(m_shownSettings, normalised.data());
-    m_shownSize = CSize{m_clientWidth, m_clientHeight};
-    m_shownTextScale = m_clientRatio;
-    m_pictureDrawn = true;
     m_anglesMoved = false; // this picture stands for any angles still waiting for a paint
 }
 
@@ -213,18 +205,18 @@ bool CMyQueltView::RunDialogLoop(PlotParams& params)
             return false;
         if (ended != CPlotParamsDialog::IDOK)
             break;
-        m_candidate = ToFormula(dialog.m_formula.constData());
+        const FormulaText candidate = ToFormula(dialog.m_formula.constData());
         // An empty entry is not checked and keeps the last verdict: the last rejection's
         // message comes again, or the dialog reopens without one. The view keeps its formula
         // until one passes, so "&Cancelar" leaves the window as it was.
-        const int verdict = CheckFormula(evaluator, m_candidate.data());
+        const int verdict = CheckFormula(evaluator, candidate.data());
         if (verdict != kFormulaNotChecked)
             result = verdict;
         if (ReportSyntaxFault(result)) {
             if (!alive)
                 return false;
         } else if (result == 0) {
-            SetFormula(m_settings, m_candidate.data());
+            SetFormula(m_settings, candidate.data());
             CopyBack(dialog);
             break;
         }
@@ -243,11 +235,24 @@ void CMyQueltView::CopyBack(const PlotParams& params)
     m_settings.levelColour = params.m_levelColour ? 1 : 0;
 }
 
-PixelBuffer CMyQueltView::RenderPixels(int width, int height) const
+CMyQueltView::PictureSource CMyQueltView::ShownPicture() const
 {
-    PixelBuffer picture(width, height);
+    if (!m_clientPixels.Empty()) {
+        return {m_shownSettings, m_labelCorner, CSize{m_clientPixels.Width(), m_clientPixels.Height()},
+                m_clientImage.devicePixelRatio()};
+    }
+    // The first paint takes the device size when the pixel ratio is not the one of the last size.
+    const double ratio = devicePixelRatioF();
+    const QSize device = ratio == m_clientRatio ? QSize(m_clientWidth, m_clientHeight) : DeviceClientSize();
+    return {m_settings, LabelCorner::BottomRight, CSize{device.width(), device.height()}, ratio};
+}
+
+PixelBuffer CMyQueltView::DrawPixels(const PictureSource& source)
+{
+    PixelBuffer picture(source.size.cx, source.size.cy);
     RasterDC dc(picture);
-    DrawPlotPicture(dc, CSize{width, height}, m_settings, LabelCorner::BottomRight);
+    dc.SetTextScale(source.textScale);
+    DrawPlotPicture(dc, source.size, source.settings, source.labelCorner);
     return picture;
 }
 
@@ -255,19 +260,24 @@ QImage CMyQueltView::RenderImage(int width, int height) const
 {
     if (width <= 0 || height <= 0)
         return QImage();
-    return ImageTakingOver(RenderPixels(width, height));
+    return ImageTakingOver(
+        DrawPixels({m_settings, LabelCorner::BottomRight, CSize{width, height}, devicePixelRatioF()}));
 }
 
 QImage CMyQueltView::PictureImage() const
 {
-    return m_pictureDrawn ? ClientImage() : RenderImage(m_clientWidth, m_clientHeight);
+    if (!m_clientPixels.Empty())
+        return ClientImage();
+    const PictureSource source = ShownPicture();
+    QImage image = ImageTakingOver(DrawPixels(source));
+    image.setDevicePixelRatio(source.textScale);
+    return image;
 }
 
 VectorPicture CMyQueltView::PictureLines() const
 {
-    if (!m_pictureDrawn)
-        return RecordPlotPicture(CSize{m_clientWidth, m_clientHeight}, m_settings, LabelCorner::BottomRight);
-    return RecordPlotPicture(m_shownSize, m_shownSettings, m_labelCorner, m_shownTextScale);
+    const PictureSource source = ShownPicture();
+    return RecordPlotPicture(source.size, source.settings, source.labelCorner, source.textScale);
 }
 
 bool CMyQueltView::ReportSyntaxFault(int verdict) const
@@ -350,18 +360,17 @@ bool CMyQueltView::ExportImage(const QString& path, ImageFormat format)
     bool encoded = true;
     if (format == ImageFormat::Svg)
         bytes = SvgDocument(PictureLines());
-    else if (m_pictureDrawn)
+    else if (!m_clientPixels.Empty())
         encoded = EncodePng(m_clientPixels, bytes);
     else
-        encoded = EncodePng(RenderPixels(m_clientWidth, m_clientHeight), bytes);
-    WriteError error;
-    const bool written = encoded && WriteFileContents(QFile::encodeName(path).toStdString(), bytes, error);
-    if (!written) {
-        const QString reason = encoded ? QString::fromUtf8(WriteErrorReason(error))
-                                       : QString::fromUtf8(Messages::kWriteOutOfMemory);
-        m_hooks.MessageBox(QString::fromUtf8(Messages::kFileCannotWrite).arg(path, reason));
-    }
-    return written;
+        encoded = EncodePng(DrawPixels(ShownPicture()), bytes);
+    QString error;
+    if (!encoded)
+        error = QString::fromUtf8(Messages::kFileCannotWrite).arg(path, QString::fromUtf8(Messages::kWriteOutOfMemory));
+    else if (WriteBytes(path, bytes, error))
+        return true;
+    m_hooks.MessageBox(error);
+    return false;
 }
 
 void CMyQueltView::OnFileExportImage()
@@ -398,6 +407,13 @@ QSize CMyQueltView::DeviceClientSize() const
     // Rounded up, so the picture covers every device pixel the window shows.
     const double ratio = devicePixelRatioF();
     return QSize(qCeil(width() * ratio), qCeil(height() * ratio));
+}
+
+void CMyQueltView::TakeDeviceSize()
+{
+    m_clientRatio = devicePixelRatioF();
+    const QSize device = DeviceClientSize();
+    OnSize(device.width(), device.height());
 }
 
 void CMyQueltView::BeginDrag(const QPointF& at)
@@ -464,9 +480,7 @@ void CMyQueltView::paintEvent(QPaintEvent*)
 void CMyQueltView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    m_clientRatio = devicePixelRatioF();
-    const QSize device = DeviceClientSize();
-    OnSize(device.width(), device.height());
+    TakeDeviceSize();
 }
 
 void CMyQueltView::mousePressEvent(QMouseEvent* event)

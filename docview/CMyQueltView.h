@@ -53,7 +53,8 @@ public:
     bool ExportImage(const QString& path, ImageFormat format);
 
     const PlotSettings& Settings() const { return m_settings; }
-    // The settings drawn in the redraw form (label at the bottom right) at the given size.
+    // The settings drawn in the redraw form (label at the bottom right) at the given size, the label
+    // enlarged as the next paint enlarges it.
     QImage RenderImage(int width, int height) const;
     // A copy of the client area as the last plot drew it.
     QImage ClientImage() const { return m_clientImage.copy(); }
@@ -87,9 +88,23 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // What the window's picture is drawn from.
+    struct PictureSource
+    {
+        PlotSettings settings;
+        LabelCorner labelCorner;
+        CSize size;
+        double textScale;
+    };
+
     bool IsIconic() const;
     // The client size in device pixels at the screen's pixel ratio now.
     QSize DeviceClientSize() const;
+    // Takes the screen's pixel ratio now and the client size in device pixels at it.
+    void TakeDeviceSize();
+    // The last plot's picture, or before the first plot the one the first paint will draw.
+    PictureSource ShownPicture() const;
+    static PixelBuffer DrawPixels(const PictureSource& source);
     // Draws the picture into the client image at the client size, and takes the formula as drawing
     // normalised it.
     void DrawClientPicture(const PlotSettings& picture, LabelCorner labelCorner);
@@ -100,8 +115,6 @@ private:
     // The status bar shows the angles until the change ends.
     void EndAngleChange();
     void ShowStatus(const QString& text);
-    // The settings drawn in the redraw form at the given size.
-    PixelBuffer RenderPixels(int width, int height) const;
     // The dialog loop; false when the view went away while the dialog was open.
     bool RunDialogLoop(PlotParams& params);
     void CopyBack(const PlotParams& params);
@@ -118,18 +131,15 @@ private:
     int m_clientWidth = 200;
     int m_clientHeight = 200;
     PlotSettings m_settings;
-    FormulaText m_candidate = {};
     int m_redraw = 1;
 
     double m_clientRatio = 1.0; // device pixels per pixel of the layout at the last size
     // What the last plot drew, for the picture's other forms; the label corner is m_labelCorner.
-    bool m_pictureDrawn = false;
     PlotSettings m_shownSettings;
-    CSize m_shownSize;
-    double m_shownTextScale = 1.0;
 
-    PixelBuffer m_clientPixels;
-    QImage m_clientImage; // over m_clientPixels, for painting
+    PixelBuffer m_clientPixels; // empty until the first plot
+    // Over m_clientPixels, for painting; its pixel ratio is the text scale the last plot drew at.
+    QImage m_clientImage;
     bool m_imageFresh = false; // drawn by a plot command and not yet shown
     LabelCorner m_labelCorner = LabelCorner::BottomRight; // of the last picture drawn
     bool m_anglesMoved = false; // the next paint draws the new angles

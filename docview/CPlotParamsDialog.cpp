@@ -201,14 +201,14 @@ void CPlotParamsDialog::OnOK()
 void CPlotParamsDialog::OnBackgroundColour()
 {
     COLORREF colour = 0;
-    if (m_hooks.ChooseColour(colour))
+    if (m_hooks.ChooseColour(colour, this))
         m_background = colour;
 }
 
 void CPlotParamsDialog::OnLineColour()
 {
     COLORREF colour = 0;
-    if (m_hooks.ChooseColour(colour))
+    if (m_hooks.ChooseColour(colour, this))
         m_lineColour = colour;
 }
 

@@ -18,16 +18,19 @@ bool ReadEquationFile(const QString& path, PlotSettings& settings, QString& erro
     return false;
 }
 
+bool WriteBytes(const QString& path, std::string_view bytes, QString& errorMessage)
+{
+    WriteError error;
+    if (WriteFileContents(QFile::encodeName(path).toStdString(), bytes, error))
+        return true;
+    errorMessage = QString::fromUtf8(Messages::kFileCannotWrite).arg(path, QString::fromUtf8(WriteErrorReason(error)));
+    return false;
+}
+
 bool WriteEquationFile(const QString& path, const PlotSettings& settings, QString& errorMessage)
 {
     unsigned char record[kEquationRecordSize];
     EncodeEquationRecord(settings, record);
-    const std::string_view bytes(reinterpret_cast<const char*>(record), kEquationRecordSize);
-    WriteError error;
-    if (!WriteFileContents(QFile::encodeName(path).toStdString(), bytes, error)) {
-        errorMessage =
-            QString::fromUtf8(Messages::kFileCannotWrite).arg(path, QString::fromUtf8(WriteErrorReason(error)));
-        return false;
-    }
-    return true;
+    return WriteBytes(path, std::string_view(reinterpret_cast<const char*>(record), kEquationRecordSize),
+                      errorMessage);
 }

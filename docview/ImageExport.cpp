@@ -7,10 +7,7 @@ ExportTarget ExportTargetOf(const QString& chosen, int chosenFilter)
 {
     const QString png = QString::fromUtf8(DialogTexts::kPngExtension);
     const QString svg = QString::fromUtf8(DialogTexts::kSvgExtension);
-    // As for the default extension, a dot that starts the name does not make an extension.
-    const QString name = chosen.mid(chosen.lastIndexOf(QLatin1Char('/')) + 1);
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    const QString extension = dot > 0 ? name.mid(dot) : QString();
+    const QString extension = FileExtension(chosen);
     if (extension.compare(png, Qt::CaseInsensitive) == 0)
         return {chosen, ImageFormat::Png};
     if (extension.compare(svg, Qt::CaseInsensitive) == 0)

@@ -4,6 +4,9 @@
 
 #include <QString>
 
-// path with extension (".ecu") appended when its file name has no extension of its own. A dot
-// that starts the name (".hidden") does not make one.
+// The extension of path's file name with its dot (".ecu"), or empty when it has none. A dot that
+// starts the name (".hidden") does not make one.
+QString FileExtension(const QString& path);
+
+// path with extension (".ecu") appended when its file name has no extension of its own.
 QString WithDefaultExtension(const QString& path, const QString& extension);

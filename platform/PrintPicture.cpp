@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "platform/Cp1252Text.h"
+#include "plot/LabelFont.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ void PaintText(QPainter& painter, const VectorText& label, CSize size)
     const QString text = FromCp1252(label.text.data(), static_cast<int>(label.text.size()));
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setBold(true);
-    font.setPixelSize(14);
+    font.setPixelSize(kLabelFontPixelSize);
     const double advance = QFontMetricsF(font, painter.device()).horizontalAdvance(text);
     const double width = static_cast<double>(label.box.right) - label.box.left;
     if (advance <= 0 || width <= 0)

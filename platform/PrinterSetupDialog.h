@@ -20,11 +20,6 @@ public:
     // printers: the system's printers by name; printing to a PDF file is always offered after them.
     PrinterSetupDialog(QPrinter& printer, const QStringList& printers, QWidget* parent = nullptr);
 
-    QComboBox* PrinterBox() const { return m_printerBox; }
-    QComboBox* PaperBox() const { return m_paperBox; }
-    QRadioButton* PortraitButton() const { return m_portrait; }
-    QRadioButton* LandscapeButton() const { return m_landscape; }
-
     void accept() override;
 
 private:

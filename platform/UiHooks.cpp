@@ -1,6 +1,5 @@
 #include "platform/UiHooks.h"
 
-#include <QApplication>
 #include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
@@ -30,8 +29,6 @@ QString QtUiHooks::ChooseFile(const FileChooserRequest& request)
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
-    if (request.defaultExtension.startsWith(QLatin1Char('.')))
-        dialog.setDefaultSuffix(request.defaultExtension.mid(1));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     if (request.chosenFilter)
@@ -39,10 +36,8 @@ QString QtUiHooks::ChooseFile(const FileChooserRequest& request)
     return dialog.selectedFiles().constFirst();
 }
 
-bool QtUiHooks::ChooseColour(COLORREF& colour)
+bool QtUiHooks::ChooseColour(COLORREF& colour, QWidget* opener)
 {
-    // Opened from the plot dialog, the chooser belongs to it.
-    QWidget* opener = QApplication::activeModalWidget();
     const QColor chosen = QColorDialog::getColor(QColor(0, 0, 0), opener ? opener : Owner());
     if (!chosen.isValid())
         return false;

@@ -15,7 +15,7 @@ struct FileChooserRequest
     bool save = false;
     QString title;
     QString filter;           // the framework's form: "Name (*.ext) | *.ext||"
-    QString defaultExtension; // ".ecu", or empty
+    QString defaultExtension; // ".ecu", or empty; the caller adds it to a chosen name without one
     // When set, receives the index of the filter that was showing when a name was chosen.
     int* chosenFilter = nullptr;
 };
@@ -31,8 +31,9 @@ public:
     virtual void MessageBox(const QString& text) = 0;
     // The chosen path, or an empty string when the chooser was cancelled.
     virtual QString ChooseFile(const FileChooserRequest& request) = 0;
-    // The colour chooser opens on black; returns false when it was cancelled.
-    virtual bool ChooseColour(COLORREF& colour) = 0;
+    // The colour chooser opens on black, owned by opener (the main window when null); returns false
+    // when it was cancelled.
+    virtual bool ChooseColour(COLORREF& colour, QWidget* opener) = 0;
 
     // The main window: it owns the dialogs, message boxes and choosers, which open centred over it.
     void SetOwner(QWidget* owner) { m_owner = owner; }
@@ -49,7 +50,7 @@ public:
     int ExecDialog(QDialog& dialog) override;
     void MessageBox(const QString& text) override;
     QString ChooseFile(const FileChooserRequest& request) override;
-    bool ChooseColour(COLORREF& colour) override;
+    bool ChooseColour(COLORREF& colour, QWidget* opener) override;
 };
 
 // The filter of the framework's form as Qt's "Name (*.ext)" list.

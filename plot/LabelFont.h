@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <initializer_list>
 
+// The font's size in pixels, at which printing and SVG name the font too.
+constexpr int kLabelFontPixelSize = 14;
 constexpr int kLabelCellHeight = 16;
 // The baseline's row in the cell.
 constexpr int kLabelAscent = 13;

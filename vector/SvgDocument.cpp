@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdint>
 
+#include "plot/LabelFont.h"
 #include "settings/Cp1252.h"
 
 namespace {
@@ -125,7 +126,7 @@ void AppendLabel(std::string& out, const VectorText& label)
     AppendAttribute(out, "textLength", static_cast<long long>(label.box.right) - label.box.left);
     out += " lengthAdjust=\"spacingAndGlyphs\" font-family=\"DejaVu Sans, Verdana, sans-serif\" "
            "font-weight=\"bold\" font-size=\"";
-    AppendNumber(out, 14.0 * label.textScale);
+    AppendNumber(out, kLabelFontPixelSize * label.textScale);
     out += "\" fill=\"";
     AppendColour(out, label.textColour);
     out += "\" xml:space=\"preserve\">";

@@ -613,6 +613,38 @@ private slots:
         // The program's own texts are untouched.
         QCOMPARE(QtFileFilter(QString::fromUtf8(DialogTexts::kOpenFilter)), QStringLiteral("Ecuation Files (*.ecu)"));
     }
+
+    // A lock key brings the indicators up to date; the other keys, held on the arrows to turn a
+    // surface, do not ask for the lock keys' state.
+    void lockKeysRefreshTheIndicators()
+    {
+        Session s(Pdf());
+        QVERIFY(s.Start());
+        int probes = 0;
+        LockKeyState state{true, false, false, false};
+        s.Frame().SetLockKeyProbe([&] {
+            ++probes;
+            return state;
+        });
+        const int before = probes;
+        state = LockKeyState{true, true, true, true};
+        for (const int key : {int(Qt::Key_Left), int(Qt::Key_Up), int(Qt::Key_A), int(Qt::Key_Shift)}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QCoreApplication::sendEvent(&s.Frame(), &press);
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+            QCoreApplication::sendEvent(&s.Frame(), &release);
+        }
+        QCOMPARE(probes, before);
+        QCOMPARE(s.Frame().StatusPaneText(1), QString());
+        for (const int key : {int(Qt::Key_CapsLock), int(Qt::Key_NumLock), int(Qt::Key_ScrollLock)}) {
+            const int earlier = probes;
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QCoreApplication::sendEvent(&s.Frame(), &press);
+            QVERIFY(probes > earlier);
+        }
+        QCOMPARE(QStringList({s.Frame().StatusPaneText(1), s.Frame().StatusPaneText(2), s.Frame().StatusPaneText(3)}),
+                 QStringList({"MAY", "NUM", "DESP"}));
+    }
 };
 
 QTEST_MAIN(ShellTest)

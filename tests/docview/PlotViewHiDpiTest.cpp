@@ -2,6 +2,7 @@
 // enlarged from a picture of half the size, and the label is enlarged to keep its size on screen.
 // Printing and export take the window's device pixels, label and all.
 
+#include <QClipboard>
 #include <QtTest>
 
 #include <utility>
@@ -75,6 +76,7 @@ private slots:
     void windowDrawsAtDevicePixels();
     void turnedSurfaceDrawsAtDevicePixels();
     void printingTakesTheDevicePixels();
+    void pictureBeforeTheFirstPaint();
 };
 
 void PlotViewHiDpiTest::windowDrawsAtDevicePixels()
@@ -138,6 +140,54 @@ void PlotViewHiDpiTest::printingTakesTheDevicePixels()
     const QString png = folder.filePath("ventana.png");
     QVERIFY(shown.view->ExportImage(png, ImageFormat::Png));
     QCOMPARE(QImage(png).convertToFormat(QImage::Format_RGB32), window);
+}
+
+// Copied, exported or printed before its first paint, a window's picture is the one that paint draws:
+// at its device pixels, with the label enlarged.
+void PlotViewHiDpiTest::pictureBeforeTheFirstPaint()
+{
+    ScriptedUiHooks hooks;
+    CMyQueltDoc doc;
+    doc.OnNewDocument();
+    CMyQueltView view(&doc, hooks);
+    view.OnInitialUpdate();
+    view.resize(kClientSize);
+    QVERIFY(view.ClientImage().isNull());
+
+    QGuiApplication::clipboard()->clear();
+    view.OnEditCopy();
+    QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    copied.setDevicePixelRatio(1.0);
+    const VectorPicture lines = view.PictureLines();
+    QTemporaryDir folder;
+    const QString png = folder.filePath("antes.png");
+    QVERIFY(view.ExportImage(png, ImageFormat::Png));
+    QVERIFY(view.ClientImage().isNull());
+    // Shown, the window has its device size before it paints.
+    view.show();
+    QVERIFY(view.ClientImage().isNull());
+    const VectorPicture shownLines = view.PictureLines();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QTRY_VERIFY(!view.ClientImage().isNull());
+    QImage painted = view.ClientImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(painted.size(), kDeviceSize);
+    painted.setDevicePixelRatio(1.0); // compared pixel for pixel
+    QCOMPARE(Differences(painted, view.Settings(), LabelCorner::BottomRight), QString());
+
+    QCOMPARE(copied.size(), kDeviceSize);
+    QCOMPARE(copied, painted);
+    QCOMPARE(QImage(png).convertToFormat(QImage::Format_RGB32), painted);
+    MeshRuns::SegmentLogDC segments(kDeviceSize.width(), kDeviceSize.height());
+    segments.SetTextScale(kRatio);
+    DrawPlotPicture(segments, CSize{kDeviceSize.width(), kDeviceSize.height()}, view.Settings(),
+                    LabelCorner::BottomRight);
+    for (const VectorPicture* picture : {&lines, &shownLines}) {
+        QCOMPARE(QSize(picture->size.cx, picture->size.cy), kDeviceSize);
+        PixelBuffer drawnLines;
+        const MeshRuns::Rebuilt rebuilt = MeshRuns::PaintPicture(*picture, segments.segments, drawnLines);
+        QVERIFY2(rebuilt.ok, rebuilt.fault.c_str());
+        QCOMPARE(ImageTakingOver(std::move(drawnLines)), painted);
+    }
 }
 
 int main(int argc, char** argv)

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "platform/CommandLineInfo.h"
+#include "platform/DefaultExtension.h"
 #include "platform/Profile.h"
 #include "platform/StringResources.h"
 #include "res/Resource.h"
@@ -145,6 +146,34 @@ private slots:
         QCOMPARE(StringTable::ToolTip(ID_PLOT), QString());
         QCOMPARE(StringTable::Load(ID_VIEW_PLOT_BAR), QString());
         QCOMPARE(StringTable::Field(IDR_MYQUELTYPE, 1), QStringLiteral("MyQuelt"));
+    }
+
+    // A name's extension is what follows its last dot, unless that dot starts the name; only a name
+    // without one gets the default extension.
+    void defaultExtension_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("none") << "/tmp/superficie" << "" << "/tmp/superficie.ecu";
+        QTest::newRow("own") << "/tmp/superficie.txt" << ".txt" << "/tmp/superficie.txt";
+        QTest::newRow("case kept") << "sombrero.ECU" << ".ECU" << "sombrero.ECU";
+        QTest::newRow("last dot") << "a.b.c" << ".c" << "a.b.c";
+        QTest::newRow("hidden") << "/tmp/.oculto" << "" << "/tmp/.oculto.ecu";
+        QTest::newRow("dot in folder") << "/tmp/v1.2/plano" << "" << "/tmp/v1.2/plano.ecu";
+        QTest::newRow("trailing dot") << "plano." << "." << "plano.";
+        QTest::newRow("folder") << "/tmp/dir/" << "" << "/tmp/dir/";
+        QTest::newRow("empty") << "" << "" << "";
+    }
+
+    void defaultExtension()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, extension);
+        QFETCH(QString, saved);
+        QCOMPARE(FileExtension(path), extension);
+        QCOMPARE(WithDefaultExtension(path, QStringLiteral(".ecu")), saved);
+        QCOMPARE(WithDefaultExtension(path, QString()), path);
     }
 };
 

@@ -52,7 +52,7 @@ QString ScriptedUiHooks::ChooseFile(const FileChooserRequest& request)
     return answer;
 }
 
-bool ScriptedUiHooks::ChooseColour(COLORREF& colour)
+bool ScriptedUiHooks::ChooseColour(COLORREF& colour, QWidget*)
 {
     ++colourRequests;
     if (colourAnswers.empty())

@@ -39,5 +39,5 @@ public:
     int ExecDialog(QDialog& dialog) override;
     void MessageBox(const QString& text) override;
     QString ChooseFile(const FileChooserRequest& request) override;
-    bool ChooseColour(COLORREF& colour) override;
+    bool ChooseColour(COLORREF& colour, QWidget* opener) override;
 };

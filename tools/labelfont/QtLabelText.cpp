@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "platform/Cp1252Text.h"
+#include "plot/LabelFont.h"
 
 QString QtLabelFontPath()
 {
@@ -19,7 +20,7 @@ const QFont* QtLabelFont()
         if (families.isEmpty())
             return nullptr;
         auto* f = new QFont(families.first());
-        f->setPixelSize(14);
+        f->setPixelSize(kLabelFontPixelSize);
         f->setBold(true);
         f->setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
         f->setHintingPreference(QFont::PreferFullHinting);
