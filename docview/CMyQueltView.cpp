@@ -238,8 +238,10 @@ void CMyQueltView::CopyBack(const PlotParams& params)
 CMyQueltView::PictureSource CMyQueltView::ShownPicture() const
 {
     if (!m_clientPixels.Empty()) {
-        return {m_shownSettings, m_labelCorner, CSize{m_clientPixels.Width(), m_clientPixels.Height()},
-                m_clientImage.devicePixelRatio()};
+        // A window of no width or height shows nothing, though its buffer keeps a pixel.
+        const bool showsNothing = m_clientWidth <= 0 || m_clientHeight <= 0;
+        const CSize size = showsNothing ? CSize{} : CSize{m_clientPixels.Width(), m_clientPixels.Height()};
+        return {m_shownSettings, m_labelCorner, size, m_clientImage.devicePixelRatio()};
     }
     // The first paint takes the device size when the pixel ratio is not the one of the last size.
     const double ratio = devicePixelRatioF();

@@ -51,6 +51,22 @@ private slots:
         QCOMPARE(lines, shown.view.ClientImage());
     }
 
+    // A window plotted while it has no height shows nothing, and its lines are none: a printed page
+    // stays blank rather than one pixel of background enlarged to the page.
+    void windowOfNoHeight()
+    {
+        ScriptedUiHooks hooks;
+        ShownView shown(hooks, kClientSize);
+        QVERIFY(shown.Drawn());
+        shown.view.resize(kClientSize.width(), 0);
+        hooks.dialogSteps.push_back(Enter({"x*y/20", "60", "30", 1, CPlotParamsDialog::IDOK}));
+        shown.view.OnPlot();
+        QCOMPARE(shown.view.Settings().rotation, 30);
+        const VectorPicture lines = shown.view.PictureLines();
+        QCOMPARE(lines.size.cy, 0);
+        QVERIFY(lines.elements.empty());
+    }
+
     // The corner chosen in the dialog, hidden lines and the new angles, as the window shows them.
     void acceptedDialog()
     {
