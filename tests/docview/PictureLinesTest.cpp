@@ -97,8 +97,7 @@ private slots:
         ScriptedUiHooks hooks;
         ShownView shown(hooks, kClientSize);
         QVERIFY(shown.Drawn());
-        hooks.dialogSteps.push_back(Enter({"5*/3", "10", "80", -1, CPlotParamsDialog::IDOK}));
-        hooks.dialogSteps.push_back(Press(CPlotParamsDialog::IDCANCEL));
+        CancelAfterRejectedEntry(hooks);
         shown.view.OnPlot();
         QCOMPARE(shown.view.Settings().inclination, 45);
         const QImage lines =

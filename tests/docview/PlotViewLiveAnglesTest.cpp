@@ -282,8 +282,7 @@ void PlotViewLiveAnglesTest::plotCommandBeforeThePaintHasTheLastWord()
     QVERIFY(shown.Drawn());
     shown.view->setFocus();
     QTest::keyClick(shown.view, Qt::Key_Right);
-    hooks.dialogSteps.push_back(Enter({"5*/3", "10", "80", -1, CPlotParamsDialog::IDOK}));
-    hooks.dialogSteps.push_back(Press(CPlotParamsDialog::IDCANCEL));
+    CancelAfterRejectedEntry(hooks);
     shown.view->OnPlot();
     const QImage cancelled = shown.view->ClientImage();
     QTest::qWait(50);

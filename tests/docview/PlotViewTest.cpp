@@ -254,8 +254,7 @@ void PlotViewTest::cancelDrawsWithAnglesOfLastExchange()
     ScriptedUiHooks hooks;
     ShownView shown(hooks, kClientSize);
     QVERIFY(shown.Drawn());
-    hooks.dialogSteps.push_back(Enter({"5*/3", "10", "80", -1, CPlotParamsDialog::IDOK}));
-    hooks.dialogSteps.push_back(Press(CPlotParamsDialog::IDCANCEL));
+    CancelAfterRejectedEntry(hooks);
     shown.view.OnPlot();
     const QImage cancelled = shown.view.ClientImage();
 

@@ -60,4 +60,12 @@ inline ScriptedUiHooks::DialogStep Press(int button)
     return [button](QDialog& dialog) { Click(dialog, button); };
 }
 
+// A formula the check refuses, typed with inclination 10 and rotation 80, then "&Cancelar": the
+// dialog draws with the typed angles while the view keeps its own.
+inline void CancelAfterRejectedEntry(ScriptedUiHooks& hooks)
+{
+    hooks.dialogSteps.push_back(Enter({"5*/3", "10", "80", -1, CPlotParamsDialog::IDOK}));
+    hooks.dialogSteps.push_back(Press(CPlotParamsDialog::IDCANCEL));
+}
+
 } // namespace DocviewTest
