@@ -10,6 +10,7 @@ QUELT_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libpng-dev
   fonts-dejavu-core locales
   clang libclang-rt-14-dev
+  ccache
 )
 
 quelt_missing_packages() {
@@ -47,7 +48,18 @@ quelt_ensure_spanish_locale() {
   fi
 }
 
+# Through ccache where it is installed: a tree built once by the developer, in any checkout under
+# the same parent folder, is not compiled again by CI.
+# Call it outside a subshell, so that ccache's base folder reaches the build.
+quelt_compiler_launcher() {
+  QUELT_LAUNCHER=()
+  command -v ccache >/dev/null || return 0
+  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(dirname "$QUELT_ROOT")}
+  QUELT_LAUNCHER=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+}
+
 quelt_build() {
-  cmake -S "$QUELT_ROOT" -B "$QUELT_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  quelt_compiler_launcher
+  cmake -S "$QUELT_ROOT" -B "$QUELT_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${QUELT_LAUNCHER[@]}" "$@"
   cmake --build "$QUELT_BUILD" -j"$(nproc)"
 }
