@@ -4,9 +4,14 @@
 #include <map>
 #include <set>
 
+#include "io/EndingSignals.h"
 #include "io/NodeWrite.h"
 
 namespace {
+
+// Two names found to be one file are looked at again this many times in all: another program
+// replacing the files meanwhile can hand a freed inode from one name to the other.
+constexpr int kLooks = 4;
 
 WriteFailure Refusal(TargetKind kind)
 {
@@ -19,6 +24,8 @@ WriteFailure Refusal(TargetKind kind)
         return WriteFailure::BlockDevice;
     case TargetKind::Other:
         return WriteFailure::OtherNode;
+    case TargetKind::ForeignLink:
+        return WriteFailure::ForeignLink;
     case TargetKind::Missing:
     case TargetKind::Regular:
     case TargetKind::Fifo:
@@ -38,7 +45,6 @@ void FileBatch::End()
     m_staged.clear();
     m_targets.clear();
     m_ready.clear();
-    m_nodeBytes.clear();
 }
 
 bool FileBatch::GiveUp(WriteError& error, WriteFailure failure, int systemError, std::size_t index)
@@ -51,6 +57,27 @@ bool FileBatch::GiveUp(WriteError& error, WriteFailure failure, int systemError,
     return false;
 }
 
+bool FileBatch::Look(const std::vector<std::string>& paths, WriteError& error, bool& repeated)
+{
+    repeated = false;
+    // Each name's identity once, so that a batch of many frames is not compared pair by pair.
+    std::map<std::string, std::size_t> seen;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        int reason = 0;
+        if (!FindWriteTarget(paths[i], m_targets[i], reason))
+            return GiveUp(error, WriteFailure::System, reason, i);
+        const WriteFailure refusal = Refusal(m_targets[i].kind);
+        if (refusal != WriteFailure::None)
+            return GiveUp(error, refusal, 0, i);
+        if (!seen.emplace(WriteTargetIdentity(m_targets[i]), i).second) {
+            error.index = i;
+            repeated = true;
+            return false;
+        }
+    }
+    return true;
+}
+
 bool FileBatch::Examine(const std::vector<std::string>& paths, WriteError& error)
 {
     error = WriteError();
@@ -59,20 +86,19 @@ bool FileBatch::Examine(const std::vector<std::string>& paths, WriteError& error
     m_targets.assign(count, WriteTarget());
     m_staged = std::vector<StagedFile>(count);
     m_ready.assign(count, false);
-    m_nodeBytes.assign(count, std::string());
-    // Each name's identity once, so that a batch of many frames is not compared pair by pair.
-    std::map<std::string, std::size_t> seen;
-    for (std::size_t i = 0; i < count; ++i) {
-        int reason = 0;
-        if (!FindWriteTarget(paths[i], m_targets[i], reason))
-            return GiveUp(error, WriteFailure::System, reason, i);
-        const WriteFailure refusal = Refusal(m_targets[i].kind);
-        if (refusal != WriteFailure::None)
-            return GiveUp(error, refusal, 0, i);
-        if (!seen.emplace(WriteTargetIdentity(m_targets[i]), i).second)
-            return GiveUp(error, WriteFailure::NamedTwice, 0, i);
+    for (int look = 0; look < kLooks; ++look) {
+        bool repeated = false;
+        if (Look(paths, error, repeated))
+            return true;
+        if (!repeated)
+            return false;
     }
-    return true;
+    return GiveUp(error, WriteFailure::NamedTwice, 0, error.index);
+}
+
+bool FileBatch::WritesAtOnce(std::size_t index) const
+{
+    return index < m_targets.size() && IsNode(m_targets[index].kind);
 }
 
 bool FileBatch::Stage(std::size_t index, std::string_view bytes, WriteError& error)
@@ -83,7 +109,9 @@ bool FileBatch::Stage(std::size_t index, std::string_view bytes, WriteError& err
     if (index >= m_targets.size() || m_ready[index])
         return GiveUp(error, WriteFailure::System, EINVAL, index);
     if (IsNode(m_targets[index].kind)) {
-        m_nodeBytes[index].assign(bytes);
+        WriteError nodeError;
+        if (!WriteIntoNode(m_targets[index], bytes, nodeError))
+            return GiveUp(error, nodeError.failure, nodeError.systemError, index);
     } else {
         int reason = 0;
         if (!m_staged[index].Stage(m_targets[index], bytes, reason))
@@ -106,26 +134,26 @@ bool FileBatch::Commit(WriteError& error)
         if (!IsNode(m_targets[i].kind))
             toCommit.push_back(i);
     }
+    // From the first backup to the last rename, or to the last rename undone, a signal that ends
+    // the program waits: the files change all together or not at all.
+    EndingSignalsHeld held;
+    const auto undoAll = [this, &toCommit] {
+        for (std::size_t k = toCommit.size(); k-- > 0;)
+            m_staged[toCommit[k]].Undo();
+    };
     // Every rename but the last may have to be undone.
     for (std::size_t k = 0; k + 1 < toCommit.size(); ++k) {
         int reason = 0;
-        if (!m_staged[toCommit[k]].KeepBackup(reason))
+        if (!m_staged[toCommit[k]].KeepBackup(reason)) {
+            undoAll();
             return GiveUp(error, WriteFailure::System, reason, toCommit[k]);
+        }
     }
-
-    for (std::size_t i = 0; i < count; ++i) {
-        WriteError nodeError;
-        if (IsNode(m_targets[i].kind) && !WriteIntoNode(m_targets[i], m_nodeBytes[i], nodeError))
-            return GiveUp(error, nodeError.failure, nodeError.systemError, i);
-    }
-
     for (std::size_t k = 0; k < toCommit.size(); ++k) {
         int reason = 0;
         if (!m_staged[toCommit[k]].Commit(reason)) {
-            const std::size_t failed = toCommit[k];
-            while (k-- > 0)
-                m_staged[toCommit[k]].Undo();
-            return GiveUp(error, WriteFailure::System, reason, failed);
+            undoAll();
+            return GiveUp(error, WriteFailure::System, reason, toCommit[k]);
         }
     }
     std::set<std::string> folders;

@@ -24,23 +24,28 @@ public:
     // named twice, fails here. On failure, error.index is the entry that failed.
     bool Examine(const std::vector<std::string>& paths, WriteError& error);
 
+    // True for a FIFO or a device, which Stage writes into at once.
+    bool WritesAtOnce(std::size_t index) const;
+
     // The contents of the index-th file: a regular file's are written into a temporary file beside
-    // it; a FIFO's or a device's are kept until Commit. A failure ends the batch: every temporary
-    // file is gone, and the files are as they were.
+    // it; a FIFO or a device takes them at once, so that a sweep into them holds one picture at a
+    // time. A failure ends the batch: every temporary file is gone, and the regular files are as
+    // they were (what a FIFO or a device took cannot be taken back).
     bool Stage(std::size_t index, std::string_view bytes, WriteError& error);
 
-    // Once every file is staged: writes the FIFOs and devices, then renames every staged file into
-    // place. A failure at any point leaves each regular file as it was. Either way the batch ends,
-    // with no temporary file or backup left. After a failure, Stage and Commit fail again with it.
+    // Once every file is staged: renames every staged file into place, all of them or, on a
+    // failure, none, even should SIGTERM, SIGINT or SIGHUP come meanwhile (they wait until it is
+    // done). Either way the batch ends, with no temporary file or backup left. After a failure,
+    // Stage and Commit fail again with it.
     bool Commit(WriteError& error);
 
 private:
+    bool Look(const std::vector<std::string>& paths, WriteError& error, bool& repeated);
     bool GiveUp(WriteError& error, WriteFailure failure, int systemError, std::size_t index);
     void End();
 
     std::vector<WriteTarget> m_targets;
     std::vector<StagedFile> m_staged;
     std::vector<bool> m_ready;
-    std::vector<std::string> m_nodeBytes;
     WriteError m_failure; // the failure that ended the batch, if one did
 };

@@ -16,9 +16,12 @@ bool WriteFilesAllOrNothing(const std::vector<FileToWrite>& files, WriteError& e
     FileBatch batch;
     if (!batch.Examine(paths, error))
         return false;
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        if (!batch.Stage(i, files[i].bytes, error))
-            return false;
+    // The regular files first, so that a failure to stage one sends nothing to a FIFO or device.
+    for (const bool atOnce : {false, true}) {
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            if (batch.WritesAtOnce(i) == atOnce && !batch.Stage(i, files[i].bytes, error))
+                return false;
+        }
     }
     return batch.Commit(error);
 }

@@ -5,7 +5,8 @@
 // folder: written whole, synced, then renamed over the target, so a failure at any point leaves
 // the old file whole and no new or temporary file behind. A replaced file keeps its permission
 // bits; a new one gets 0666 less the umask. A symbolic link stays a link: the file at the end of
-// its chain is what gets written, and a dangling link has that file created.
+// its chain is what gets written, and a dangling link has that file created; but in a sticky folder
+// that anyone may write to, another user's link is refused (see FindWriteTarget).
 //
 // Whatever else a name already is is never replaced or removed. FIFOs and character devices are
 // written into directly, because what the user asked for is the reader or the device (/dev/null
@@ -27,6 +28,7 @@ enum class WriteFailure
     OtherNode,         // refused: the name is something else that is not a regular file
     FifoWithoutReader, // a FIFO that no process has open for reading
     NamedTwice,        // a batch names one file twice
+    ForeignLink,       // refused: another user's link in a sticky folder anyone may write to
 };
 
 struct WriteError
@@ -52,7 +54,8 @@ struct FileToWrite
 // first, and a failure at any point leaves each of them as it was. FIFOs and character devices are
 // written after every regular file is staged and before any is renamed into place, so their
 // failure still changes no regular file; bytes already taken by a FIFO or device cannot be taken
-// back, though. On failure, error.index is the entry that failed.
+// back, though. On failure, error.index is the entry that failed. Another program writing the same
+// names at the same time is no failure: each file ends whole, as the last of them wrote it.
 bool WriteFilesAllOrNothing(const std::vector<FileToWrite>& files, WriteError& error);
 
 // True when writing a and writing b would write the same file: the same file on disk (hard links,

@@ -18,13 +18,17 @@ public:
     StagedFile(const StagedFile&) = delete;
     StagedFile& operator=(const StagedFile&) = delete;
     // Removes the temporary file unless it was committed, and the backup unless it is the only
-    // copy left of the old file.
+    // copy left of the old file; an old file moved aside and not replaced goes back.
     ~StagedFile();
 
     // target is Missing or Regular. false with errno in systemError; nothing is left behind then.
     bool Stage(const WriteTarget& target, std::string_view bytes, int& systemError);
 
-    // Keeps a second name for the old file, so that Undo can put it back after Commit.
+    // Keeps the old file under a hidden name, so that Undo can put it back after Commit: a second
+    // name (a hard link), or where the file system has none, the old file itself moved aside, so
+    // that until Commit the name is free. Call with the ending signals held (EndingSignalsHeld)
+    // until Commit or Undo, so that no signal ends the program with the old file aside. An old file
+    // that another program has taken away meanwhile leaves none to keep: this file is new then.
     bool KeepBackup(int& systemError);
 
     // Renames the temporary file over the target. The rename survives a crash only once the
@@ -32,13 +36,18 @@ public:
     bool Commit(int& systemError);
 
     // After Commit: puts back the old file if a backup was kept, or removes the new one if there
-    // was none before.
+    // was none before. Before it: puts back an old file moved aside.
     void Undo();
 
 private:
+    void ForgetCommit();
+
     std::string m_target;
     std::string m_temporary;
     std::string m_backup;
+    int m_temporaryEntry = -1; // in the names removed on an ending signal
+    int m_backupEntry = -1;
     bool m_existed = false;
+    bool m_movedAside = false; // the backup is the old file's only name
     bool m_committed = false;
 };

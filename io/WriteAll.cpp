@@ -1,10 +1,64 @@
 #include "io/WriteAll.h"
 
 #include <cerrno>
+#include <csignal>
+#include <ctime>
+#include <pthread.h>
 #include <unistd.h>
+
+namespace {
+
+// Two signals would end the whole program in the middle of a write that can fail cleanly instead:
+// SIGPIPE, when the reader of a FIFO goes away, and SIGXFSZ, when the file passes the size limit
+// (ulimit -f). While this lives they are held back on this thread, and those raised meanwhile are
+// taken off again, so the write fails with EPIPE or EFBIG and is reported like any other failure.
+class HeldWriteSignals
+{
+public:
+    HeldWriteSignals()
+    {
+        sigset_t held;
+        sigemptyset(&held);
+        for (const int signal : kSignals)
+            sigaddset(&held, signal);
+        pthread_sigmask(SIG_BLOCK, &held, &m_previousMask);
+        sigset_t pending;
+        sigemptyset(&pending);
+        sigpending(&pending);
+        for (std::size_t i = 0; i < kCount; ++i)
+            m_wasPending[i] = sigismember(&pending, kSignals[i]) == 1;
+    }
+
+    ~HeldWriteSignals()
+    {
+        for (std::size_t i = 0; i < kCount; ++i) {
+            if (m_wasPending[i])
+                continue;
+            sigset_t one;
+            sigemptyset(&one);
+            sigaddset(&one, kSignals[i]);
+            const timespec now = {0, 0};
+            while (sigtimedwait(&one, nullptr, &now) < 0 && errno == EINTR) {
+            }
+        }
+        pthread_sigmask(SIG_SETMASK, &m_previousMask, nullptr);
+    }
+
+    HeldWriteSignals(const HeldWriteSignals&) = delete;
+    HeldWriteSignals& operator=(const HeldWriteSignals&) = delete;
+
+private:
+    static constexpr int kSignals[] = {SIGPIPE, SIGXFSZ};
+    static constexpr std::size_t kCount = sizeof kSignals / sizeof kSignals[0];
+    sigset_t m_previousMask;
+    bool m_wasPending[kCount] = {};
+};
+
+} // namespace
 
 bool WriteAll(int fd, std::string_view bytes, int& systemError)
 {
+    HeldWriteSignals held;
     const char* next = bytes.data();
     std::size_t left = bytes.size();
     while (left > 0) {

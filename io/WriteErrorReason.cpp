@@ -21,6 +21,8 @@ std::string WriteErrorReason(const WriteError& error)
         return Messages::kWriteFifoWithoutReader;
     case WriteFailure::NamedTwice:
         return Messages::kWriteNamedTwice;
+    case WriteFailure::ForeignLink:
+        return Messages::kWriteForeignLink;
     }
     return std::string();
 }

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 #include <unistd.h>
 #include <vector>
 
@@ -11,7 +12,9 @@ namespace {
 // The system's own limit on links followed in one name lookup.
 constexpr int kMaxLinks = 40;
 
-TargetKind KindOf(mode_t mode)
+} // namespace
+
+TargetKind KindOfMode(mode_t mode)
 {
     if (S_ISREG(mode))
         return TargetKind::Regular;
@@ -27,6 +30,8 @@ TargetKind KindOf(mode_t mode)
         return TargetKind::BlockDevice;
     return TargetKind::Other;
 }
+
+namespace {
 
 bool ReadLink(const std::string& path, std::string& contents, int& systemError)
 {
@@ -64,6 +69,26 @@ std::string ResolvedName(const std::string& path)
     return (resolved == "/" ? resolved : resolved + "/") + LastPartOf(path);
 }
 
+// false with errno in systemError when the folder cannot be examined.
+bool MayFollow(const std::string& link, const struct stat& linkStatus, bool& follow, int& systemError)
+{
+    struct stat folder;
+    if (::stat(FolderOf(link).c_str(), &folder) != 0) {
+        systemError = errno;
+        return false;
+    }
+    const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+    follow = !shared || linkStatus.st_uid == ::geteuid() || linkStatus.st_uid == folder.st_uid;
+    return true;
+}
+
+void SetTarget(WriteTarget& target, std::string path, TargetKind kind, const struct stat& status)
+{
+    target.path = std::move(path);
+    target.kind = kind;
+    target.status = status;
+}
+
 } // namespace
 
 bool FindWriteTarget(const std::string& path, WriteTarget& target, int& systemError)
@@ -76,15 +101,24 @@ bool FindWriteTarget(const std::string& path, WriteTarget& target, int& systemEr
                 systemError = errno;
                 return false;
             }
-            target.path = current;
-            target.kind = TargetKind::Missing;
-            target.status = {};
+            // A link whose text names nothing may still lead somewhere (/dev/stdout to "pipe:[N]").
+            struct stat end;
+            if (current != path && ::stat(path.c_str(), &end) == 0 && !S_ISREG(end.st_mode))
+                SetTarget(target, path, KindOfMode(end.st_mode), end);
+            else
+                SetTarget(target, current, TargetKind::Missing, {});
             return true;
         }
         if (!S_ISLNK(status.st_mode)) {
-            target.path = current;
-            target.kind = KindOf(status.st_mode);
-            target.status = status;
+            const TargetKind kind = KindOfMode(status.st_mode);
+            SetTarget(target, kind == TargetKind::Regular ? current : path, kind, status);
+            return true;
+        }
+        bool follow = true;
+        if (!MayFollow(current, status, follow, systemError))
+            return false;
+        if (!follow) {
+            SetTarget(target, path, TargetKind::ForeignLink, status);
             return true;
         }
         std::string contents;

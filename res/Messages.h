@@ -14,12 +14,17 @@ constexpr const char* kFileBadFormula = "El archivo %1 no es un archivo de ecuac
 constexpr const char* kFileCannotRead = "No se puede abrir el archivo %1: %2";
 constexpr const char* kFileCannotWrite = "No se puede guardar el archivo %1: %2";
 
-// Why a file was not written, shown as the %2 of kFileCannotWrite and the renderer's messages in
-// place of the system's reason. A name that is not a regular file is never replaced.
+// Why a file was not written or read, shown as the %2 of kFileCannotWrite, kFileCannotRead and the
+// renderer's messages in place of the system's reason. A name that is not a regular file is never
+// replaced, and only a regular file is read.
 constexpr const char* kWriteTargetIsFolder = "es una carpeta, no un archivo normal";
 constexpr const char* kWriteTargetIsSocket = "es un socket, no un archivo normal";
 constexpr const char* kWriteTargetIsBlockDevice = "es un dispositivo de bloques, no un archivo normal";
 constexpr const char* kWriteTargetIsNotRegular = "no es un archivo normal";
+constexpr const char* kTargetIsFifo = "es una tubería con nombre (FIFO), no un archivo normal";
+constexpr const char* kTargetIsCharDevice = "es un dispositivo de caracteres, no un archivo normal";
+constexpr const char* kWriteForeignLink =
+    "es un enlace simbólico de otro usuario en una carpeta compartida, y no se sigue";
 constexpr const char* kWriteFifoWithoutReader = "es una tubería con nombre (FIFO) que ningún programa está leyendo";
 constexpr const char* kWriteNamedTwice = "se ha pedido escribirlo dos veces a la vez";
 constexpr const char* kWriteOutOfMemory = "no hay memoria suficiente";

@@ -1,7 +1,6 @@
 #include "settings/EquationFileRead.h"
 
 #include "io/FileRead.h"
-#include "io/SystemErrorText.h"
 #include "res/Messages.h"
 #include "res/TextFormat.h"
 #include "settings/EquationFile.h"
@@ -9,9 +8,9 @@
 bool ReadEquationFile(const std::string& path, PlotSettings& settings, std::string& message)
 {
     std::string record;
-    int reason = 0;
-    if (!ReadFileStart(path, kEquationRecordSize, record, reason)) {
-        message = FormatText(Messages::kFileCannotRead, {path, SystemErrorText(reason)});
+    ReadError error;
+    if (!ReadFileStart(path, kEquationRecordSize, record, error)) {
+        message = FormatText(Messages::kFileCannotRead, {path, ReadErrorReason(error)});
         return false;
     }
     switch (DecodeEquationRecord(reinterpret_cast<const unsigned char*>(record.data()), record.size(), settings)) {

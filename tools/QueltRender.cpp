@@ -11,6 +11,7 @@
 #include "expr/CEvaluator.h"
 #include "expr/FormulaCheck.h"
 #include "image/PngEncoder.h"
+#include "io/EndingSignals.h"
 #include "io/FileBatch.h"
 #include "io/FileWrite.h"
 #include "io/SystemErrorText.h"
@@ -226,6 +227,8 @@ int main(int argc, char* argv[])
 {
     // The system's reasons for a failure in the user's language; nothing else depends on the locale.
     std::setlocale(LC_MESSAGES, "");
+    // Ended by SIGTERM, SIGINT or SIGHUP, the run takes its hidden files with it.
+    RemoveFilesOnEndingSignals();
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
     const int status = Render(arguments);
     // The help, sent to a full disk or a closed pipe, is a file that could not be written too.

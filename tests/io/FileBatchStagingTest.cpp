@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "FifoReader.h"
 #include "io/FileBatch.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -132,4 +133,28 @@ TEST(FileBatchStaging, ABatchExaminedAgainAfterAFailureStartsAfresh)
     EXPECT_EQ(error.failure, WriteFailure::None);
     EXPECT_EQ(error.index, 0u);
     EXPECT_EQ(NamesIn(folder.Path()), (std::vector<std::string>{"frame0.png", "frame1.png"}));
+}
+
+// A FIFO's frame goes to its reader as it is staged, so that a sweep into FIFOs holds one frame
+// at a time; the regular files of the batch still wait for the commit.
+TEST(FileBatchStaging, AFifoTakesItsFrameWhenItIsStaged)
+{
+    ScratchFolder folder;
+    const std::string fifo = folder.Path("tuberia.png");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    FileBatch batch;
+    WriteError error;
+    ASSERT_TRUE(batch.Examine({fifo, folder.Path("s.ecu")}, error)) << WriteErrorReason(error);
+    EXPECT_TRUE(batch.WritesAtOnce(0));
+    EXPECT_FALSE(batch.WritesAtOnce(1));
+    {
+        FifoReader reader(fifo);
+        ASSERT_TRUE(reader.Valid());
+        ASSERT_TRUE(batch.Stage(0, Pattern(100000), error)) << WriteErrorReason(error);
+        EXPECT_TRUE(reader.Finish() == Pattern(100000));
+    }
+    ASSERT_TRUE(batch.Stage(1, "record", error)) << WriteErrorReason(error);
+    EXPECT_EQ(LinkStatus(folder.Path("s.ecu")).st_mode, 0u);
+    ASSERT_TRUE(batch.Commit(error)) << WriteErrorReason(error);
+    EXPECT_EQ(ReadFileBytes(folder.Path("s.ecu")), "record");
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "io/FileWrite.h"
+#include "res/Messages.h"
 #include "tests/support/ScratchFolder.h"
 
 TEST(FileWriteLink, ChainOfRelativeLinksWritesTheLastFile)
@@ -85,4 +86,52 @@ TEST(FileWriteLink, LinkToAFolderIsRefused)
     EXPECT_EQ(error.failure, WriteFailure::Folder);
     EXPECT_EQ(LinkContents(folder.Path("link")), "dir");
     EXPECT_TRUE(NamesIn(folder.Path("dir")).empty());
+}
+
+// In a sticky folder anyone may write to, a link is followed only when it is this user's or the
+// folder owner's, as the system does when it protects such folders, whatever the machine's setting.
+// Giving a link to another user needs root, as in CI.
+TEST(FileWriteLink, AnotherUsersLinkInASharedFolderIsNotFollowed)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give a link to another user";
+    const uid_t other = 65534;
+    const struct
+    {
+        const char* name;
+        mode_t folderMode;
+        uid_t folderOwner;
+        uid_t linkOwner;
+        bool followed;
+    } cases[] = {
+        {"another user's link in a sticky shared folder", 01777, 0, other, false},
+        {"own link in a sticky shared folder", 01777, 0, 0, true},
+        {"the folder owner's link", 01777, other, other, true},
+        {"another user's link in a shared folder without the sticky bit", 0777, 0, other, true},
+        {"another user's link in a sticky folder only its group may write to", 01775, 0, other, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder folder;
+        const std::string shared = folder.Path("compartida");
+        const std::string target = folder.Path("privado.png");
+        const std::string link = shared + "/plot.png";
+        ASSERT_EQ(::mkdir(shared.c_str(), 0755), 0);
+        ASSERT_EQ(::chown(shared.c_str(), c.folderOwner, 0), 0);
+        ASSERT_EQ(::chmod(shared.c_str(), c.folderMode), 0);
+        PutFile(target, "root's file", 0600);
+        ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+        ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, c.linkOwner), 0);
+
+        WriteError error;
+        const bool written = WriteFileContents(link, "new picture", error);
+        EXPECT_EQ(written, c.followed) << WriteErrorReason(error);
+        EXPECT_EQ(ReadFileBytes(target), c.followed ? "new picture" : "root's file");
+        EXPECT_TRUE(S_ISLNK(LinkStatus(link).st_mode));
+        EXPECT_EQ(NamesIn(shared), std::vector<std::string>{"plot.png"});
+        if (!c.followed) {
+            EXPECT_EQ(error.failure, WriteFailure::ForeignLink);
+            EXPECT_EQ(WriteErrorReason(error), Messages::kWriteForeignLink);
+        }
+    }
 }

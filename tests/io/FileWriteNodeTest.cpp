@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 
 #include "FifoReader.h"
 #include "io/FileWrite.h"
@@ -181,4 +182,31 @@ TEST(FileWriteNode, FoldersSocketsAndBlockDevicesAreRefusedUntouched)
         EXPECT_EQ(NamesIn(path), inside);
         EXPECT_EQ(NamesIn(folder.Path()), std::vector<std::string>{"destino"});
     }
+}
+
+// /dev/stdout leads through /proc/self/fd/1 to a link whose text, "pipe:[N]", names no file: the
+// pipe is reached by opening the name as given, and gets the bytes.
+TEST(FileWriteNode, StandardOutputThatIsAPipeGetsTheBytes)
+{
+    int pipeFds[2];
+    ASSERT_EQ(::pipe2(pipeFds, O_CLOEXEC), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::dup2(pipeFds[1], STDOUT_FILENO) < 0)
+            ::_exit(10);
+        WriteError error;
+        ::_exit(WriteFileContents("/dev/stdout", "picture bytes", error) ? 0 : 11);
+    }
+    ::close(pipeFds[1]);
+    std::string received;
+    char buffer[256];
+    ssize_t got;
+    while ((got = ::read(pipeFds[0], buffer, sizeof buffer)) > 0)
+        received.append(buffer, static_cast<std::size_t>(got));
+    ::close(pipeFds[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(received, "picture bytes");
 }

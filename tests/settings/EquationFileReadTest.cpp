@@ -32,6 +32,12 @@ TEST(EquationFileRead, NamesTheFileAndWhyItCannotBeRead)
     PutFile(folder.Path("short.ecu"), std::string(40, '\0'));
     PutFile(folder.Path("open.ecu"), std::string(kEquationRecordSize, 'x'));
     ASSERT_EQ(::mkdir(folder.Path("carpeta.ecu").c_str(), 0755), 0);
+    // A FIFO with a whole record waiting in it is still refused, and at once.
+    ASSERT_EQ(::mkfifo(folder.Path("tubo.ecu").c_str(), 0600), 0);
+    const int writer = ::open(folder.Path("tubo.ecu").c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    const std::string record = EquationRecordBytes("x*y", 10);
+    ASSERT_EQ(::write(writer, record.data(), record.size()), static_cast<ssize_t>(record.size()));
     const struct
     {
         const char* name;
@@ -41,6 +47,7 @@ TEST(EquationFileRead, NamesTheFileAndWhyItCannotBeRead)
         {"carpeta.ecu", FormatText(Messages::kFileCannotRead, {folder.Path("carpeta.ecu"), SystemErrorText(EISDIR)})},
         {"short.ecu", FormatText(Messages::kFileTooShort, {folder.Path("short.ecu")})},
         {"open.ecu", FormatText(Messages::kFileNoTerminator, {folder.Path("open.ecu")})},
+        {"tubo.ecu", FormatText(Messages::kFileCannotRead, {folder.Path("tubo.ecu"), Messages::kTargetIsFifo})},
     };
     for (const auto& c : cases) {
         PlotSettings settings;
@@ -50,4 +57,5 @@ TEST(EquationFileRead, NamesTheFileAndWhyItCannotBeRead)
         EXPECT_EQ(message, c.expected);
         EXPECT_STREQ(settings.formula, "kept") << c.name;
     }
+    ::close(writer);
 }
