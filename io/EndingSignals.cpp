@@ -37,7 +37,7 @@ extern "C" void RemoveFilesAndEnd(int signal)
     sigset_t only;
     sigemptyset(&only);
     sigaddset(&only, signal);
-    ::pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+    ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
     ::_exit(128 + signal);
 }
 
