@@ -253,14 +253,22 @@ void PlotViewTest::coloursReachViewOnlyWhenAccepted()
 void PlotViewTest::cancelDrawsTheWindowsOwnAngles_data()
 {
     QTest::addColumn<QList<ScriptedUiHooks::DialogStep>>("steps");
+    QTest::addColumn<int>("messages");
 
     const ScriptedUiHooks::DialogStep cancel = Press(CPlotParamsDialog::IDCANCEL);
-    QTest::newRow("refused inclination")
-        << QList<ScriptedUiHooks::DialogStep>{Enter({QString(), "-20", QString(), -1, CPlotParamsDialog::IDOK}), cancel};
-    QTest::newRow("refused rotation")
-        << QList<ScriptedUiHooks::DialogStep>{Enter({QString(), QString(), "400", -1, CPlotParamsDialog::IDOK}), cancel};
+    // A refused angle keeps the dialog open with its message; "&Cancelar" then ends it.
+    const auto refusedThenCancelled = [](Entries entries) -> ScriptedUiHooks::DialogStep {
+        return [entries](QDialog& dialog) {
+            Enter(entries)(dialog);
+            Click(dialog, CPlotParamsDialog::IDCANCEL);
+        };
+    };
+    QTest::newRow("refused inclination") << QList<ScriptedUiHooks::DialogStep>{
+        refusedThenCancelled({QString(), "-20", QString(), -1, CPlotParamsDialog::IDOK})} << 1;
+    QTest::newRow("refused rotation") << QList<ScriptedUiHooks::DialogStep>{
+        refusedThenCancelled({QString(), QString(), "400", -1, CPlotParamsDialog::IDOK})} << 1;
     QTest::newRow("angles typed with a refused formula")
-        << QList<ScriptedUiHooks::DialogStep>{Enter({"5*/3", "10", "80", -1, CPlotParamsDialog::IDOK}), cancel};
+        << QList<ScriptedUiHooks::DialogStep>{Enter({"5*/3", "10", "80", -1, CPlotParamsDialog::IDOK}), cancel} << 1;
     QTest::newRow("angles typed, then Color Por Nivel read them")
         << QList<ScriptedUiHooks::DialogStep>{[](QDialog& dialog) {
                Edit(dialog, CPlotParamsDialog::IDC_INCLINATION)->setText("10");
@@ -268,7 +276,7 @@ void PlotViewTest::cancelDrawsTheWindowsOwnAngles_data()
                Click(dialog, CPlotParamsDialog::IDC_COLOUR_BY_LEVEL);
                Click(dialog, CPlotParamsDialog::IDC_COLOUR_BY_LEVEL);
                Click(dialog, CPlotParamsDialog::IDCANCEL);
-           }};
+           }} << 0;
 }
 
 void PlotViewTest::cancelDrawsTheWindowsOwnAngles()
@@ -276,6 +284,7 @@ void PlotViewTest::cancelDrawsTheWindowsOwnAngles()
     // Whatever the dialog read before "&Cancelar", the window draws its own settings, with the label
     // at the top left; copying, exporting and printing then carry that picture.
     QFETCH(QList<ScriptedUiHooks::DialogStep>, steps);
+    QFETCH(int, messages);
     ScriptedUiHooks hooks;
     ShownView shown(hooks, kClientSize);
     QVERIFY(shown.Drawn());
@@ -290,6 +299,7 @@ void PlotViewTest::cancelDrawsTheWindowsOwnAngles()
 
     QCOMPARE(hooks.dialogSteps.size(), std::size_t(0));
     QCOMPARE(hooks.unscriptedDialogs, 0);
+    QCOMPARE(hooks.messages.size(), messages);
     QCOMPARE(shown.view.Settings().inclination, 45);
     QCOMPARE(shown.view.Settings().rotation, 45);
     QCOMPARE(shown.view.ClientImage(), own);
