@@ -42,7 +42,7 @@ public:
 
     CMyQueltDoc* GetDocument() const { return m_document; }
 
-    // Takes the document's settings; runs once, later calls do nothing.
+    // Takes the document's settings; once the view has a picture, or one waiting, it does nothing.
     void OnInitialUpdate();
 
     // Loads an equation file and shows its picture without the dialog. A file that cannot be
