@@ -1,6 +1,6 @@
 // Turning the surface of a plot window with a left-button drag and the arrow keys: the angles, the
-// rotation going round and the inclination's limits, the picture drawn with them (the one the plot command draws), the label's corner,
-// the status text, and the settings the window keeps.
+// rotation going round and the inclination's limits, the picture drawn with them (the one the plot
+// command draws), the label's corner, the status text, and the settings the window keeps.
 
 #include <QtTest>
 
