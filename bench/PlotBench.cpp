@@ -36,7 +36,7 @@ void Plot(benchmark::State& state, int width, int height, int hidden)
     long long allocations = 0;
     for (auto _ : state) {
         const long long before = g_allocations.load(std::memory_order_relaxed);
-        DrawPlotPicture(dc, CSize{width, height}, settings, LabelCorner::BottomRight);
+        DrawPlotPicture(dc, PlotRequest{settings, PlotFrame{LabelCorner::BottomRight, CSize{width, height}}});
         allocations = g_allocations.load(std::memory_order_relaxed) - before;
         benchmark::ClobberMemory();
     }

@@ -18,7 +18,7 @@ void EncodePlot(benchmark::State& state, int width, int height)
     RasterDC dc(width, height);
     PlotSettings settings;
     settings.hidden = 1;
-    DrawPlotPicture(dc, CSize{width, height}, settings, LabelCorner::BottomRight);
+    DrawPlotPicture(dc, PlotRequest{settings, PlotFrame{LabelCorner::BottomRight, CSize{width, height}}});
     std::string png;
     for (auto _ : state) {
         EncodePng(dc.Buffer(), png);

@@ -1,7 +1,5 @@
 #include "docview/CMyQueltDoc.h"
 
-#include <cstring>
-
 CMyQueltDoc::CMyQueltDoc()
 {
     SetDefaults();
@@ -21,11 +19,6 @@ void CMyQueltDoc::OnFileOpen()
 
 void CMyQueltDoc::SetDefaults()
 {
-    const PlotSettings defaults;
-    std::memcpy(m_formula, defaults.formula, sizeof m_formula);
-    m_inclination = defaults.inclination;
-    m_rotation = defaults.rotation;
-    m_hidden = defaults.hidden;
-    m_levelColour = defaults.levelColour;
+    m_settings = PlotSettings();
     m_redraw = 1;
 }

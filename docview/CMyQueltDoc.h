@@ -23,12 +23,9 @@ public:
     QString GetPathName() const { return m_pathName; }
     void SetPathName(const QString& pathName) { m_pathName = pathName; }
 
-    char m_formula[kFormulaCapacity];
-    std::int32_t m_inclination;
-    std::int32_t m_rotation;
-    std::uint8_t m_hidden;      // 1: hidden lines removed
-    std::uint8_t m_levelColour; // 1: lines coloured by height level
-    std::int32_t m_redraw;      // 1: a view's first plot is drawn without the dialog
+    // A view takes these once, at its initial update. Their colours are the settings' defaults.
+    PlotSettings m_settings;
+    std::int32_t m_redraw; // 1: a view's first plot is drawn without the dialog
 
 private:
     void SetDefaults();

@@ -17,18 +17,19 @@
 #include "docview/CMyQueltDoc.h"
 #include "docview/CPlotParamsDialog.h"
 #include "docview/EquationFileIO.h"
-#include "expr/CEvaluator.h"
 #include "expr/FormulaCheck.h"
 #include "image/PngEncoder.h"
 #include "platform/DefaultExtension.h"
 #include "platform/PixelImage.h"
 #include "platform/UiHooks.h"
 #include "plot/PlotPicture.h"
+#include "plot/PlotRequest.h"
 #include "plot/RasterDC.h"
 #include "res/DialogTexts.h"
 #include "res/Messages.h"
 #include "res/ShellTexts.h"
 #include "res/ViewTexts.h"
+#include "settings/PlotLimits.h"
 #include "vector/RecordPlotPicture.h"
 #include "vector/SvgDocument.h"
 
@@ -60,12 +61,6 @@ bool IsArrowKey(int key)
     return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
 }
 
-int ClampAngle(long long degrees)
-{
-    return static_cast<int>(
-        std::clamp<long long>(degrees, CPlotParamsDialog::kMinAngle, CPlotParamsDialog::kMaxAngle));
-}
-
 // Whole degrees for a pointer movement, rounded half away from zero so that both directions
 // move alike.
 long long DragDegrees(double pixels)
@@ -91,16 +86,10 @@ CMyQueltView::CMyQueltView(CMyQueltDoc* doc, UiHooks& hooks, QWidget* parent)
 
 void CMyQueltView::OnInitialUpdate()
 {
-    if (m_initialUpdateDone || !m_document)
+    // Once the view has a picture, or one waiting, its settings are its own.
+    if (!m_document || m_shown || m_next)
         return;
-    m_initialUpdateDone = true;
-    SetFormula(m_settings, m_document->m_formula);
-    m_settings.inclination = m_document->m_inclination;
-    m_settings.rotation = m_document->m_rotation;
-    m_settings.hidden = m_document->m_hidden;
-    m_settings.levelColour = m_document->m_levelColour;
-    m_redraw = m_document->m_redraw;
-    m_imageFresh = false;
+    m_settings = m_document->m_settings;
     update();
 }
 
@@ -108,9 +97,8 @@ void CMyQueltView::OnSize(int cx, int cy)
 {
     m_clientWidth = cx;
     m_clientHeight = cy;
-    m_imageFresh = false;
-    // The redraw form draws the new angles anyway, with the label in its own corner.
-    m_anglesMoved = false;
+    // The redraw form at the new size, new angles and all, with the label in its own corner.
+    m_next.reset();
 }
 
 void CMyQueltView::OnPaint()
@@ -121,15 +109,10 @@ void CMyQueltView::OnPaint()
     // Moved to a screen of another pixel ratio: the same window, more or fewer device pixels.
     if (devicePixelRatioF() != m_clientRatio)
         TakeDeviceSize();
-    if (m_anglesMoved) {
-        DrawClientPicture(m_settings, m_labelCorner);
-    } else if (!m_imageFresh) {
-        ++m_paintDepth;
-        m_redraw = 1;
-        OnPlot();
-        --m_paintDepth;
-    }
-    m_imageFresh = false;
+    const PlotRequest next = m_next ? *m_next : WindowRequest(kRedrawLabelCorner);
+    m_next.reset();
+    if (!m_shown || next != *m_shown)
+        DrawClient(next);
     paintDc.drawImage(0, 0, m_clientImage);
 }
 
@@ -140,121 +123,122 @@ void CMyQueltView::OnRButtonDown(const QPoint&)
 
 void CMyQueltView::OnPlot()
 {
-    PlotParams params;
-    params.m_formula = QByteArray(m_settings.formula);
-    params.m_inclination = m_settings.inclination;
-    params.m_rotation = m_settings.rotation;
-    params.m_background = m_settings.background;
-    params.m_lineColour = m_settings.lineColour;
-    params.m_hidden = m_settings.hidden;
-    params.m_levelColour = m_settings.levelColour;
-
-    if (m_redraw) {
-        m_redraw = 0; // the stored settings as they are, without the dialog
-    } else {
-        // From here on a paint is one that Qt asks for, even if the last plot's picture was never shown.
-        m_imageFresh = false;
-        if (!RunDialogLoop(params))
-            return;
+    // A new view's first plot draws the document's settings without the dialog.
+    if (!m_shown && (!m_document || m_document->m_redraw)) {
+        PlotNow(WindowRequest(kRedrawLabelCorner));
+        return;
     }
-
-    // The angles come from the dialog, everything else from the view: after "&Cancelar" the
-    // dialog holds its last exchange, not necessarily the view's values.
-    PlotSettings picture = m_settings;
-    picture.rotation = params.m_rotation;
-    picture.inclination = params.m_inclination;
-    DrawClientPicture(picture, params.ChosenLabelCorner());
-    if (m_paintDepth == 0) {
-        m_imageFresh = true;
-        update();
-    }
+    RunPlotCommand();
 }
 
-void CMyQueltView::DrawClientPicture(const PlotSettings& picture, LabelCorner labelCorner)
+void CMyQueltView::RunPlotCommand()
 {
-    const bool resized =
-        m_clientPixels.Width() != qMax(1, m_clientWidth) || m_clientPixels.Height() != qMax(1, m_clientHeight);
-    if (resized || m_clientImage.devicePixelRatio() != m_clientRatio) {
-        m_clientImage = QImage(); // it reads the old memory
-        if (resized)
-            m_clientPixels = PixelBuffer(qMax(1, m_clientWidth), qMax(1, m_clientHeight));
-        m_clientImage = ImageOver(m_clientPixels);
-        // Set while the image is the only one over the memory: on a shared image it would copy.
-        m_clientImage.setDevicePixelRatio(m_clientRatio);
-    }
-    RasterDC clientDc(m_clientPixels);
-    clientDc.SetTextScale(m_clientRatio);
-    const FormulaText normalised =
-        DrawPlotPicture(clientDc, CSize{m_clientWidth, m_clientHeight}, picture, labelCorner);
-    SetFormula(m_settings, normalised.data());
-    m_labelCorner = labelCorner;
-    m_shownSettings = picture;
-    SetFormula(m_shownSettings, normalised.data());
-    m_anglesMoved = false; // this picture stands for any angles still waiting for a paint
-}
-
-bool CMyQueltView::RunDialogLoop(PlotParams& params)
-{
+    // From here on a paint is one that Qt asks for, even if the last plot's picture was never shown.
+    m_next.reset();
     const QPointer<CMyQueltView> alive(this);
-    CEvaluator evaluator;
-    CPlotParamsDialog dialog(params, m_hooks, m_hooks.Owner());
+    CPlotParamsDialog dialog(m_hooks, m_hooks.Owner());
+    dialog.FromSettings(m_settings);
     int result = -1;
     for (;;) {
         const int ended = dialog.DoModal();
         if (!alive)
-            return false;
+            return;
         if (ended != CPlotParamsDialog::IDOK)
             break;
-        const FormulaText candidate = ToFormula(dialog.m_formula.constData());
+        const PlotSettings entered = dialog.ToSettings();
         // An empty entry is not checked and keeps the last verdict: the last rejection's
-        // message comes again, or the dialog reopens without one. The view keeps its formula
-        // until one passes, so "&Cancelar" leaves the window as it was.
-        const int verdict = CheckFormula(evaluator, candidate.data());
+        // message comes again, or the dialog reopens without one. The view keeps its settings
+        // until a formula passes, so "&Cancelar" leaves the window as it was.
+        const int verdict = CheckFormula(entered.formula);
         if (verdict != kFormulaNotChecked)
             result = verdict;
-        if (ReportSyntaxFault(result)) {
+        if (result > 0) {
+            m_hooks.MessageBox(QString::fromStdString(SyntaxFaultText(result)));
             if (!alive)
-                return false;
+                return;
         } else if (result == 0) {
-            SetFormula(m_settings, candidate.data());
-            CopyBack(dialog);
+            m_settings = entered;
             break;
         }
     }
-    params = dialog;
-    return true;
+    // Accepted or cancelled, the view's own settings, with the label where the dialog's last
+    // exchange put it.
+    PlotNow(WindowRequest(dialog.ChosenLabelCorner()));
 }
 
-void CMyQueltView::CopyBack(const PlotParams& params)
+PlotFrame CMyQueltView::ClientFrame(LabelCorner labelCorner) const
 {
-    m_settings.inclination = params.m_inclination;
-    m_settings.rotation = params.m_rotation;
-    m_settings.background = params.m_background;
-    m_settings.lineColour = params.m_lineColour;
-    m_settings.hidden = params.m_hidden ? 1 : 0;
-    m_settings.levelColour = params.m_levelColour ? 1 : 0;
+    return PlotFrame{labelCorner, CSize{m_clientWidth, m_clientHeight}, m_clientRatio};
 }
 
-CMyQueltView::PictureSource CMyQueltView::ShownPicture() const
+PlotRequest CMyQueltView::RequestFor(const PlotSettings& settings, const PlotFrame& frame)
 {
-    if (!m_clientPixels.Empty()) {
+    PlotRequest request;
+    std::string refused;
+    if (!AcceptPlotSettings(settings, frame, request, refused)) {
+        PlotSettings blank = settings;
+        SetFormula(blank, "");
+        AcceptPlotSettings(blank, frame, request, refused);
+    }
+    return request;
+}
+
+PlotRequest CMyQueltView::WindowRequest(LabelCorner labelCorner)
+{
+    const PlotRequest request = RequestFor(m_settings, ClientFrame(labelCorner));
+    SetFormula(m_settings, request.settings.formula);
+    return request;
+}
+
+void CMyQueltView::DrawClient(const PlotRequest& request)
+{
+    const int width = qMax(1, request.frame.size.cx);
+    const int height = qMax(1, request.frame.size.cy);
+    const double ratio = request.frame.textScale;
+    const bool resized = m_clientPixels.Width() != width || m_clientPixels.Height() != height;
+    if (resized || m_clientImage.devicePixelRatio() != ratio) {
+        m_clientImage = QImage(); // it reads the old memory
+        if (resized)
+            m_clientPixels = PixelBuffer(width, height);
+        m_clientImage = ImageOver(m_clientPixels);
+        // Set while the image is the only one over the memory: on a shared image it would copy.
+        m_clientImage.setDevicePixelRatio(ratio);
+    }
+    RasterDC clientDc(m_clientPixels);
+    clientDc.SetTextScale(ratio);
+    DrawPlotPicture(clientDc, request);
+    m_shown = request;
+}
+
+void CMyQueltView::PlotNow(const PlotRequest& request)
+{
+    if (!m_shown || request != *m_shown)
+        DrawClient(request);
+    m_next = request;
+    update();
+}
+
+PlotRequest CMyQueltView::ShownPicture() const
+{
+    if (m_shown) {
+        PlotRequest shown = *m_shown;
         // A window of no width or height shows nothing, though its buffer keeps a pixel.
-        const bool showsNothing = m_clientWidth <= 0 || m_clientHeight <= 0;
-        const CSize size = showsNothing ? CSize{} : CSize{m_clientPixels.Width(), m_clientPixels.Height()};
-        return {m_shownSettings, m_labelCorner, size, m_clientImage.devicePixelRatio()};
+        if (shown.frame.size.cx <= 0 || shown.frame.size.cy <= 0)
+            shown.frame.size = CSize{};
+        return shown;
     }
     // The first paint takes the device size when the pixel ratio is not the one of the last size.
     const double ratio = devicePixelRatioF();
     const QSize device = ratio == m_clientRatio ? QSize(m_clientWidth, m_clientHeight) : DeviceClientSize();
-    return {m_settings, LabelCorner::BottomRight, CSize{device.width(), device.height()}, ratio};
+    return RequestFor(m_settings, PlotFrame{kRedrawLabelCorner, CSize{device.width(), device.height()}, ratio});
 }
 
-PixelBuffer CMyQueltView::DrawPixels(const PictureSource& source)
+PixelBuffer CMyQueltView::DrawPixels(const PlotRequest& request)
 {
-    PixelBuffer picture(source.size.cx, source.size.cy);
+    PixelBuffer picture(request.frame.size.cx, request.frame.size.cy);
     RasterDC dc(picture);
-    dc.SetTextScale(source.textScale);
-    DrawPlotPicture(dc, source.size, source.settings, source.labelCorner);
+    dc.SetTextScale(request.frame.textScale);
+    DrawPlotPicture(dc, request);
     return picture;
 }
 
@@ -263,31 +247,22 @@ QImage CMyQueltView::RenderImage(int width, int height) const
     if (width <= 0 || height <= 0)
         return QImage();
     return ImageTakingOver(
-        DrawPixels({m_settings, LabelCorner::BottomRight, CSize{width, height}, devicePixelRatioF()}));
+        DrawPixels(RequestFor(m_settings, PlotFrame{kRedrawLabelCorner, CSize{width, height}, devicePixelRatioF()})));
 }
 
 QImage CMyQueltView::PictureImage() const
 {
     if (!m_clientPixels.Empty())
         return ClientImage();
-    const PictureSource source = ShownPicture();
-    QImage image = ImageTakingOver(DrawPixels(source));
-    image.setDevicePixelRatio(source.textScale);
+    const PlotRequest request = ShownPicture();
+    QImage image = ImageTakingOver(DrawPixels(request));
+    image.setDevicePixelRatio(request.frame.textScale);
     return image;
 }
 
 VectorPicture CMyQueltView::PictureLines() const
 {
-    const PictureSource source = ShownPicture();
-    return RecordPlotPicture(source.size, source.settings, source.labelCorner, source.textScale);
-}
-
-bool CMyQueltView::ReportSyntaxFault(int verdict) const
-{
-    if (verdict <= 0)
-        return false;
-    m_hooks.MessageBox(QString::fromUtf8(Messages::SyntaxErrorMessage(verdict)));
-    return true;
+    return RecordPlotPicture(ShownPicture());
 }
 
 bool CMyQueltView::LoadEquationFile(const QString& path, PlotSettings& settings) const
@@ -298,30 +273,32 @@ bool CMyQueltView::LoadEquationFile(const QString& path, PlotSettings& settings)
         return false;
     }
     // Only a formula that passes the check may reach the compiler, whatever the file holds.
-    const int verdict = CheckFormula(CEvaluator(), settings.formula);
-    if (verdict > 0) {
-        m_hooks.MessageBox(QString::fromUtf8(Messages::kFileBadFormula)
-                               .arg(path, QString::fromUtf8(Messages::SyntaxErrorMessage(verdict))));
+    PlotRequest request;
+    std::string refused;
+    if (!AcceptPlotSettings(settings, ClientFrame(kRedrawLabelCorner), request, refused)) {
+        m_hooks.MessageBox(QString::fromUtf8(Messages::kFileBadFormula).arg(path, QString::fromStdString(refused)));
         return false;
     }
     return true;
 }
 
-bool CMyQueltView::PlotEquationFile(const QString& path, int redraw)
+bool CMyQueltView::PlotEquationFile(const QString& path, bool withDialog)
 {
     PlotSettings loaded = m_settings;
     if (!LoadEquationFile(path, loaded))
         return false;
     m_settings = loaded;
-    m_redraw = redraw;
-    OnPlot();
+    if (withDialog)
+        RunPlotCommand();
+    else
+        PlotNow(WindowRequest(kRedrawLabelCorner));
     return true;
 }
 
 bool CMyQueltView::OpenDocumentFile(const QString& path)
 {
     OnInitialUpdate();
-    return PlotEquationFile(path, 1);
+    return PlotEquationFile(path, false);
 }
 
 bool CMyQueltView::SaveToPath(const QString& path)
@@ -353,7 +330,7 @@ void CMyQueltView::OnFileOpen()
     request.filter = QString::fromUtf8(DialogTexts::kOpenFilter);
     const QString path = m_hooks.ChooseFile(request);
     if (!path.isEmpty())
-        PlotEquationFile(path, 0);
+        PlotEquationFile(path, true);
 }
 
 bool CMyQueltView::ExportImage(const QString& path, ImageFormat format)
@@ -420,10 +397,10 @@ void CMyQueltView::TakeDeviceSize()
 
 void CMyQueltView::BeginDrag(const QPointF& at)
 {
-    m_dragging = true;
+    m_turning = Turning::ByPointer;
     m_dragAnchor = at;
-    m_anchorRotation = m_settings.rotation;
-    m_anchorInclination = m_settings.inclination;
+    m_anchorRotation = WrapRotation(m_settings.rotation);
+    m_anchorInclination = ClampInclination(m_settings.inclination);
     ChangeAngles(m_settings.rotation, m_settings.inclination);
 }
 
@@ -432,38 +409,35 @@ void CMyQueltView::DragTo(const QPointF& at)
     // Rightwards turns the rotation up, upwards the inclination.
     const long long rotation = m_anchorRotation + DragDegrees(at.x() - m_dragAnchor.x());
     const long long inclination = m_anchorInclination + DragDegrees(m_dragAnchor.y() - at.y());
-    // At a limit the drag counts afresh from here, so a turn back takes effect at once.
-    if (rotation != ClampAngle(rotation)) {
-        m_anchorRotation = ClampAngle(rotation);
-        m_dragAnchor.setX(at.x());
-    }
-    if (inclination != ClampAngle(inclination)) {
-        m_anchorInclination = ClampAngle(inclination);
+    // At an end of the inclination the drag counts afresh from here, so a turn back takes effect
+    // at once. The rotation has no end: it goes round.
+    if (!kInclinationRange.Holds(inclination)) {
+        m_anchorInclination = ClampInclination(inclination);
         m_dragAnchor.setY(at.y());
     }
-    ChangeAngles(ClampAngle(rotation), ClampAngle(inclination));
+    ChangeAngles(rotation, inclination);
 }
 
-void CMyQueltView::ChangeAngles(int rotation, int inclination)
+void CMyQueltView::ChangeAngles(long long rotation, long long inclination)
 {
-    rotation = ClampAngle(rotation);
-    inclination = ClampAngle(inclination);
-    m_changingAngles = true;
-    ShowStatus(QString::fromStdString(ViewTexts::AnglesChanging(rotation, inclination)));
-    if (rotation == m_settings.rotation && inclination == m_settings.inclination)
+    const int wrapped = WrapRotation(rotation);
+    const int clamped = ClampInclination(inclination);
+    if (m_turning == Turning::No)
+        m_turning = Turning::ByKeys;
+    ShowStatus(QString::fromStdString(ViewTexts::AnglesChanging(wrapped, clamped)));
+    if (wrapped == m_settings.rotation && clamped == m_settings.inclination)
         return;
-    m_settings.rotation = rotation;
-    m_settings.inclination = inclination;
-    m_anglesMoved = true;
+    m_settings.rotation = wrapped;
+    m_settings.inclination = clamped;
+    m_next = WindowRequest(m_shown ? m_shown->frame.labelCorner : kRedrawLabelCorner);
     update();
 }
 
 void CMyQueltView::EndAngleChange()
 {
-    m_dragging = false;
-    if (!m_changingAngles)
+    if (m_turning == Turning::No)
         return;
-    m_changingAngles = false;
+    m_turning = Turning::No;
     ShowStatus(QString()); // the frame's idle text
 }
 
@@ -500,14 +474,14 @@ void CMyQueltView::mousePressEvent(QMouseEvent* event)
 
 void CMyQueltView::mouseMoveEvent(QMouseEvent* event)
 {
-    if (m_dragging && (event->buttons() & Qt::LeftButton))
+    if (m_turning == Turning::ByPointer && (event->buttons() & Qt::LeftButton))
         DragTo(event->position());
     QWidget::mouseMoveEvent(event);
 }
 
 void CMyQueltView::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (m_dragging && event->button() == Qt::LeftButton) {
+    if (m_turning == Turning::ByPointer && event->button() == Qt::LeftButton) {
         DragTo(event->position());
         EndAngleChange();
     }
@@ -521,8 +495,9 @@ void CMyQueltView::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    if (!m_dragging) // the pointer has the angles until it lets go
-        ChangeAngles(m_settings.rotation + step.x(), m_settings.inclination + step.y());
+    if (m_turning != Turning::ByPointer) // the pointer has the angles until it lets go
+        ChangeAngles(static_cast<long long>(m_settings.rotation) + step.x(),
+                     static_cast<long long>(m_settings.inclination) + step.y());
 }
 
 void CMyQueltView::keyReleaseEvent(QKeyEvent* event)
@@ -532,7 +507,7 @@ void CMyQueltView::keyReleaseEvent(QKeyEvent* event)
         return;
     }
     // A held key repeats as pairs of presses and releases; only the last release ends the change.
-    if (!event->isAutoRepeat() && !m_dragging)
+    if (!event->isAutoRepeat() && m_turning != Turning::ByPointer)
         EndAngleChange();
 }
 
@@ -544,6 +519,6 @@ void CMyQueltView::focusInEvent(QFocusEvent*)
 
 void CMyQueltView::focusOutEvent(QFocusEvent*)
 {
-    if (!m_dragging)
+    if (m_turning != Turning::ByPointer)
         EndAngleChange();
 }

@@ -2,18 +2,22 @@
 // The window in which one surface is drawn. It holds the live plot settings of its window,
 // runs the plot command and draws the whole picture again on every repaint.
 //
-// Qt lets a widget paint only inside its paint event, so the plot command draws into a
-// client-sized pixel buffer (the client device context) and the paint event shows it, through an
-// image over the same memory.
-// A paint that Qt asks for re-plots in the redraw form; the paint that only shows what a plot
-// command has just drawn does not, or the corner chosen in the dialog would be lost.
+// Qt lets a widget paint only inside its paint event, so the view keeps two plot requests: the
+// "next" one, which the next paint draws, and the "shown" one, which the client pixels hold (a
+// client-sized buffer that the paint shows through an image over the same memory). A paint draws
+// "next" when it differs from "shown", then forgets it: a paint that Qt asks for draws the redraw
+// form, the view's settings with the label at the bottom right. The plot command draws its request
+// at once and makes it "next", so the paint that follows only shows it and the corner chosen in the
+// dialog stays; while its dialog is open there is no "next", so a repaint draws the redraw form.
 //
 // A left-button drag or the arrow keys turn the surface: the new angles become the view's settings
-// at once, and the next paint draws them, with the label where the last plot put it. Pointer moves
-// that come faster than paints only move the angles, so a paint always draws the latest ones.
+// at once, and "next" draws them with the label where the shown picture has it. Pointer moves that
+// come faster than paints only move the angles, so a paint always draws the latest ones.
 //
 // The client area is measured in device pixels: on a screen with a pixel ratio above 1 the surface is
 // drawn at the screen's full resolution, and the label is enlarged by the ratio to keep its size.
+
+#include <optional>
 
 #include <QImage>
 #include <QPointF>
@@ -21,13 +25,12 @@
 
 #include "docview/ImageExport.h"
 #include "plot/PixelBuffer.h"
-#include "plot/PlotPicture.h"
+#include "plot/PlotRequest.h"
 #include "settings/PlotSettings.h"
 #include "vector/VectorPicture.h"
 
 class CMyQueltDoc;
 class UiHooks;
-struct PlotParams;
 
 class CMyQueltView : public QWidget
 {
@@ -39,12 +42,12 @@ public:
 
     CMyQueltDoc* GetDocument() const { return m_document; }
 
-    // Takes the document's settings; runs once, later calls do nothing.
+    // Takes the document's settings; once the view has a picture, or one waiting, it does nothing.
     void OnInitialUpdate();
 
     // Loads an equation file and shows its picture without the dialog. A file that cannot be
     // read or whose formula fails the syntax check is refused with a message box; the view
-    // then keeps its settings and picture.
+    // then keeps its settings and picture. Angles are taken as the file holds them.
     bool OpenDocumentFile(const QString& path);
     // Writes the view's settings as an equation file; a failure is reported in a message box.
     bool SaveToPath(const QString& path);
@@ -88,13 +91,12 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    // What the window's picture is drawn from.
-    struct PictureSource
+    // Who is turning the surface; the status bar shows the angles while anyone is.
+    enum class Turning
     {
-        PlotSettings settings;
-        LabelCorner labelCorner;
-        CSize size;
-        double textScale;
+        No,
+        ByKeys,
+        ByPointer,
     };
 
     bool IsIconic() const;
@@ -102,54 +104,52 @@ private:
     QSize DeviceClientSize() const;
     // Takes the screen's pixel ratio now and the client size in device pixels at it.
     void TakeDeviceSize();
-    // The last plot's picture, or before the first plot the one the first paint will draw.
-    PictureSource ShownPicture() const;
-    static PixelBuffer DrawPixels(const PictureSource& source);
-    // Draws the picture into the client image at the client size, and takes the formula as drawing
-    // normalised it.
-    void DrawClientPicture(const PlotSettings& picture, LabelCorner labelCorner);
+    PlotFrame ClientFrame(LabelCorner labelCorner) const;
+    // The request for settings; settings whose formula fails the check, which a window never holds,
+    // draw no surface.
+    static PlotRequest RequestFor(const PlotSettings& settings, const PlotFrame& frame);
+    // The request for the view's settings in the client area; the view's formula becomes the
+    // normalised one, as it is from the first plot on.
+    PlotRequest WindowRequest(LabelCorner labelCorner);
+    // What the picture's other forms show: the shown request, or before the first picture the one
+    // the first paint will draw.
+    PlotRequest ShownPicture() const;
+    static PixelBuffer DrawPixels(const PlotRequest& request);
+    // Draws request into the client pixels; it is then the shown one.
+    void DrawClient(const PlotRequest& request);
+    // A plot command's picture: drawn now, and shown by the next paint without drawing it again.
+    void PlotNow(const PlotRequest& request);
+    // The plot command with its dialog. After "&Cancelar" it draws the view's own settings.
+    void RunPlotCommand();
     void BeginDrag(const QPointF& at);
     void DragTo(const QPointF& at);
-    // Clamps the angles to the dialog's range, makes them the view's and asks for a paint if they moved.
-    void ChangeAngles(int rotation, int inclination);
+    // Wraps the rotation, clamps the inclination, makes them the view's and asks for a paint if they moved.
+    void ChangeAngles(long long rotation, long long inclination);
     // The status bar shows the angles until the change ends.
     void EndAngleChange();
     void ShowStatus(const QString& text);
-    // The dialog loop; false when the view went away while the dialog was open.
-    bool RunDialogLoop(PlotParams& params);
-    void CopyBack(const PlotParams& params);
-    // Shows the message of a verdict that refuses a formula; false for any other verdict.
-    bool ReportSyntaxFault(int verdict) const;
     // Reads the file into settings and checks its formula; on failure shows why.
     bool LoadEquationFile(const QString& path, PlotSettings& settings) const;
-    // Loads the file into the view and plots it: in the redraw form, or through the dialog filled
+    // Loads the file into the view and plots it: without the dialog, or through the dialog filled
     // with its settings. A refused file leaves the view as it was.
-    bool PlotEquationFile(const QString& path, int redraw);
+    bool PlotEquationFile(const QString& path, bool withDialog);
 
     CMyQueltDoc* m_document;
     UiHooks& m_hooks;
     int m_clientWidth = 200;
     int m_clientHeight = 200;
-    PlotSettings m_settings;
-    int m_redraw = 1;
-
     double m_clientRatio = 1.0; // device pixels per pixel of the layout at the last size
-    // What the last plot drew, for the picture's other forms; the label corner is m_labelCorner.
-    PlotSettings m_shownSettings;
+    PlotSettings m_settings;    // the window's own
 
-    PixelBuffer m_clientPixels; // empty until the first plot
-    // Over m_clientPixels, for painting; its pixel ratio is the text scale the last plot drew at.
+    std::optional<PlotRequest> m_next;  // none: the next paint draws the redraw form
+    std::optional<PlotRequest> m_shown; // none until the first picture
+    PixelBuffer m_clientPixels;         // empty until the first picture
+    // Over m_clientPixels, for painting; its pixel ratio is the text scale of the shown request.
     QImage m_clientImage;
-    bool m_imageFresh = false; // drawn by a plot command and not yet shown
-    LabelCorner m_labelCorner = LabelCorner::BottomRight; // of the last picture drawn
-    bool m_anglesMoved = false; // the next paint draws the new angles
 
-    bool m_changingAngles = false; // the status bar shows them
-    bool m_dragging = false;
-    // The pointer position from which the drag counts, and the angles it stands for there.
+    Turning m_turning = Turning::No;
+    // The pointer position from which a drag counts, and the angles it stands for there.
     QPointF m_dragAnchor;
     int m_anchorRotation = 0;
     int m_anchorInclination = 0;
-    int m_paintDepth = 0;
-    bool m_initialUpdateDone = false;
 };

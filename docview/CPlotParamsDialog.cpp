@@ -11,6 +11,7 @@
 #include "platform/DialogUnits.h"
 #include "platform/UiHooks.h"
 #include "res/DialogTexts.h"
+#include "settings/PlotLimits.h"
 
 namespace {
 
@@ -87,22 +88,6 @@ QWidget* MakeControl(const ControlTemplate& control, QWidget* parent)
 
 } // namespace
 
-LabelCorner PlotParams::ChosenLabelCorner() const
-{
-    switch (m_labelCorner) {
-    case 0: return LabelCorner::TopLeft;
-    case 1: return LabelCorner::TopRight;
-    case 2: return LabelCorner::BottomLeft;
-    default: return LabelCorner::BottomRight;
-    }
-}
-
-CPlotParamsDialog::CPlotParamsDialog(const PlotParams& params, UiHooks& hooks, QWidget* parent)
-    : CPlotParamsDialog(hooks, parent)
-{
-    static_cast<PlotParams&>(*this) = params;
-}
-
 CPlotParamsDialog::CPlotParamsDialog(UiHooks& hooks, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
@@ -122,6 +107,42 @@ CPlotParamsDialog::CPlotParamsDialog(UiHooks& hooks, QWidget* parent)
     connect(qobject_cast<QPushButton*>(GetDlgItem(IDC_LINE_COLOUR)), &QPushButton::clicked, this,
             &CPlotParamsDialog::OnLineColour);
     connect(m_levelColourBox, &QAbstractButton::clicked, this, &CPlotParamsDialog::OnColourByLevel);
+}
+
+void CPlotParamsDialog::FromSettings(const PlotSettings& settings)
+{
+    m_given = settings;
+    m_formula = QByteArray(settings.formula);
+    m_inclination = settings.inclination;
+    m_rotation = settings.rotation;
+    m_background = settings.background;
+    m_lineColour = settings.lineColour;
+    m_hidden = settings.hidden;
+    m_levelColour = settings.levelColour;
+}
+
+PlotSettings CPlotParamsDialog::ToSettings() const
+{
+    PlotSettings settings = m_given;
+    SetFormula(settings, std::string_view(m_formula.constData(), static_cast<std::size_t>(m_formula.size())));
+    settings.inclination = m_inclination;
+    settings.rotation = m_rotation;
+    settings.background = m_background;
+    settings.lineColour = m_lineColour;
+    settings.hidden = m_hidden ? 1 : 0;
+    settings.levelColour = m_levelColour ? 1 : 0;
+    return settings;
+}
+
+LabelCorner CPlotParamsDialog::ChosenLabelCorner() const
+{
+    switch (m_labelCorner) {
+    case 0: return LabelCorner::TopLeft;
+    case 1: return LabelCorner::TopRight;
+    case 2: return LabelCorner::BottomLeft;
+    case 3: return LabelCorner::BottomRight;
+    }
+    return kRedrawLabelCorner;
 }
 
 void CPlotParamsDialog::CreateControls()
@@ -173,9 +194,9 @@ void CPlotParamsDialog::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, m_formulaEdit, m_formula);
     DDV_MaxChars(pDX, m_formula, kMaxFormulaChars);
     DDX_Text(pDX, m_inclinationEdit, m_inclination);
-    DDV_MinMaxInt(pDX, m_inclination, kMinAngle, kMaxAngle);
+    DDV_MinMaxInt(pDX, m_inclination, kInclinationRange.min, kInclinationRange.max);
     DDX_Text(pDX, m_rotationEdit, m_rotation);
-    DDV_MinMaxInt(pDX, m_rotation, kMinAngle, kMaxAngle);
+    DDV_MinMaxInt(pDX, m_rotation, kRotationRange.min, kRotationRange.max);
     DDX_Check(pDX, m_hiddenBox, m_hidden);
     DDX_Check(pDX, m_levelColourBox, m_levelColour);
     DDX_Radio(pDX, m_cornerGroup, m_labelCorner);

@@ -7,7 +7,7 @@
 #include <QByteArray>
 #include <QDialog>
 
-#include "plot/PlotPicture.h"
+#include "plot/PlotRequest.h"
 #include "settings/COLORREF.h"
 #include "settings/PlotSettings.h"
 
@@ -16,24 +16,7 @@ class UiHooks;
 class QAbstractButton;
 class QLineEdit;
 
-// The dialog's members: the values one plot command exchanges with the dialog. A plot drawn
-// without the dialog needs only these, so a repaint builds no widgets.
-struct PlotParams
-{
-    COLORREF m_background = 0; // the caller fills both colours
-    COLORREF m_lineColour = 0;
-    QByteArray m_formula;      // Windows-1252
-    int m_inclination = 0;
-    int m_rotation = 0;
-    int m_hidden = 0;
-    int m_levelColour = 0;
-    int m_labelCorner = -1; // 0 top left, 1 top right, 2 bottom left, 3 bottom right; -1 before the dialog ran
-
-    // Where the label goes: the chosen corner, or the bottom right for any other value (a redraw).
-    LabelCorner ChosenLabelCorner() const;
-};
-
-class CPlotParamsDialog : public QDialog, public PlotParams
+class CPlotParamsDialog : public QDialog
 {
     Q_OBJECT
 
@@ -57,18 +40,31 @@ public:
         IDC_BOTTOM_LEFT = 1044,
         IDC_BOTTOM_RIGHT = 1045,
     };
-    static constexpr int kMinAngle = 0;
-    static constexpr int kMaxAngle = 90;
-
     // The dialog runs, and shows its messages and choosers, through hooks.
     explicit CPlotParamsDialog(UiHooks& hooks, QWidget* parent = nullptr);
-    CPlotParamsDialog(const PlotParams& params, UiHooks& hooks, QWidget* parent = nullptr);
+
+    // The one exchange between the members and a window's settings. FromSettings fills every member
+    // but the label corner; ToSettings gives the members back as settings, and whatever the dialog
+    // does not show as FromSettings had it.
+    void FromSettings(const PlotSettings& settings);
+    PlotSettings ToSettings() const;
+    // Where the label goes: the corner of the last exchange, or before any the repaint's corner.
+    LabelCorner ChosenLabelCorner() const;
 
     // Fills the controls (OnInitDialog), then runs the dialog modally through the UI hooks.
     // Returns IDOK or IDCANCEL.
     int DoModal();
     bool UpdateData(bool saveAndValidate = true);
     QWidget* GetDlgItem(int id) const;
+
+    COLORREF m_background = 0;
+    COLORREF m_lineColour = 0;
+    QByteArray m_formula; // Windows-1252
+    int m_inclination = 0;
+    int m_rotation = 0;
+    int m_hidden = 0;
+    int m_levelColour = 0;
+    int m_labelCorner = -1; // 0 top left, 1 top right, 2 bottom left, 3 bottom right; -1 none chosen
 
 protected:
     void DoDataExchange(CDataExchange* pDX);
@@ -85,6 +81,7 @@ private:
     void EnableLineColourButton();
 
     UiHooks& m_hooks;
+    PlotSettings m_given; // what FromSettings had, for what the dialog does not show
     std::vector<std::pair<int, QWidget*>> m_controls; // in template order, which is the tab order
     QLineEdit* m_formulaEdit = nullptr;
     QLineEdit* m_inclinationEdit = nullptr;

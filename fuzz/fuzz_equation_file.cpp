@@ -5,9 +5,9 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
-#include "expr/CEvaluator.h"
 #include "fuzz/BufferDC.h"
 #include "fuzz/FuzzCheck.h"
 #include "plot/PlotPicture.h"
@@ -40,9 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 SameSettings(settings, reread),
             "a record written from what was read reads back the same");
 
-    const CEvaluator checker;
-    if (checker.CheckSyntax(settings.formula) != 0)
-        return 0;
+    PlotRequest request;
+    std::string refused;
 
     const std::uint8_t* extra = data + kEquationRecordSize;
     const std::size_t extraSize = size - kEquationRecordSize;
@@ -50,8 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int height = extraSize > 1 ? extra[1] % 121 : 90;
     const LabelCorner corner = extraSize > 2 ? static_cast<LabelCorner>(extra[2] % 5) : LabelCorner::BottomRight;
 
+    if (!AcceptPlotSettings(settings, PlotFrame{corner, CSize{width, height}}, request, refused))
+        return 0;
+
     static std::vector<COLORREF> storage;
     BufferDC dc(width, height, storage);
-    DrawPlotPicture(dc, CSize{width, height}, settings, corner);
+    DrawPlotPicture(dc, request);
     return 0;
 }

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "expr/CEvaluator.h"
+#include "expr/FormulaCheck.h"
 #include "fuzz/BufferDC.h"
 #include "fuzz/FuzzCheck.h"
 #include "plot/PlotPicture.h"
@@ -48,8 +48,7 @@ void ChooseFormula(FuzzedDataProvider& provider, char (&formula)[kFormulaCapacit
         return;
     }
     const std::string typed = provider.ConsumeRandomLengthString(kFormulaCapacity - 1);
-    const CEvaluator checker;
-    std::strcpy(formula, checker.CheckSyntax(typed.c_str()) == 0 ? typed.c_str() : kFormulas[0]);
+    std::strcpy(formula, CheckSyntax(typed.c_str()) == 0 ? typed.c_str() : kFormulas[0]);
 }
 
 std::int32_t ChooseAngle(FuzzedDataProvider& provider)
@@ -83,15 +82,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool crossCheck = provider.ConsumeBool();
     ChooseFormula(provider, settings.formula);
 
+    PlotRequest request;
+    std::string refused;
+    Require(AcceptPlotSettings(settings, PlotFrame{corner, CSize{width, height}}, request, refused),
+            "a formula that passes the check makes a request");
+
     static std::vector<COLORREF> storage;
     BufferDC dc(width, height, storage);
-    DrawPlotPicture(dc, CSize{width, height}, settings, corner);
+    DrawPlotPicture(dc, request);
 
     if (crossCheck && width <= kCheckedLargest && height <= kCheckedLargest) {
         static std::vector<COLORREF> wideStorage;
         const CRect wide{-kClaimMargin, -kClaimMargin, width + kClaimMargin, height + kClaimMargin};
         BufferDC wideDc(width, height, wide, wideStorage);
-        DrawPlotPicture(wideDc, CSize{width, height}, settings, corner);
+        DrawPlotPicture(wideDc, request);
         Require(dc.SamePixels(wideDc), "a wider clip box changes no pixel on the device");
     }
     return 0;

@@ -34,7 +34,7 @@ FORMULAS = [
     "SIN(\xe9X)+\x01COS(Y)", "x\x7f+y", "\xff\xfe",
 ]
 
-# Near and past the limits: 90 characters fit a window, 126 the compiler, 150 the check.
+# Near and past the limits: a window's formula holds 90 characters, the engine's work texts 150.
 def long_formulas():
     sum_of = lambda n: "+".join(["x"] * n)
     nested = lambda n: "(" * n + "x" + ")" * n

@@ -1,13 +1,12 @@
 #include "platform/DataExchange.h"
 
-#include <limits>
-
 #include <QAbstractButton>
 #include <QLineEdit>
 
 #include "platform/Cp1252Text.h"
 #include "platform/UiHooks.h"
 #include "res/DialogTexts.h"
+#include "settings/WholeNumber.h"
 
 void CDataExchange::Fail(const char* message)
 {
@@ -45,8 +44,10 @@ void DDX_Text(CDataExchange* pDX, QLineEdit* edit, int& value)
         edit->setText(QString::number(value));
         return;
     }
+    // Blanks around the number are the edit's, not part of it; the number itself is read by the
+    // one rule for whole numbers. A character beyond Latin-1 makes it no number.
     int parsed = 0;
-    if (!ParseWholeNumber(edit->text(), parsed)) {
+    if (!ParseWholeNumber(edit->text().trimmed().toLatin1().toStdString(), parsed)) {
         pDX->Fail(DialogTexts::kParseInt);
         return;
     }
@@ -108,30 +109,4 @@ void DDX_Radio(CDataExchange* pDX, const std::vector<QAbstractButton*>& group, i
         button->setChecked(static_cast<int>(i) == value);
         button->setAutoExclusive(exclusive);
     }
-}
-
-bool ParseWholeNumber(const QString& text, int& value)
-{
-    const QString trimmed = text.trimmed();
-    int position = 0;
-    bool negative = false;
-    if (position < trimmed.size() && (trimmed[position] == QLatin1Char('+') || trimmed[position] == QLatin1Char('-'))) {
-        negative = trimmed[position] == QLatin1Char('-');
-        ++position;
-    }
-    if (position == trimmed.size())
-        return false;
-    long long magnitude = 0;
-    const long long limit = negative ? -static_cast<long long>(std::numeric_limits<int>::min())
-                                     : std::numeric_limits<int>::max();
-    for (; position < trimmed.size(); ++position) {
-        const QChar c = trimmed[position];
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-        magnitude = magnitude * 10 + (c.unicode() - u'0');
-        if (magnitude > limit)
-            return false;
-    }
-    value = static_cast<int>(negative ? -magnitude : magnitude);
-    return true;
 }

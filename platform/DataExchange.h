@@ -39,7 +39,7 @@ private:
 
 // 8-bit (Windows-1252) text.
 void DDX_Text(CDataExchange* pDX, QLineEdit* edit, QByteArray& value);
-// A whole decimal number.
+// A whole decimal number (ParseWholeNumber), with blanks around it.
 void DDX_Text(CDataExchange* pDX, QLineEdit* edit, int& value);
 // Also limits the edit exchanged just before to maxChars when the controls are filled.
 void DDV_MaxChars(CDataExchange* pDX, const QByteArray& value, int maxChars);
@@ -47,6 +47,3 @@ void DDV_MinMaxInt(CDataExchange* pDX, int value, int minValue, int maxValue);
 void DDX_Check(CDataExchange* pDX, QAbstractButton* box, int& value);
 // Index of the checked button in the group, -1 when none is.
 void DDX_Radio(CDataExchange* pDX, const std::vector<QAbstractButton*>& group, int& value);
-
-// The framework's reading of a whole number: blanks around it, an optional sign, decimal digits.
-bool ParseWholeNumber(const QString& text, int& value);

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "expr/CEvaluator.h"
 #include "plot/CSurfacePlot.h"
 
 namespace {
@@ -19,8 +18,10 @@ CPoint LabelPosition(LabelCorner labelCorner, CSize client, CSize extent)
     case LabelCorner::TopLeft: return {0, 0};
     case LabelCorner::TopRight: return {client.cx - extent.cx, 0};
     case LabelCorner::BottomLeft: return {0, client.cy - extent.cy};
-    default: return {client.cx - extent.cx, client.cy - extent.cy};
+    case LabelCorner::BottomRight:
+    case LabelCorner::None: break;
     }
+    return {client.cx - extent.cx, client.cy - extent.cy};
 }
 
 void DrawLabel(CDC& dc, const char* formula, CSize client, LabelCorner labelCorner)
@@ -37,10 +38,13 @@ void DrawLabel(CDC& dc, const char* formula, CSize client, LabelCorner labelCorn
 
 } // namespace
 
-FormulaText DrawPlotPicture(CDC& dc, CSize client, const PlotSettings& settings, LabelCorner labelCorner)
+void DrawPlotPicture(CDC& dc, const PlotRequest& request)
 {
+    const PlotSettings& settings = request.settings;
+    const CSize client = request.frame.size;
     dc.FillSolidRect(0, 0, client.cx, client.cy, settings.background);
 
+    // Sampling normalises the text it compiles, so it gets its own copy.
     FormulaText formula = ToFormula(settings.formula);
     CSurfacePlot plot;
     plot.Sample(formula.data());
@@ -48,14 +52,6 @@ FormulaText DrawPlotPicture(CDC& dc, CSize client, const PlotSettings& settings,
                  static_cast<float>(settings.inclination), settings.hidden != 0 ? 1 : 0, settings.levelColour,
                  settings.lineColour);
 
-    if (labelCorner != LabelCorner::None)
-        DrawLabel(dc, formula.data(), client, labelCorner);
-    return formula;
-}
-
-FormulaText NormalisedFormula(const char* formula)
-{
-    FormulaText normalised = ToFormula(formula);
-    CEvaluator().Evaluate(normalised.data(), 0.0, 0.0);
-    return normalised;
+    if (request.frame.labelCorner != LabelCorner::None)
+        DrawLabel(dc, formula.data(), client, request.frame.labelCorner);
 }

@@ -1,24 +1,12 @@
 #pragma once
 // The one routine that draws what a plot window shows after a plot command: the background, the
-// surface and the formula label. The window, the headless renderer and printing all draw through it.
+// surface and the formula label. The window, the headless renderer, printing and the SVG export
+// all draw through it.
 
 #include "plot/CDC.h"
-#include "settings/PlotSettings.h"
+#include "plot/PlotRequest.h"
 
-enum class LabelCorner
-{
-    TopLeft,
-    TopRight,
-    BottomLeft,
-    BottomRight,
-    None, // no label at all: only the headless renderer asks for it
-};
-
-// Fills (0, 0)-(client.cx, client.cy) with the background, samples and draws the surface into the
-// same rectangle, then prints "Z=" and the formula white on black in the label corner.
-// Returns the formula as compiling it normalised it.
-FormulaText DrawPlotPicture(CDC& dc, CSize client, const PlotSettings& settings, LabelCorner labelCorner);
-
-// The formula as compiling it normalises it, what DrawPlotPicture returns, without drawing. Settings
-// with it draw the same picture as settings with formula.
-FormulaText NormalisedFormula(const char* formula);
+// Fills (0, 0) to the request's size with the background, samples and draws the surface into the
+// same rectangle, then prints "Z=" and the formula white on black in the label corner. The label's
+// scale is the device's: callers set it from the request. Changes nothing but the device.
+void DrawPlotPicture(CDC& dc, const PlotRequest& request);

@@ -29,7 +29,8 @@ constexpr const char* kWriteFifoWithoutReader = "es una tubería con nombre (FIF
 constexpr const char* kWriteNamedTwice = "se ha pedido escribirlo dos veces a la vez";
 constexpr const char* kWriteOutOfMemory = "no hay memoria suficiente";
 
-// Syntax check verdicts, indexed by the code that CEvaluator::CheckSyntax returns (0: no error, no text).
+// Syntax check verdicts, indexed by the code that CheckSyntax returns (0: no error, no text); %1 is the
+// longest formula (SyntaxFaultText fills it in).
 constexpr const char* kSyntaxErrors[] = {
     "",
     "Error de Sintaxis: Dobles Operandos. Ej: 5*/3",
@@ -44,7 +45,7 @@ constexpr const char* kSyntaxErrors[] = {
     "Error de Sintaxis: Potencia(^) seguida de ). Ej: (x^)+2",
     "Error de Sintaxis: Parentesis vacios. Ej: sen()+3",
     "Error de Sintaxis: Falta un signo(+,-,*,/,^) entre valores. Ej: 2x+3",
-    "Error de Sintaxis: Formula demasiado larga. Ej: mas de 150 signos",
+    "Error de Sintaxis: Formula demasiado larga. Ej: mas de %1 signos",
     "Error de Sintaxis: Demasiados parentesis y funciones (cada funcion cuenta 2). Ej: mas de 26 (",
     "Error de Sintaxis: Mas de 20 valores en un grupo. Ej: 1+2+3+...+21",
     "Error de Sintaxis: Numero demasiado largo. Ej: 3.141592653",

@@ -76,8 +76,12 @@ constexpr const char* kExtraArgument = "sobra «%1»: se dibuja un solo archivo 
 constexpr const char* kBadAngle = "el valor de %1 debe ser un número entero de grados: «%2».";
 constexpr const char* kBadColour = "el color de %1 se escribe RRGGBB en hexadecimal, por ejemplo FF8000: «%2».";
 constexpr const char* kBadLabel = "la esquina de --label es tl, tr, bl, br o none: «%1».";
-constexpr const char* kBadSize = "el tamaño se escribe ANCHOxALTO, de 1x1 a 7680x4320: «%1».";
-constexpr const char* kFormulaTooLong = "la fórmula tiene más de 90 caracteres.";
+// %2 and %3: the largest width and height.
+constexpr const char* kBadSize = "el tamaño se escribe ANCHOxALTO, de 1x1 a %2x%3: «%1».";
+// %1: the longest formula.
+constexpr const char* kFormulaTooLong = "la fórmula tiene más de %1 caracteres.";
+// %1: the option, %2 and %3: the range, %4: the value given.
+constexpr const char* kAngleOutOfRange = "el valor de %1 debe estar entre %2 y %3 grados: «%4».";
 constexpr const char* kCannotWriteImage = "no se puede escribir la imagen %1: %2";
 constexpr const char* kCannotWriteOutput = "no se puede escribir en la salida estándar: %1";
 constexpr const char* kOutOfMemory = "no hay memoria para una imagen de %1x%2 píxeles.";

@@ -1,15 +1,24 @@
 #include "settings/PlotSettings.h"
 
+#include <algorithm>
 #include <cstring>
 
-FormulaText ToFormula(const char* text)
+bool operator==(const PlotSettings& a, const PlotSettings& b)
+{
+    return std::strncmp(a.formula, b.formula, kFormulaCapacity) == 0 && a.inclination == b.inclination
+        && a.rotation == b.rotation && a.hidden == b.hidden && a.levelColour == b.levelColour
+        && a.background == b.background && a.lineColour == b.lineColour;
+}
+
+FormulaText ToFormula(std::string_view text)
 {
     FormulaText formula{};
-    std::memcpy(formula.data(), text, strnlen(text, kFormulaCapacity - 1));
+    const std::string_view kept = text.substr(0, std::min(text.find('\0'), std::size_t{kMaxFormulaChars}));
+    std::memcpy(formula.data(), kept.data(), kept.size());
     return formula;
 }
 
-void SetFormula(PlotSettings& settings, const char* text)
+void SetFormula(PlotSettings& settings, std::string_view text)
 {
     const FormulaText formula = ToFormula(text);
     std::memcpy(settings.formula, formula.data(), sizeof settings.formula);

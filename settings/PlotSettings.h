@@ -1,13 +1,13 @@
 #pragma once
-// The values that define one picture of a surface.
+// The values that define one picture of a surface: the one shape in which the document, the view,
+// the dialog, equation files and quelt-render hold them.
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "settings/COLORREF.h"
-
-constexpr int kMaxFormulaChars = 90;
-constexpr int kFormulaCapacity = kMaxFormulaChars + 1; // and the terminator
+#include "settings/PlotLimits.h"
 
 struct PlotSettings
 {
@@ -18,11 +18,15 @@ struct PlotSettings
     std::uint8_t levelColour = 1; // 1: lines coloured by height level
     COLORREF background = RGB(0, 0, 0);
     COLORREF lineColour = RGB(255, 255, 255);
+    // The surface's domain and mesh join here, after the colours.
 };
+
+bool operator==(const PlotSettings& a, const PlotSettings& b);
+inline bool operator!=(const PlotSettings& a, const PlotSettings& b) { return !(a == b); }
 
 // A formula as a value, always terminated.
 using FormulaText = std::array<char, kFormulaCapacity>;
 
-// The first 90 characters of text; reads no further.
-FormulaText ToFormula(const char* text);
-void SetFormula(PlotSettings& settings, const char* text);
+// The first kMaxFormulaChars characters of text, up to its first NUL.
+FormulaText ToFormula(std::string_view text);
+void SetFormula(PlotSettings& settings, std::string_view text);

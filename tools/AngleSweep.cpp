@@ -1,6 +1,6 @@
 #include "tools/AngleSweep.h"
 
-#include "tools/WholeNumber.h"
+#include "settings/WholeNumber.h"
 
 namespace {
 

@@ -8,8 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "expr/CEvaluator.h"
-#include "expr/FormulaCheck.h"
 #include "image/PngEncoder.h"
 #include "io/EndingSignals.h"
 #include "io/FileBatch.h"
@@ -151,14 +149,13 @@ int OutOfMemory(const RenderOptions& options)
 
 // Draws and encodes each picture and stages it in the batch, then the SVG picture and the equation
 // file; commits them all once every one is staged.
-int WriteFiles(const RenderOptions& options, const RenderPlan& plan, PlotSettings& settings)
+int WriteFiles(const RenderOptions& options, const RenderPlan& plan, PlotRequest& request)
 {
     FileBatch batch;
     WriteError error;
     if (!batch.Examine(plan.Files(), error))
         return Fail(WriteFailureMessage(plan, error));
 
-    const CSize size{options.width, options.height};
     if (!plan.pictures.empty()) {
         PixelBuffer picture(options.width, options.height);
         if (picture.Empty())
@@ -167,9 +164,9 @@ int WriteFiles(const RenderOptions& options, const RenderPlan& plan, PlotSetting
         std::string png;
         for (std::size_t i = 0; i < plan.pictures.size(); ++i) {
             if (options.sweep)
-                (options.sweep->angle == SweptAngle::Rotation ? settings.rotation : settings.inclination) =
-                    plan.angles[i];
-            DrawPlotPicture(dc, size, settings, options.labelCorner);
+                (options.sweep->angle == SweptAngle::Rotation ? request.settings.rotation
+                                                              : request.settings.inclination) = plan.angles[i];
+            DrawPlotPicture(dc, request);
             if (!EncodePng(picture, png))
                 return OutOfMemory(options);
             if (!batch.Stage(i, png, error))
@@ -178,13 +175,13 @@ int WriteFiles(const RenderOptions& options, const RenderPlan& plan, PlotSetting
     }
     // The same drawing recorded as lines: what the window's SVG export writes.
     if (!plan.svgFile.empty()) {
-        const VectorPicture lines = RecordPlotPicture(size, settings, options.labelCorner);
+        const VectorPicture lines = RecordPlotPicture(request);
         if (!batch.Stage(plan.SvgIndex(), SvgDocument(lines), error))
             return Fail(WriteFailureMessage(plan, error));
     }
     if (!plan.saveFile.empty()) {
         unsigned char record[kEquationRecordSize];
-        EncodeEquationRecord(settings, record);
+        EncodeEquationRecord(request.settings, record);
         const std::string_view bytes(reinterpret_cast<const char*>(record), sizeof record);
         if (!batch.Stage(plan.SaveIndex(), bytes, error))
             return Fail(WriteFailureMessage(plan, error));
@@ -213,12 +210,12 @@ int Render(const std::vector<std::string>& arguments)
         return Fail(error);
     if (!ApplyRenderOptions(options, settings, error))
         return Fail(error);
-    const int verdict = CheckFormula(CEvaluator(), settings.formula);
-    if (verdict > 0)
-        return Fail(Messages::SyntaxErrorMessage(verdict), kExitSyntaxError);
     // Drawn and saved with the formula as the plot normalises it, as the window keeps it after a plot.
-    SetFormula(settings, NormalisedFormula(settings.formula).data());
-    return WriteFiles(options, plan, settings);
+    PlotRequest request;
+    if (!AcceptPlotSettings(settings, PlotFrame{options.labelCorner, CSize{options.width, options.height}}, request,
+                            error))
+        return Fail(error, kExitSyntaxError);
+    return WriteFiles(options, plan, request);
 }
 
 } // namespace

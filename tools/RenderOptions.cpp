@@ -7,7 +7,8 @@
 #include "res/RenderTexts.h"
 #include "res/TextFormat.h"
 #include "settings/Cp1252.h"
-#include "tools/WholeNumber.h"
+#include "settings/PlotLimits.h"
+#include "settings/WholeNumber.h"
 
 namespace {
 
@@ -42,6 +43,16 @@ bool ParseAngle(const std::string& option, const std::string& value, std::option
     }
     angle = degrees;
     return true;
+}
+
+// Any rotation turns the surface; an inclination beyond its range has no sound picture.
+bool InclinationInRange(const std::string& option, int degrees, const std::string& value, std::string& error)
+{
+    if (kInclinationRange.Holds(degrees))
+        return true;
+    error = FormatText(RenderTexts::kAngleOutOfRange, {option, std::to_string(kInclinationRange.min),
+                                                       std::to_string(kInclinationRange.max), value});
+    return false;
 }
 
 // Written red first, as people write colours, with or without a '#'; kept as 0x00BBGGRR.
@@ -107,7 +118,8 @@ bool ParseSize(const std::string& value, int& width, int& height, std::string& e
     const bool read = x != std::string::npos && ParseSide(std::string_view(value).substr(0, x), w)
                       && ParseSide(std::string_view(value).substr(x + 1), h);
     if (!read || w < 1 || w > kMaxClientWidth || h < 1 || h > kMaxClientHeight) {
-        error = FormatText(RenderTexts::kBadSize, {value});
+        error = FormatText(RenderTexts::kBadSize,
+                           {value, std::to_string(kMaxClientWidth), std::to_string(kMaxClientHeight)});
         return false;
     }
     width = w;
@@ -126,6 +138,10 @@ bool ParseSweep(const std::string& angleName, const std::string& range, std::opt
     long long frames = 0;
     switch (ParseSweepRange(range, parsed, frames)) {
     case SweepFault::None:
+        if (parsed.angle == SweptAngle::Inclination
+            && !(InclinationInRange("--sweep inclination", parsed.from, range, error)
+                 && InclinationInRange("--sweep inclination", parsed.to, range, error)))
+            return false;
         sweep = parsed;
         return true;
     case SweepFault::Malformed:
@@ -210,7 +226,8 @@ bool ParseRenderOptions(const std::vector<std::string>& arguments, RenderOptions
         else if (name == "--rotation")
             ok = ParseAngle(name, value, options.rotation, error);
         else if (name == "--inclination")
-            ok = ParseAngle(name, value, options.inclination, error);
+            ok = ParseAngle(name, value, options.inclination, error)
+                 && InclinationInRange(name, *options.inclination, value, error);
         else if (name == "--background")
             ok = ParseColour(name, value, options.background, error);
         else if (name == "--line")
@@ -243,7 +260,7 @@ bool ApplyRenderOptions(const RenderOptions& options, PlotSettings& settings, st
         // Formulas are 8-bit text; a character without an 8-bit form becomes one the syntax check refuses.
         const std::string text = Utf8ToCp1252(*options.formula);
         if (text.size() > static_cast<std::size_t>(kMaxFormulaChars)) {
-            error = RenderTexts::kFormulaTooLong;
+            error = FormatText(RenderTexts::kFormulaTooLong, {std::to_string(kMaxFormulaChars)});
             return false;
         }
         SetFormula(settings, text.c_str());

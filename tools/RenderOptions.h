@@ -31,8 +31,9 @@ struct RenderOptions
 };
 
 // arguments exclude the program's name. On a bad command line returns false with a Spanish
-// message (UTF-8).
+// message (UTF-8). Any whole number of degrees is a rotation; an inclination, given alone or swept,
+// must lie in kInclinationRange.
 bool ParseRenderOptions(const std::vector<std::string>& arguments, RenderOptions& options, std::string& error);
 
-// Lays the options given over settings. Fails, with a message, on a formula of more than 90 characters.
+// Lays the options given over settings. Fails, with a message, on a formula longer than kMaxFormulaChars.
 bool ApplyRenderOptions(const RenderOptions& options, PlotSettings& settings, std::string& error);

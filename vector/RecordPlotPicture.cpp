@@ -2,10 +2,10 @@
 
 #include "vector/VectorDC.h"
 
-VectorPicture RecordPlotPicture(CSize client, const PlotSettings& settings, LabelCorner labelCorner, double textScale)
+VectorPicture RecordPlotPicture(const PlotRequest& request)
 {
-    VectorDC dc(client.cx, client.cy);
-    dc.SetTextScale(textScale);
-    DrawPlotPicture(dc, client, settings, labelCorner);
+    VectorDC dc(request.frame.size.cx, request.frame.size.cy);
+    dc.SetTextScale(request.frame.textScale);
+    DrawPlotPicture(dc, request);
     return dc.TakePicture();
 }

@@ -4,6 +4,5 @@
 #include "plot/PlotPicture.h"
 #include "vector/VectorPicture.h"
 
-// textScale enlarges the label as RasterDC::SetTextScale does.
-VectorPicture RecordPlotPicture(CSize client, const PlotSettings& settings, LabelCorner labelCorner,
-                                double textScale = 1.0);
+// The label is enlarged by the request's text scale, as RasterDC::SetTextScale does.
+VectorPicture RecordPlotPicture(const PlotRequest& request);

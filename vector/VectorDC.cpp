@@ -6,10 +6,9 @@
 #include <utility>
 
 #include "plot/LabelFont.h"
+#include "settings/PlotLimits.h"
 
 namespace {
-
-constexpr COLORREF kColourBits = 0xFFFFFFu; // the top byte of a COLORREF is not a colour
 
 int Saturated(long long value)
 {

@@ -9,10 +9,11 @@
 
 #include "docview/CMyQueltDoc.h"
 #include "docview/CMyQueltView.h"
-#include "expr/CEvaluator.h"
+#include "expr/FormulaCheck.h"
 #include "res/Messages.h"
 #include "tests/support/DialogScript.h"
 #include "tests/support/LabelFinder.h"
+#include "tests/support/PendingPaints.h"
 #include "tests/support/QtDiskFiles.h"
 
 using namespace DocviewTest;
@@ -103,7 +104,7 @@ void EquationFilesTest::initTestCase()
 {
     QVERIFY(m_folder.isValid());
     QCOMPARE(kLongestFormula.size(), 90);
-    QCOMPARE(CEvaluator().CheckSyntax(kLongestFormula.constData()), 0);
+    QCOMPARE(CheckSyntax(kLongestFormula.toStdString()), 0);
 }
 
 void EquationFilesTest::saveWritesRecordByteForByte()
@@ -217,7 +218,7 @@ void EquationFilesTest::openCommandShowsDialogWithFileSettings()
     QVERIFY(SameSettings(window.view.Settings(), saved.view.Settings()));
     QCOMPARE(FindLabelCorner(window.view.ClientImage(), kLongestFormula), 0);
 
-    QTest::qWait(50); // the paint that shows the command's picture, without re-plotting
+    QVERIFY(DeliverPendingPaints(window.view)); // the paint that shows the command's picture, without re-plotting
     QCOMPARE(FindLabelCorner(window.view.ClientImage(), kLongestFormula), 0);
     window.view.repaint();
     QCOMPARE(FindLabelCorner(window.view.ClientImage(), kLongestFormula), 3);

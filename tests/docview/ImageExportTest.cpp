@@ -133,8 +133,10 @@ private slots:
 
         PixelBuffer drawn(kClientSize.width(), kClientSize.height());
         RasterDC dc(drawn);
-        DrawPlotPicture(dc, CSize{kClientSize.width(), kClientSize.height()}, shown.view.Settings(),
-                        LabelCorner::TopRight);
+        DrawPlotPicture(
+            dc,
+            PlotRequest{shown.view.Settings(),
+                        PlotFrame{LabelCorner::TopRight, CSize{kClientSize.width(), kClientSize.height()}}});
         std::string expected;
         QVERIFY(EncodePng(drawn, expected));
         QCOMPARE(ReadFileBytes(path), QByteArray::fromStdString(expected));
@@ -160,8 +162,10 @@ private slots:
         QVERIFY2(SvgPicture::Read(bytes.toStdString(), read, error), error.c_str());
         QCOMPARE(read.size.cx, kClientSize.width());
         MeshRuns::SegmentLogDC segments(kClientSize.width(), kClientSize.height());
-        DrawPlotPicture(segments, CSize{kClientSize.width(), kClientSize.height()}, shown.view.Settings(),
-                        LabelCorner::TopRight);
+        DrawPlotPicture(
+            segments,
+            PlotRequest{shown.view.Settings(),
+                        PlotFrame{LabelCorner::TopRight, CSize{kClientSize.width(), kClientSize.height()}}});
         PixelBuffer painted;
         const MeshRuns::Rebuilt rebuilt = MeshRuns::PaintPicture(read, segments.segments, painted);
         QVERIFY2(rebuilt.ok, rebuilt.fault.c_str());

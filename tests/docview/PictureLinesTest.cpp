@@ -21,17 +21,10 @@ const QSize kClientSize(360, 280);
 QImage PaintedLines(const CMyQueltView& view, const PlotSettings& drawn, LabelCorner corner, QSize size)
 {
     MeshRuns::SegmentLogDC segments(size.width(), size.height());
-    DrawPlotPicture(segments, CSize{size.width(), size.height()}, drawn, corner);
+    DrawPlotPicture(segments, PlotRequest{drawn, PlotFrame{corner, CSize{size.width(), size.height()}}});
     PixelBuffer painted;
     const MeshRuns::Rebuilt rebuilt = MeshRuns::PaintPicture(view.PictureLines(), segments.segments, painted);
     return rebuilt.ok ? ImageTakingOver(std::move(painted)) : QImage();
-}
-
-PlotSettings WithAngles(PlotSettings settings, int inclination, int rotation)
-{
-    settings.inclination = inclination;
-    settings.rotation = rotation;
-    return settings;
 }
 
 } // namespace
@@ -90,8 +83,8 @@ private slots:
                  shown.view.ClientImage());
     }
 
-    // After a rejected entry "&Cancelar" draws the typed angles while the view keeps its own; the
-    // lines are those of the picture drawn, not of the view's settings.
+    // After a rejected entry "&Cancelar" draws the window's own settings with the label at the top
+    // left; the lines are those of the picture drawn.
     void cancelledDialogWithTypedAngles()
     {
         ScriptedUiHooks hooks;
@@ -100,8 +93,7 @@ private slots:
         CancelAfterRejectedEntry(hooks);
         shown.view.OnPlot();
         QCOMPARE(shown.view.Settings().inclination, 45);
-        const QImage lines =
-            PaintedLines(shown.view, WithAngles(shown.view.Settings(), 10, 80), LabelCorner::TopLeft, kClientSize);
+        const QImage lines = PaintedLines(shown.view, shown.view.Settings(), LabelCorner::TopLeft, kClientSize);
         QVERIFY(!lines.isNull());
         QCOMPARE(lines, shown.view.ClientImage());
     }

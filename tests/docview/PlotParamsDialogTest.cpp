@@ -42,6 +42,7 @@ private slots:
     void colourChoosers();
     void chosenLabelCorner_data();
     void chosenLabelCorner();
+    void settingsRoundTrip();
 };
 
 Q_DECLARE_METATYPE(LabelCorner)
@@ -199,6 +200,7 @@ void PlotParamsDialogTest::validation_data()
     QTest::addColumn<int>("hiddenAfter");
 
     const QString range = QString::fromUtf8("Introduzca un número entero entre 0 y 90.");
+    const QString turn = QString::fromUtf8("Introduzca un número entero entre 0 y 359.");
     const QString whole = QString::fromUtf8("Introduzca un número entero.");
     const QString tooLong = QString::fromUtf8("No introduzca más de 90 caracteres.");
     const QString longest(90, 'y');
@@ -215,8 +217,13 @@ void PlotParamsDialogTest::validation_data()
                                        << 10 << 20 << 0;
     QTest::newRow("inclination too big for a number")
         << "y" << "99999999999" << "5" << whole << int(Id::IDC_INCLINATION) << QByteArray("y") << 10 << 20 << 0;
-    QTest::newRow("rotation -1") << "y" << "30" << "-1" << range << int(Id::IDC_ROTATION) << QByteArray("y") << 30
+    QTest::newRow("rotation -1") << "y" << "30" << "-1" << turn << int(Id::IDC_ROTATION) << QByteArray("y") << 30
                                  << -1 << 0;
+    QTest::newRow("rotation 359") << "y" << "90" << "359" << "" << 0 << QByteArray("y") << 90 << 359 << 1;
+    QTest::newRow("rotation 360") << "y" << "30" << "360" << turn << int(Id::IDC_ROTATION) << QByteArray("y") << 30
+                                  << 360 << 0;
+    QTest::newRow("inclination -20") << "y" << "-20" << "5" << range << int(Id::IDC_INCLINATION) << QByteArray("y")
+                                     << -20 << 20 << 0;
     QTest::newRow("rotation 1.5") << "y" << "30" << "1.5" << whole << int(Id::IDC_ROTATION) << QByteArray("y") << 30
                                   << 20 << 0;
     QTest::newRow("formula of 91 characters") << overlong << "91" << "5" << tooLong << int(Id::IDC_FORMULA)
@@ -336,7 +343,7 @@ void PlotParamsDialogTest::colourChoosers()
     QCOMPARE(dialog.m_lineColour, RGB(9, 8, 7));
 }
 
-// The radio buttons number the corners 0 to 3; a plot drawn before any choice (a redraw) holds -1.
+// The radio buttons number the corners 0 to 3; before any exchange (-1) the corner is a repaint's.
 void PlotParamsDialogTest::chosenLabelCorner_data()
 {
     QTest::addColumn<int>("radio");
@@ -346,17 +353,51 @@ void PlotParamsDialogTest::chosenLabelCorner_data()
     QTest::newRow("1") << 1 << LabelCorner::TopRight;
     QTest::newRow("2") << 2 << LabelCorner::BottomLeft;
     QTest::newRow("3") << 3 << LabelCorner::BottomRight;
-    QTest::newRow("redraw") << -1 << LabelCorner::BottomRight;
-    QTest::newRow("beyond") << 7 << LabelCorner::BottomRight;
+    QTest::newRow("no exchange yet") << -1 << kRedrawLabelCorner;
+    QTest::newRow("beyond") << 7 << kRedrawLabelCorner;
 }
 
 void PlotParamsDialogTest::chosenLabelCorner()
 {
     QFETCH(int, radio);
     QFETCH(LabelCorner, corner);
-    PlotParams params;
-    params.m_labelCorner = radio;
-    QCOMPARE(params.ChosenLabelCorner(), corner);
+    ScriptedUiHooks hooks;
+    CPlotParamsDialog dialog(hooks);
+    dialog.m_labelCorner = radio;
+    QCOMPARE(dialog.ChosenLabelCorner(), corner);
+}
+
+// Settings go into the dialog and come back whole through one pair of functions: what the user
+// changes, and nothing else, differs; flags come back as 0 or 1.
+void PlotParamsDialogTest::settingsRoundTrip()
+{
+    ScriptedUiHooks hooks;
+    CPlotParamsDialog dialog(hooks);
+    PlotSettings given;
+    SetFormula(given, "x*y/20");
+    given.inclination = 30;
+    given.rotation = 300;
+    given.hidden = 1;
+    given.levelColour = 0;
+    given.background = RGB(1, 2, 3);
+    given.lineColour = RGB(4, 5, 6);
+    dialog.FromSettings(given);
+    hooks.colourAnswers = {RGB(7, 8, 9)};
+    hooks.dialogSteps.push_back([](QDialog& shown) {
+        Edit(shown, Id::IDC_ROTATION)->setText("12");
+        Click(shown, Id::IDC_BACKGROUND_COLOUR);
+        Click(shown, Id::IDOK);
+    });
+    QCOMPARE(dialog.DoModal(), int(Id::IDOK));
+
+    PlotSettings expected = given;
+    expected.rotation = 12;
+    expected.background = RGB(7, 8, 9);
+    QVERIFY(dialog.ToSettings() == expected);
+
+    given.hidden = 42;
+    dialog.FromSettings(given);
+    QCOMPARE(dialog.ToSettings().hidden, std::uint8_t(1));
 }
 
 QTEST_MAIN(PlotParamsDialogTest)

@@ -27,7 +27,7 @@ QImage Picture(const PlotSettings& settings, QSize size, LabelCorner corner, dou
     PixelBuffer pixels(size.width(), size.height());
     RasterDC dc(pixels);
     dc.SetTextScale(textScale);
-    DrawPlotPicture(dc, CSize{size.width(), size.height()}, settings, corner);
+    DrawPlotPicture(dc, PlotRequest{settings, PlotFrame{corner, CSize{size.width(), size.height()}}});
     return ImageTakingOver(std::move(pixels)).convertToFormat(QImage::Format_RGB32);
 }
 
@@ -129,8 +129,9 @@ void PlotViewHiDpiTest::printingTakesTheDevicePixels()
     QCOMPARE(label->textScale, double(kRatio));
     MeshRuns::SegmentLogDC segments(kDeviceSize.width(), kDeviceSize.height());
     segments.SetTextScale(kRatio);
-    DrawPlotPicture(segments, CSize{kDeviceSize.width(), kDeviceSize.height()}, shown.view->Settings(),
-                    LabelCorner::BottomRight);
+    DrawPlotPicture(segments,
+                    PlotRequest{shown.view->Settings(),
+                                PlotFrame{LabelCorner::BottomRight, CSize{kDeviceSize.width(), kDeviceSize.height()}}});
     PixelBuffer painted;
     const MeshRuns::Rebuilt rebuilt = MeshRuns::PaintPicture(lines, segments.segments, painted);
     QVERIFY2(rebuilt.ok, rebuilt.fault.c_str());
@@ -179,8 +180,9 @@ void PlotViewHiDpiTest::pictureBeforeTheFirstPaint()
     QCOMPARE(QImage(png).convertToFormat(QImage::Format_RGB32), painted);
     MeshRuns::SegmentLogDC segments(kDeviceSize.width(), kDeviceSize.height());
     segments.SetTextScale(kRatio);
-    DrawPlotPicture(segments, CSize{kDeviceSize.width(), kDeviceSize.height()}, view.Settings(),
-                    LabelCorner::BottomRight);
+    DrawPlotPicture(segments,
+                    PlotRequest{view.Settings(),
+                                PlotFrame{LabelCorner::BottomRight, CSize{kDeviceSize.width(), kDeviceSize.height()}}});
     for (const VectorPicture* picture : {&lines, &shownLines}) {
         QCOMPARE(QSize(picture->size.cx, picture->size.cy), kDeviceSize);
         PixelBuffer drawnLines;

@@ -1,6 +1,6 @@
-// Turning the surface of a plot window with a left-button drag and the arrow keys: the angles and
-// their limits, the picture drawn with them (the one the plot command draws), the label's corner,
-// the status text, and the settings the window keeps.
+// Turning the surface of a plot window with a left-button drag and the arrow keys: the angles, the
+// rotation going round and the inclination's limits, the picture drawn with them (the one the plot
+// command draws), the label's corner, the status text, and the settings the window keeps.
 
 #include <QtTest>
 
@@ -8,6 +8,7 @@
 #include "tests/support/DialogScript.h"
 #include "tests/support/LabelFinder.h"
 #include "tests/support/LiveViewHost.h"
+#include "tests/support/PendingPaints.h"
 
 using namespace DocviewTest;
 
@@ -75,17 +76,6 @@ void VerifyTurnedTo(LiveViewHost& shown, const ScriptedUiHooks& hooks, Look look
     QCOMPARE(hooks.unscriptedDialogs, 0);
 }
 
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
-};
-
 struct Key
 {
     Qt::Key key;
@@ -130,10 +120,13 @@ void PlotViewLiveAnglesTest::dragTurnsTheSurface_data()
     QTest::newRow("right and up") << 45 << 45 << QList<QPoint>{{20, -10}} << 55 << 50;
     QTest::newRow("left and down, in steps") << 45 << 45 << QList<QPoint>{{-10, 10}, {-30, 40}} << 30 << 25;
     QTest::newRow("a pixel each way is a degree") << 45 << 45 << QList<QPoint>{{1, 1}} << 46 << 44;
-    QTest::newRow("past both upper limits") << 80 << 85 << QList<QPoint>{{100, -100}} << 90 << 90;
-    QTest::newRow("past both lower limits") << 10 << 5 << QList<QPoint>{{-100, 100}} << 0 << 0;
-    QTest::newRow("back from the limits at once")
-        << 80 << 10 << QList<QPoint>{{100, 100}, {90, 90}} << 85 << 5;
+    QTest::newRow("past the inclination's top, the rotation goes on") << 80 << 85 << QList<QPoint>{{100, -100}}
+                                                                      << 130 << 90;
+    QTest::newRow("past the inclination's bottom, the rotation goes round below 0")
+        << 10 << 5 << QList<QPoint>{{-100, 100}} << 320 << 0;
+    QTest::newRow("round past 359") << 350 << 45 << QList<QPoint>{{30, 0}} << 5 << 45;
+    QTest::newRow("back from the inclination's limit at once")
+        << 80 << 10 << QList<QPoint>{{100, 100}, {90, 90}} << 125 << 5;
     QTest::newRow("back to the press point") << 20 << 70 << QList<QPoint>{{40, 40}, {0, 0}} << 20 << 70;
 }
 
@@ -182,8 +175,9 @@ void PlotViewLiveAnglesTest::arrowKeysTurnTheSurface_data()
     QTest::newRow("shift down, then up") << 45 << 45 << QList<Key>{{Qt::Key_Down, shift}, {Qt::Key_Up, none}} << 45
                                          << 41;
     QTest::newRow("keypad arrow") << 45 << 45 << QList<Key>{{Qt::Key_Right, Qt::KeypadModifier}} << 46 << 45;
-    QTest::newRow("shift right at 88 stops at 90") << 88 << 45 << QList<Key>{{Qt::Key_Right, shift}} << 90 << 45;
-    QTest::newRow("shift left at 2 stops at 0") << 2 << 45 << QList<Key>{{Qt::Key_Left, shift}} << 0 << 45;
+    QTest::newRow("shift right at 88 goes past 90") << 88 << 45 << QList<Key>{{Qt::Key_Right, shift}} << 93 << 45;
+    QTest::newRow("right at 359 goes round to 0") << 359 << 45 << QList<Key>{{Qt::Key_Right, none}} << 0 << 45;
+    QTest::newRow("shift left at 2 goes round to 357") << 2 << 45 << QList<Key>{{Qt::Key_Left, shift}} << 357 << 45;
     QTest::newRow("shift up at 87 stops at 90") << 45 << 87 << QList<Key>{{Qt::Key_Up, shift}} << 45 << 90;
     QTest::newRow("down at 0 stays") << 45 << 0 << QList<Key>{{Qt::Key_Down, none}} << 45 << 0;
     QTest::newRow("control right is no angle key") << 45 << 45 << QList<Key>{{Qt::Key_Right, Qt::ControlModifier}}
@@ -222,9 +216,8 @@ void PlotViewLiveAnglesTest::movesFasterThanPaintsDrawOnlyTheLatest()
     ScriptedUiHooks hooks;
     LiveViewHost shown(hooks, kClientSize);
     QVERIFY(shown.Drawn());
-    QTest::qWait(50);
-    PaintCounter counter;
-    shown.view->installEventFilter(&counter);
+    DeliverPostedEvents();
+    PaintCounter counter(*shown.view);
 
     QTest::mousePress(shown.view, Qt::LeftButton, {}, kPress);
     for (int x = 2; x <= 40; x += 2)
@@ -238,7 +231,7 @@ void PlotViewLiveAnglesTest::movesFasterThanPaintsDrawOnlyTheLatest()
     look.corner = 3;
     QCOMPARE(shown.view->ClientImage(), PlottedPicture(look));
     QTest::mouseRelease(shown.view, Qt::LeftButton, {}, kPress + QPoint(40, 0));
-    QTest::qWait(50);
+    DeliverPostedEvents();
     QCOMPARE(counter.paints, 1); // letting go where the last move was changes nothing
 }
 
@@ -251,7 +244,8 @@ void PlotViewLiveAnglesTest::labelStaysInTheLastPlotsCorner()
     look.formula = "x-y";
     look.corner = 1;
     PlotThroughDialog(hooks, *shown.view, look);
-    QTest::qWait(50);
+    QVERIFY(DeliverPendingPaints(*shown.view));
+    QCOMPARE(FindLabelCorner(shown.view->ClientImage(), "x-y"), 1);
 
     QTest::mousePress(shown.view, Qt::LeftButton, {}, kPress);
     QTest::mouseMove(shown.view, kPress + QPoint(-20, 30));
@@ -276,7 +270,8 @@ void PlotViewLiveAnglesTest::labelStaysInTheLastPlotsCorner()
 void PlotViewLiveAnglesTest::plotCommandBeforeThePaintHasTheLastWord()
 {
     // A key turns the surface, and before the paint that would draw it the plot command runs: its
-    // dialog is cancelled after a rejected entry, so it draws the angles typed into the dialog.
+    // dialog is cancelled after a rejected entry, so it draws the window's own settings, the turned
+    // angles, with the label where the dialog put it.
     ScriptedUiHooks hooks;
     LiveViewHost shown(hooks, kClientSize);
     QVERIFY(shown.Drawn());
@@ -285,13 +280,12 @@ void PlotViewLiveAnglesTest::plotCommandBeforeThePaintHasTheLastWord()
     CancelAfterRejectedEntry(hooks);
     shown.view->OnPlot();
     const QImage cancelled = shown.view->ClientImage();
-    QTest::qWait(50);
+    QVERIFY(DeliverPendingPaints(*shown.view));
 
     QCOMPARE(shown.view->Settings().rotation, 46);
     QCOMPARE(shown.view->ClientImage(), cancelled);
     Look look;
-    look.rotation = 80;
-    look.inclination = 10;
+    look.rotation = 46;
     look.corner = 0;
     QCOMPARE(cancelled, PlottedPicture(look));
 }

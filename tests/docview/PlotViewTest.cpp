@@ -8,10 +8,12 @@
 #include "tests/support/DialogScript.h"
 #include "tests/support/ShownView.h"
 #include "tests/support/LabelFinder.h"
+#include "tests/support/PendingPaints.h"
 
 using namespace DocviewTest;
 
 Q_DECLARE_METATYPE(DocviewTest::Entries)
+Q_DECLARE_METATYPE(QList<ScriptedUiHooks::DialogStep>)
 
 namespace {
 
@@ -40,7 +42,8 @@ private slots:
     void syntaxMessages();
     void rejectedFormulaReopensWithSameEntries();
     void coloursReachViewOnlyWhenAccepted();
-    void cancelDrawsWithAnglesOfLastExchange();
+    void cancelDrawsTheWindowsOwnAngles_data();
+    void cancelDrawsTheWindowsOwnAngles();
     void repaintWhileDialogOpenDrawsStoredSettings();
     void repaintWhileMessageOpenDrawsStoredSettings();
     void repaintAfterEmptyEntryDrawsTheOldFormula();
@@ -247,22 +250,62 @@ void PlotViewTest::coloursReachViewOnlyWhenAccepted()
     QCOMPARE(hooks.colourRequests, 3);
 }
 
-void PlotViewTest::cancelDrawsWithAnglesOfLastExchange()
+void PlotViewTest::cancelDrawsTheWindowsOwnAngles_data()
 {
-    // After a rejected entry the dialog holds the typed angles; "&Cancelar" then draws with them
-    // while the view keeps its own.
+    QTest::addColumn<QList<ScriptedUiHooks::DialogStep>>("steps");
+    QTest::addColumn<int>("messages");
+
+    const ScriptedUiHooks::DialogStep cancel = Press(CPlotParamsDialog::IDCANCEL);
+    // A refused angle keeps the dialog open with its message; "&Cancelar" then ends it.
+    const auto refusedThenCancelled = [](Entries entries) -> ScriptedUiHooks::DialogStep {
+        return [entries](QDialog& dialog) {
+            Enter(entries)(dialog);
+            Click(dialog, CPlotParamsDialog::IDCANCEL);
+        };
+    };
+    QTest::newRow("refused inclination") << QList<ScriptedUiHooks::DialogStep>{
+        refusedThenCancelled({QString(), "-20", QString(), -1, CPlotParamsDialog::IDOK})} << 1;
+    QTest::newRow("refused rotation") << QList<ScriptedUiHooks::DialogStep>{
+        refusedThenCancelled({QString(), QString(), "400", -1, CPlotParamsDialog::IDOK})} << 1;
+    QTest::newRow("angles typed with a refused formula")
+        << QList<ScriptedUiHooks::DialogStep>{Enter({"5*/3", "10", "80", -1, CPlotParamsDialog::IDOK}), cancel} << 1;
+    QTest::newRow("angles typed, then Color Por Nivel read them")
+        << QList<ScriptedUiHooks::DialogStep>{[](QDialog& dialog) {
+               Edit(dialog, CPlotParamsDialog::IDC_INCLINATION)->setText("10");
+               Edit(dialog, CPlotParamsDialog::IDC_ROTATION)->setText("80");
+               Click(dialog, CPlotParamsDialog::IDC_COLOUR_BY_LEVEL);
+               Click(dialog, CPlotParamsDialog::IDC_COLOUR_BY_LEVEL);
+               Click(dialog, CPlotParamsDialog::IDCANCEL);
+           }} << 0;
+}
+
+void PlotViewTest::cancelDrawsTheWindowsOwnAngles()
+{
+    // Whatever the dialog read before "&Cancelar", the window draws its own settings, with the label
+    // at the top left; copying, exporting and printing then carry that picture.
+    QFETCH(QList<ScriptedUiHooks::DialogStep>, steps);
+    QFETCH(int, messages);
     ScriptedUiHooks hooks;
     ShownView shown(hooks, kClientSize);
     QVERIFY(shown.Drawn());
-    CancelAfterRejectedEntry(hooks);
+    hooks.dialogSteps.push_back(Press(CPlotParamsDialog::IDCANCEL));
     shown.view.OnPlot();
-    const QImage cancelled = shown.view.ClientImage();
+    const QImage own = shown.view.ClientImage();
+    QCOMPARE(FindLabelCorner(own, "(sin(x)+cos(y))/60"), 0);
 
-    hooks.dialogSteps.push_back(Enter({QString(), "10", "80", -1, CPlotParamsDialog::IDOK}));
+    for (const ScriptedUiHooks::DialogStep& step : steps)
+        hooks.dialogSteps.push_back(step);
     shown.view.OnPlot();
 
-    QCOMPARE(shown.view.Settings().inclination, 10);
-    QCOMPARE(cancelled, shown.view.ClientImage());
+    QCOMPARE(hooks.dialogSteps.size(), std::size_t(0));
+    QCOMPARE(hooks.unscriptedDialogs, 0);
+    QCOMPARE(hooks.messages.size(), messages);
+    QCOMPARE(shown.view.Settings().inclination, 45);
+    QCOMPARE(shown.view.Settings().rotation, 45);
+    QCOMPARE(shown.view.ClientImage(), own);
+    QCOMPARE(shown.view.PictureImage(), own);
+    QVERIFY(DeliverPendingPaints(shown.view));
+    QCOMPARE(shown.view.ClientImage(), own);
 }
 
 void PlotViewTest::repaintWhileDialogOpenDrawsStoredSettings()
@@ -339,7 +382,7 @@ void PlotViewTest::resizeRedrawsInRedrawForm()
     QVERIFY(shown.Drawn());
     hooks.dialogSteps.push_back(Enter({"x*y/30", "20", "70", 0, CPlotParamsDialog::IDOK}));
     shown.view.OnPlot();
-    QTest::qWait(50); // the paint that shows the plot command's picture must not re-plot
+    QVERIFY(DeliverPendingPaints(shown.view)); // the paint that shows the plot command's picture must not re-plot
     QCOMPARE(FindLabelCorner(shown.view.ClientImage(), "x*y/30"), 0);
 
     const QSize larger(400, 300);
@@ -357,11 +400,11 @@ void PlotViewTest::minimisedWindowIsNotDrawn()
     QVERIFY(shown.Drawn());
     hooks.dialogSteps.push_back(Enter({"x*y/30", "20", "70", 0, CPlotParamsDialog::IDOK}));
     shown.view.OnPlot();
-    QTest::qWait(50);
+    QVERIFY(DeliverPendingPaints(shown.view));
 
     shown.view.showMinimized();
     shown.view.repaint();
-    QTest::qWait(50);
+    DeliverPostedEvents();
     QCOMPARE(FindLabelCorner(shown.view.ClientImage(), "x*y/30"), 0);
 
     shown.view.showNormal();
@@ -400,7 +443,7 @@ void PlotViewTest::secondViewStartsFromDocumentDefaults()
     second.OnInitialUpdate();
     QCOMPARE(Formula(second), QByteArray("(sin(x)+cos(y))/60"));
     QCOMPARE(second.Settings().inclination, 45);
-    QCOMPARE(QByteArray(shown.doc.m_formula), QByteArray("(sin(x)+cos(y))/60"));
+    QCOMPARE(QByteArray(shown.doc.m_settings.formula), QByteArray("(sin(x)+cos(y))/60"));
 }
 
 QTEST_MAIN(PlotViewTest)

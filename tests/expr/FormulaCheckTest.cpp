@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "expr/CEvaluator.h"
+#include <string>
+#include <string_view>
+
 #include "expr/FormulaCheck.h"
 #include "expr/SyntaxCode.h"
 
 TEST(FormulaCheck, EmptyOrBlankFormulaIsNotChecked)
 {
-    const CEvaluator evaluator;
     for (const char* formula : {"", " ", "   ", "\t", " \t \r\n "})
-        EXPECT_EQ(CheckFormula(evaluator, formula), kFormulaNotChecked) << '"' << formula << '"';
+        EXPECT_EQ(CheckFormula(formula), kFormulaNotChecked) << '"' << formula << '"';
 }
 
 // Blank is what the compiler drops: 8-bit characters are, character 31 is not.
@@ -27,9 +28,8 @@ TEST(FormulaCheck, BlankIsWhatTheCompilerDrops)
         {"\x7F", SyntaxCode::kStrangeCharacter},
         {"\xA0x*y\xA0", SyntaxCode::kOk},
     };
-    const CEvaluator evaluator;
     for (const auto& c : cases)
-        EXPECT_EQ(CheckFormula(evaluator, c.formula), c.verdict) << testing::PrintToString(c.formula);
+        EXPECT_EQ(CheckFormula(c.formula), c.verdict) << testing::PrintToString(c.formula);
 }
 
 TEST(FormulaCheck, AnyOtherFormulaGetsTheSyntaxCheckVerdict)
@@ -46,7 +46,19 @@ TEST(FormulaCheck, AnyOtherFormulaGetsTheSyntaxCheckVerdict)
         {"x+3(y+2)", SyntaxCode::kDigitBeforeOpen},
         {"x!2", SyntaxCode::kStrangeCharacter},
     };
-    const CEvaluator evaluator;
     for (const auto& c : cases)
-        EXPECT_EQ(CheckFormula(evaluator, c.formula), c.verdict) << c.formula;
+        EXPECT_EQ(CheckFormula(c.formula), c.verdict) << c.formula;
+}
+
+// The check reads the text it is given and nothing past it, and only up to a window's longest
+// formula; the caller's text is left as it was.
+TEST(FormulaCheck, ReadsOnlyTheTextGiven)
+{
+    const std::string text = "X * Y";
+    EXPECT_EQ(CheckSyntax(text), SyntaxCode::kOk);
+    EXPECT_EQ(text, "X * Y");
+    EXPECT_EQ(CheckSyntax(std::string_view("x*y!", 3)), SyntaxCode::kOk) << "the view ends before the '!'";
+    EXPECT_EQ(CheckSyntax(std::string("x\0!", 3)), SyntaxCode::kOk) << "a formula ends at its first NUL";
+    EXPECT_EQ(CheckSyntax("x+" + std::string(88, '1')), SyntaxCode::kNumberTooLong) << "90 characters are checked";
+    EXPECT_EQ(CheckSyntax("x+" + std::string(89, '1')), SyntaxCode::kTooLong) << "91 are too many";
 }

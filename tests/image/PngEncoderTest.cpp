@@ -156,7 +156,7 @@ TEST(PngEncoder, APlotPictureIsAFourBitPalette)
     PlotSettings settings;
     settings.hidden = 1;
     RasterDC dc(641, 480);
-    DrawPlotPicture(dc, CSize{641, 480}, settings, LabelCorner::TopLeft);
+    DrawPlotPicture(dc, PlotRequest{settings, PlotFrame{LabelCorner::TopLeft, CSize{641, 480}}});
     std::string png;
     ASSERT_TRUE(EncodePng(dc.Buffer(), png));
     const Decoded decoded = Decode(png);

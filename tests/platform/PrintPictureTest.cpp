@@ -73,11 +73,12 @@ private slots:
         QFETCH(int, hidden);
         QFETCH(QSize, size);
         const PlotSettings settings = Settings(formula.constData(), hidden);
-        const VectorPicture picture =
-            RecordPlotPicture(CSize{size.width(), size.height()}, settings, LabelCorner::BottomRight);
+        const VectorPicture picture = RecordPlotPicture(
+            PlotRequest{settings, PlotFrame{LabelCorner::BottomRight, CSize{size.width(), size.height()}}});
 
         RasterDC raster(size.width(), size.height());
-        DrawPlotPicture(raster, CSize{size.width(), size.height()}, settings, LabelCorner::BottomRight);
+        DrawPlotPicture(raster,
+                        PlotRequest{settings, PlotFrame{LabelCorner::BottomRight, CSize{size.width(), size.height()}}});
         const QImage expected(reinterpret_cast<const uchar*>(raster.Buffer().Bits()), size.width(), size.height(),
                               QImage::Format_RGB32);
 
@@ -131,8 +132,10 @@ private slots:
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-        QVERIFY(PrintPicture(printer, RecordPlotPicture(CSize{size.width(), size.height()}, Settings("x*y/20", 1),
-                                                        LabelCorner::BottomRight)));
+        QVERIFY(PrintPicture(
+            printer,
+            RecordPlotPicture(PlotRequest{Settings("x*y/20", 1),
+                                          PlotFrame{LabelCorner::BottomRight, CSize{size.width(), size.height()}}})));
 
         const QByteArray file = PdfContent::ReadFile(pdf);
         QVERIFY(!file.contains("/Subtype /Image"));
@@ -163,9 +166,11 @@ private slots:
     {
         const QSize size(400, 300);
         const PlotSettings settings = Settings("x*y/20", 1);
-        const VectorPicture picture = RecordPlotPicture(CSize{size.width(), size.height()}, settings, LabelCorner::None);
+        const VectorPicture picture = RecordPlotPicture(
+            PlotRequest{settings, PlotFrame{LabelCorner::None, CSize{size.width(), size.height()}}});
         RasterDC raster(size.width(), size.height());
-        DrawPlotPicture(raster, CSize{size.width(), size.height()}, settings, LabelCorner::None);
+        DrawPlotPicture(raster,
+                        PlotRequest{settings, PlotFrame{LabelCorner::None, CSize{size.width(), size.height()}}});
         int rasterLines = 0;
         for (int y = 0; y < size.height(); ++y)
             for (int x = 0; x < size.width(); ++x)

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "expr/CEvaluator.h"
+#include "expr/FormulaCheck.h"
 #include "plot/PlotPicture.h"
 #include "tests/support/RecordingDC.h"
 
@@ -37,8 +37,9 @@ std::vector<RecordingDC::Call> CallsOtherThanPixels(const RecordingDC& dc)
 TEST(PlotPicture, BackgroundThenSurfaceThenLabel)
 {
     RecordingDC dc;
-    DrawPlotPicture(dc, CSize{640, 480}, Settings("(sin(x)+cos(y))/60", 0, RGB(1, 2, 3), RGB(255, 255, 255)),
-                    LabelCorner::BottomRight);
+    DrawPlotPicture(dc,
+                    PlotRequest{Settings("(sin(x)+cos(y))/60", 0, RGB(1, 2, 3), RGB(255, 255, 255)),
+                                PlotFrame{LabelCorner::BottomRight, CSize{640, 480}}});
 
     ASSERT_FALSE(dc.calls.empty());
     const RecordingDC::Call& fill = dc.calls.front();
@@ -83,7 +84,7 @@ TEST(PlotPicture, LabelCorners)
     };
     for (const auto& c : cases) {
         RecordingDC dc;
-        DrawPlotPicture(dc, CSize{width, height}, Settings("X * Y", 1), c.corner);
+        DrawPlotPicture(dc, PlotRequest{Settings("X * Y", 1), PlotFrame{c.corner, CSize{width, height}}});
         const RecordingDC::Call& text = dc.calls.back();
         ASSERT_EQ(text.op, Op::TextOut);
         EXPECT_EQ(text.text, "Z=x*y");
@@ -95,7 +96,7 @@ TEST(PlotPicture, LabelCorners)
 TEST(PlotPicture, NoLabelDrawsNoText)
 {
     RecordingDC dc;
-    DrawPlotPicture(dc, CSize{200, 150}, Settings("x*y"), LabelCorner::None);
+    DrawPlotPicture(dc, PlotRequest{Settings("x*y"), PlotFrame{LabelCorner::None, CSize{200, 150}}});
     EXPECT_EQ(CallsOtherThanPixels(dc).size(), 1u);
     EXPECT_FALSE(dc.Pixels().empty());
 }
@@ -103,7 +104,7 @@ TEST(PlotPicture, NoLabelDrawsNoText)
 TEST(PlotPicture, EmptyFormulaLabelsZEquals)
 {
     RecordingDC dc;
-    DrawPlotPicture(dc, CSize{200, 150}, Settings(""), LabelCorner::BottomRight);
+    DrawPlotPicture(dc, PlotRequest{Settings(""), PlotFrame{LabelCorner::BottomRight, CSize{200, 150}}});
     EXPECT_EQ(dc.calls.back().text, "Z=");
 }
 
@@ -115,41 +116,72 @@ TEST(PlotPicture, LongestFormulaIsLabelledWhole)
         text += "*(x+y+x+y+x)";
     text += "+123456";
     ASSERT_EQ(text.size(), static_cast<std::size_t>(kMaxFormulaChars));
-    ASSERT_EQ(CEvaluator().CheckSyntax(text.c_str()), 0);
+    ASSERT_EQ(CheckSyntax(text), 0);
 
     RecordingDC dc;
-    DrawPlotPicture(dc, CSize{800, 600}, Settings(text.c_str()), LabelCorner::TopLeft);
+    DrawPlotPicture(dc, PlotRequest{Settings(text.c_str()), PlotFrame{LabelCorner::TopLeft, CSize{800, 600}}});
     EXPECT_EQ(dc.calls.back().text, "Z=" + text);
 }
 
-// The formula comes back as compiling it normalised it; the settings drawn are left as they were.
-TEST(PlotPicture, ReturnsTheNormalisedFormula)
+// Accepted, settings make a request with the formula as compiling normalises it; the settings given
+// are left as they were, and the request draws the picture and label the formula would as given.
+TEST(PlotPicture, AcceptedRequestHoldsTheNormalisedFormula)
 {
-    RecordingDC dc;
-    const PlotSettings settings = Settings(" SIN( X ) + Y ");
-    const FormulaText normalised = DrawPlotPicture(dc, CSize{200, 150}, settings, LabelCorner::None);
-    EXPECT_STREQ(normalised.data(), "sin(x)+y");
-    EXPECT_STREQ(settings.formula, " SIN( X ) + Y ");
+    const struct {
+        const char* given;
+        const char* normalised;
+    } cases[] = {
+        {" SIN( X ) + Y ", "sin(x)+y"},
+        {"X*\tY/20\xA0", "x*y/20"},
+        {"", ""},
+        {" ", ""},
+        {"(sin(x)+cos(y))/60", "(sin(x)+cos(y))/60"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.given));
+        const PlotSettings given = Settings(c.given);
+        PlotRequest request;
+        std::string message = "untouched";
+        ASSERT_TRUE(AcceptPlotSettings(given, PlotFrame{LabelCorner::BottomLeft, CSize{200, 150}}, request, message));
+        EXPECT_EQ(message, "untouched");
+        EXPECT_STREQ(request.settings.formula, c.normalised);
+        EXPECT_STREQ(given.formula, c.given);
+
+        RecordingDC asGiven;
+        DrawPlotPicture(asGiven, PlotRequest{given, request.frame});
+        RecordingDC asRequested;
+        DrawPlotPicture(asRequested, request);
+        EXPECT_EQ(asRequested.Pixels(), asGiven.Pixels());
+        EXPECT_EQ(asRequested.calls.back().text, asGiven.calls.back().text);
+    }
 }
 
-// Normalised ahead, the formula draws the same picture and label as it would have as given.
-TEST(PlotPicture, NormalisedFormulaIsWhatDrawingReturns)
+// A formula the check refuses makes no request, and the message names the fault and its limit.
+TEST(PlotPicture, RefusedFormulaMakesNoRequest)
 {
-    for (const char* formula : {" SIN( X ) + Y ", "X*\tY/20\xA0", "", " ", "x\x1Fy", "(sin(x)+cos(y))/60"}) {
-        SCOPED_TRACE(testing::PrintToString(formula));
-        const PlotSettings given = Settings(formula);
-        RecordingDC asGiven;
-        const FormulaText drawn = DrawPlotPicture(asGiven, CSize{200, 150}, given, LabelCorner::BottomLeft);
-        const FormulaText normalised = NormalisedFormula(formula);
-        EXPECT_STREQ(normalised.data(), drawn.data());
-
-        const PlotSettings ahead = Settings(normalised.data());
-        RecordingDC asNormalised;
-        EXPECT_STREQ(DrawPlotPicture(asNormalised, CSize{200, 150}, ahead, LabelCorner::BottomLeft).data(),
-                     drawn.data());
-        EXPECT_EQ(asNormalised.Pixels(), asGiven.Pixels());
-        EXPECT_EQ(asNormalised.calls.back().text, asGiven.calls.back().text);
+    const struct {
+        std::string formula;
+        std::string message;
+    } cases[] = {
+        {"5*/3", "Error de Sintaxis: Dobles Operandos. Ej: 5*/3"},
+        {"x\x1Fy", "Error de Sintaxis: signos raros Ej:!@#~`"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.formula);
+        PlotSettings settings;
+        SetFormula(settings, c.formula);
+        PlotRequest request;
+        request.settings.rotation = 7;
+        std::string message;
+        EXPECT_FALSE(AcceptPlotSettings(settings, PlotFrame{}, request, message));
+        EXPECT_EQ(message, c.message);
+        EXPECT_EQ(request.settings.rotation, 7) << "the request is left alone";
     }
+    // Settings hold no longer formula; the check itself refuses one, naming the same limit.
+    EXPECT_EQ(CheckSyntax(std::string(kMaxFormulaChars + 1, 'x')), 13);
+    EXPECT_EQ(SyntaxFaultText(13), "Error de Sintaxis: Formula demasiado larga. Ej: mas de 90 signos");
+    EXPECT_EQ(CheckSyntax(std::string(kMaxFormulaChars / 2, 'x') + "+" + std::string(kMaxFormulaChars / 2 - 1, 'y')),
+              12);
 }
 
 TEST(PlotPicture, HiddenFlagIsAnyNonzeroValue)
@@ -160,7 +192,7 @@ TEST(PlotPicture, HiddenFlagIsAnyNonzeroValue)
     PlotSettings second = Settings("x*y/10", 42);
     first.rotation = second.rotation = 30;
     first.inclination = second.inclination = 60;
-    DrawPlotPicture(one, CSize{300, 200}, first, LabelCorner::None);
-    DrawPlotPicture(other, CSize{300, 200}, second, LabelCorner::None);
+    DrawPlotPicture(one, PlotRequest{first, PlotFrame{LabelCorner::None, CSize{300, 200}}});
+    DrawPlotPicture(other, PlotRequest{second, PlotFrame{LabelCorner::None, CSize{300, 200}}});
     EXPECT_EQ(one.Pixels(), other.Pixels());
 }

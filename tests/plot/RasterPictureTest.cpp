@@ -72,7 +72,7 @@ TEST(RasterPicture, ReferencePictures)
         ASSERT_EQ(reference.width, 200) << c.file;
         ASSERT_EQ(reference.height, 150) << c.file;
         RasterDC dc(200, 150);
-        DrawPlotPicture(dc, CSize{200, 150}, c.settings, c.corner);
+        DrawPlotPicture(dc, PlotRequest{c.settings, PlotFrame{c.corner, CSize{200, 150}}});
         int differences = 0;
         for (int y = 0; y < 150; ++y)
             for (int x = 0; x < 200; ++x) {
@@ -106,10 +106,10 @@ TEST(RasterPicture, StoresIntoTheBufferAsCallsWould)
     };
     for (const auto& c : cases) {
         RasterDC direct(c.width, c.height);
-        DrawPlotPicture(direct, CSize{c.width, c.height}, c.settings, LabelCorner::BottomRight);
+        DrawPlotPicture(direct, PlotRequest{c.settings, PlotFrame{LabelCorner::BottomRight, CSize{c.width, c.height}}});
         RasterDC called(c.width, c.height);
         CallsOnlyDC calls(called);
-        DrawPlotPicture(calls, CSize{c.width, c.height}, c.settings, LabelCorner::BottomRight);
+        DrawPlotPicture(calls, PlotRequest{c.settings, PlotFrame{LabelCorner::BottomRight, CSize{c.width, c.height}}});
         EXPECT_TRUE(PixelsOf(direct.Buffer()) == PixelsOf(called.Buffer()))
             << c.settings.formula << " at " << c.width << "x" << c.height;
     }

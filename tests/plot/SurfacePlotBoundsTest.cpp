@@ -140,7 +140,7 @@ TEST(SurfacePlotBounds, DegenerateSettingsFinishWithinTheDevice)
             settings.background = 0;
             settings.lineColour = 0xFFFFFF;
             CountingDC dc(c.width, c.height);
-            DrawPlotPicture(dc, CSize{c.width, c.height}, settings, LabelCorner::BottomRight);
+            DrawPlotPicture(dc, PlotRequest{settings, PlotFrame{LabelCorner::BottomRight, CSize{c.width, c.height}}});
             EXPECT_EQ(dc.outside, 0) << c.formula << " " << c.rotation << " " << c.inclination << " " << c.width;
         }
 }

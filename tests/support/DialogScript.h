@@ -61,7 +61,7 @@ inline ScriptedUiHooks::DialogStep Press(int button)
 }
 
 // A formula the check refuses, typed with inclination 10 and rotation 80, then "&Cancelar": the
-// dialog draws with the typed angles while the view keeps its own.
+// window draws its own settings, with the label at the top left.
 inline void CancelAfterRejectedEntry(ScriptedUiHooks& hooks)
 {
     hooks.dialogSteps.push_back(Enter({"5*/3", "10", "80", -1, CPlotParamsDialog::IDOK}));

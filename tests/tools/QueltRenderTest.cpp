@@ -197,6 +197,11 @@ void QueltRenderTest::invalidOptions_data()
     QTest::newRow("two files") << QStringList{"a.ecu", "b.ecu"} << "«b.ecu»";
     QTest::newRow("formula of 91 characters") << QStringList{"--formula", QString(91, 'x')} << "más de 90";
     QTest::newRow("empty output") << QStringList{"-o", ""} << "-o";
+    QTest::newRow("inclination below 0") << QStringList{"--inclination", "-30"}
+                                         << "--inclination debe estar entre 0 y 90 grados: «-30»";
+    QTest::newRow("inclination above 90") << QStringList{"--inclination=91"} << "entre 0 y 90 grados: «91»";
+    QTest::newRow("swept inclination beyond 90")
+        << QStringList{"--sweep", "inclination", "0:120:10", "-o", "i%d.png"} << "entre 0 y 90 grados: «0:120:10»";
 }
 
 void QueltRenderTest::invalidOptions()
@@ -241,7 +246,7 @@ void QueltRenderTest::saveWritesTheNormalisedSettings()
     QTemporaryDir workDir;
     const QString ecu = workDir.filePath(QStringLiteral("saved.ecu"));
     ProgramRun run = RenderTest::Render(Arguments({"--formula", "SIN(X) + Y", "--rotation", "-7", "--inclination",
-                                                   "100", "--hidden", "--no-level", "--background", "102030",
+                                                   "80", "--hidden", "--no-level", "--background", "102030",
                                                    "--line", "A0B0C0", "--save", ecu}),
                                         Name(workDir.path()));
     QCOMPARE(run.exitCode, 0);
@@ -252,7 +257,7 @@ void QueltRenderTest::saveWritesTheNormalisedSettings()
     QVERIFY2(ReadEquationFile(ecu, settings, error), qPrintable(error));
     QCOMPARE(QByteArray(settings.formula), QByteArray("sin(x)+y"));
     QCOMPARE(settings.rotation, -7);
-    QCOMPARE(settings.inclination, 100);
+    QCOMPARE(settings.inclination, 80);
     QCOMPARE(settings.hidden, std::uint8_t(1));
     QCOMPARE(settings.levelColour, std::uint8_t(0));
     QCOMPARE(settings.background, RGB(0x10, 0x20, 0x30));

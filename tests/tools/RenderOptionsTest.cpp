@@ -88,8 +88,10 @@ void RenderOptionsTest::everyWayOfWritingAValueGivesOnePicture_data()
     QTest::addColumn<QList<QByteArray>>("plain");
     QTest::newRow("rotation with a plus") << QList<QByteArray>{"--rotation", "+30"}
                                           << QList<QByteArray>{"--rotation", "30"};
-    QTest::newRow("negative inclination inline") << QList<QByteArray>{"--inclination=-20"}
-                                                 << QList<QByteArray>{"--inclination", "-20"};
+    QTest::newRow("negative rotation inline") << QList<QByteArray>{"--rotation=-20"}
+                                              << QList<QByteArray>{"--rotation", "-20"};
+    QTest::newRow("rotation past a turn inline") << QList<QByteArray>{"--rotation=400"}
+                                                 << QList<QByteArray>{"--rotation", "400"};
     QTest::newRow("colour with # in lower case") << QList<QByteArray>{"--background", "#ff8000"}
                                                  << QList<QByteArray>{"--background", "FF8000"};
     QTest::newRow("colour in mixed case") << QList<QByteArray>{"--line", "#aB0cDe", "--no-level"}

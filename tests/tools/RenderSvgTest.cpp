@@ -74,7 +74,9 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         QVERIFY(NamesIn(folder.Path()) == (std::vector<std::string>{"silla.ecu", "silla.svg"}));
         const std::string svg = ReadFileBytes(folder.Path("silla.svg"));
-        QVERIFY(svg == SvgDocument(RecordPlotPicture(CSize{300, 200}, Saddle(), LabelCorner::None)));
+        QVERIFY(
+            svg
+            == SvgDocument(RecordPlotPicture(PlotRequest{Saddle(), PlotFrame{LabelCorner::None, CSize{300, 200}}})));
         VectorPicture read;
         std::string error;
         QVERIFY2(SvgPicture::Read(svg, read, error), error.c_str());

@@ -81,7 +81,7 @@ std::unique_ptr<MeshRuns::SegmentLogDC> Raster(const Case& c, COLORREF backgroun
     auto dc = std::make_unique<MeshRuns::SegmentLogDC>(c.width, c.height);
     PlotSettings settings = SettingsOf(c);
     settings.background = background;
-    DrawPlotPicture(*dc, CSize{c.width, c.height}, settings, c.corner);
+    DrawPlotPicture(*dc, PlotRequest{settings, PlotFrame{c.corner, CSize{c.width, c.height}}});
     return dc;
 }
 
@@ -204,7 +204,8 @@ TEST_P(VectorPictureCase, RunsRebuildTheRaster)
 {
     const Case& c = GetParam();
     const auto raster = Raster(c, c.background);
-    const VectorPicture picture = RecordPlotPicture(CSize{c.width, c.height}, SettingsOf(c), c.corner);
+    const VectorPicture picture
+        = RecordPlotPicture(PlotRequest{SettingsOf(c), PlotFrame{c.corner, CSize{c.width, c.height}}});
 
     EXPECT_EQ(picture.size.cx, c.width);
     EXPECT_EQ(picture.size.cy, c.height);
@@ -236,7 +237,8 @@ TEST_P(VectorPictureCase, SvgHoldsThePicture)
 {
     const Case& c = GetParam();
     const auto raster = Raster(c, c.background);
-    const VectorPicture picture = RecordPlotPicture(CSize{c.width, c.height}, SettingsOf(c), c.corner);
+    const VectorPicture picture
+        = RecordPlotPicture(PlotRequest{SettingsOf(c), PlotFrame{c.corner, CSize{c.width, c.height}}});
 
     VectorPicture read;
     std::string error;
@@ -269,7 +271,9 @@ TEST_P(VectorPictureCase, SvgLinesRasterisedLieWithinAPixelOfTheRaster)
     settings.background = unused;
     VectorPicture read;
     std::string error;
-    ASSERT_TRUE(SvgPicture::Read(SvgDocument(RecordPlotPicture(CSize{c.width, c.height}, settings, c.corner)), read, error))
+    ASSERT_TRUE(SvgPicture::Read(
+        SvgDocument(RecordPlotPicture(PlotRequest{settings, PlotFrame{c.corner, CSize{c.width, c.height}}})), read,
+        error))
         << error;
 
     const CRect labelBox = LabelOf(read) ? LabelOf(read)->box : CRect{};
@@ -318,8 +322,9 @@ TEST(VectorPicture, EnlargedLabel)
     settings.hidden = 1;
     MeshRuns::SegmentLogDC raster(500, 400);
     raster.SetTextScale(2.0);
-    DrawPlotPicture(raster, CSize{500, 400}, settings, LabelCorner::BottomLeft);
-    const VectorPicture picture = RecordPlotPicture(CSize{500, 400}, settings, LabelCorner::BottomLeft, 2.0);
+    DrawPlotPicture(raster, PlotRequest{settings, PlotFrame{LabelCorner::BottomLeft, CSize{500, 400}}});
+    const VectorPicture picture
+        = RecordPlotPicture(PlotRequest{settings, PlotFrame{LabelCorner::BottomLeft, CSize{500, 400}, 2.0}});
     const VectorText* label = LabelOf(picture);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->textScale, 2.0);

@@ -1,4 +1,4 @@
-#include "tools/WholeNumber.h"
+#include "settings/WholeNumber.h"
 
 #include <charconv>
 

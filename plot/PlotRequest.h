@@ -1,0 +1,55 @@
+#pragma once
+// One picture asked for: checked settings with the formula as compiling normalises it, where the
+// label goes, the size and the label's scale. The window, quelt-render, printing and the SVG
+// export all draw one of these with DrawPlotPicture.
+
+#include <string>
+
+#include "plot/CDC.h"
+#include "settings/PlotSettings.h"
+
+enum class LabelCorner
+{
+    TopLeft,
+    TopRight,
+    BottomLeft,
+    BottomRight, // a repaint's corner, and the one a window draws before any dialog
+    None,        // no label at all: only the headless renderer asks for it
+};
+
+// The corner a window's repaint prints the label in, whatever the last dialog chose.
+constexpr LabelCorner kRedrawLabelCorner = LabelCorner::BottomRight;
+
+// Where a picture goes: the label's corner, the client size in device pixels and how much the
+// device enlarges the label.
+struct PlotFrame
+{
+    LabelCorner labelCorner = kRedrawLabelCorner;
+    CSize size;
+    double textScale = 1.0;
+};
+
+struct PlotRequest
+{
+    PlotSettings settings;
+    PlotFrame frame;
+};
+
+bool operator==(const PlotRequest& a, const PlotRequest& b);
+inline bool operator!=(const PlotRequest& a, const PlotRequest& b) { return !(a == b); }
+
+// The one way settings become a request, whether they come from the dialog, an equation file or
+// quelt-render's options: the formula must pass the syntax check (a formula of blanks only is drawn
+// empty), and the request holds it normalised; settings themselves are not changed. Angles are
+// taken as given: the dialog and quelt-render's options refuse what lies outside their ranges, and
+// equation files carry what they hold. On a refusal returns false and sets message (UTF-8).
+bool AcceptPlotSettings(const PlotSettings& settings, const PlotFrame& frame, PlotRequest& request,
+                        std::string& message);
+
+// The Spanish message of a syntax verdict that refuses a formula, with the limit it names; empty for
+// any other verdict.
+std::string SyntaxFaultText(int verdict);
+
+// The formula as compiling normalises it (small letters, no blanks, control or 8-bit characters);
+// settings with it draw the same picture as settings with formula.
+FormulaText NormalisedFormula(std::string_view formula);
