@@ -131,7 +131,7 @@ constexpr const char* kSweepWithAngle = "--sweep %1 ya da el ángulo de cada ima
 
 // The progress of --sweep, one line on a terminal: %1 pictures drawn of %2, %3 a time.
 constexpr const char* kSweepProgressStart = "%1 de %2 imágenes";
-constexpr const char* kSweepProgress = "%1 de %2 imágenes; quedan unos %3";
+constexpr const char* kSweepProgress = "%1 de %2 imágenes; tiempo restante: %3";
 constexpr const char* kSweepProgressDone = "%1 de %2 imágenes, en %3";
 constexpr const char* kSeconds = "%1 s";          // under a minute
 constexpr const char* kMinutes = "%1 min %2 s";   // %2 of two digits

@@ -1,10 +1,12 @@
 // quelt-render: draws a surface to a PNG file without a window, with the plot window's own drawing.
 // No Qt: the core draws the picture and libpng encodes it.
 
+#include <cerrno>
 #include <chrono>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <libintl.h>
 #include <string>
 #include <string_view>
@@ -305,6 +307,17 @@ int Render(const std::vector<std::string>& arguments)
     return WriteFiles(options, plan, settings);
 }
 
+// A standard stream the caller closed gets /dev/null, opened the wrong way, in its place: no file
+// the program opens can take its number and receive what was meant for the stream, and writing
+// to it still fails as it would have.
+void KeepStandardStreamNumbers()
+{
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(stream, F_GETFD) < 0 && errno == EBADF)
+            ::open("/dev/null", stream == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -317,6 +330,7 @@ int main(int argc, char* argv[])
     // A reader that goes away makes a write fail with EPIPE, reported as any failed write, rather
     // than ending the program without a word.
     std::signal(SIGPIPE, SIG_IGN);
+    KeepStandardStreamNumbers();
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
     const int status = Render(arguments);
     EndProgressLine();

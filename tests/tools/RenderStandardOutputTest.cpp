@@ -11,6 +11,8 @@
 
 using namespace RenderTest;
 
+Q_DECLARE_METATYPE(RenderTest::DeadOutput)
+
 namespace {
 
 const std::vector<std::string> kSmall{"--formula", "x*y/20", "--hidden", "--size", "160x120"};
@@ -78,22 +80,32 @@ void RenderStandardOutputTest::standardOutputGetsTheFilesBytes()
 void RenderStandardOutputTest::aClosedStandardOutputIsAFailure_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("PNG, with settings to save") << QStringList{"-o", "-", "--save", "s.ecu"};
-    QTest::newRow("SVG, with a PNG file") << QStringList{"--svg", "-", "-o", "p.png"};
-    QTest::newRow("help") << QStringList{"--help"};
-    QTest::newRow("version") << QStringList{"--version"};
+    QTest::addColumn<DeadOutput>("output");
+    QTest::addColumn<int>("systemError");
+    const DeadOutput pipe = DeadOutput::PipeWithoutReader;
+    QTest::newRow("PNG, with settings to save") << QStringList{"-o", "-", "--save", "s.ecu"} << pipe << EPIPE;
+    QTest::newRow("SVG, with a PNG file") << QStringList{"--svg", "-", "-o", "p.png"} << pipe << EPIPE;
+    QTest::newRow("help") << QStringList{"--help"} << pipe << EPIPE;
+    QTest::newRow("version") << QStringList{"--version"} << pipe << EPIPE;
+    // No file the program opens may take the closed output's number and get its bytes.
+    QTest::newRow("closed, PNG with an SVG file")
+        << QStringList{"-o", "-", "--svg", "s.svg"} << DeadOutput::Closed << EBADF;
+    QTest::newRow("closed, help") << QStringList{"--help"} << DeadOutput::Closed << EBADF;
 }
 
 void RenderStandardOutputTest::aClosedStandardOutputIsAFailure()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(DeadOutput, output);
+    QFETCH(int, systemError);
     Folder folder;
     std::vector<std::string> all;
     for (const QString& argument : arguments)
         all.push_back(argument.toStdString());
-    const ProgramRun run = RenderIntoClosedPipe(all, folder.Path());
+    const ProgramRun run = RenderIntoDeadOutput(all, folder.Path(), output);
     QCOMPARE(run.exitCode, 1);
-    QCOMPARE(run.err, "quelt-render: no se puede escribir en la salida estándar: " + SystemErrorText(EPIPE) + "\n");
+    QCOMPARE(run.err,
+             "quelt-render: no se puede escribir en la salida estándar: " + SystemErrorText(systemError) + "\n");
     // Nothing else was written either: the files wait for standard output.
     QVERIFY(NamesIn(folder.Path()).empty());
 }
@@ -122,7 +134,7 @@ void RenderStandardOutputTest::systemReasonsKeepTheirAccents()
     for (const QString& argument : arguments)
         all.push_back(argument.toStdString());
     const ScopedVariable language("LC_ALL", "es_ES.UTF-8");
-    const ProgramRun run = RenderIntoClosedPipe(all, folder.Path());
+    const ProgramRun run = RenderIntoDeadOutput(all, folder.Path());
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.find(": " + reason + "\n") != std::string::npos, run.err.c_str());
 }

@@ -56,10 +56,16 @@ inline std::string ReadAll(int fd)
     return bytes;
 }
 
-// Runs quelt-render in folder with its standard output a pipe no one reads any more, as after
-// "| head" has gone, and the broken-pipe signal left to its default, as a shell leaves it.
-// out stays empty.
-inline ProgramRun RenderIntoClosedPipe(const std::vector<std::string>& arguments, const std::string& folder)
+enum class DeadOutput
+{
+    PipeWithoutReader, // as after "| head" has gone
+    Closed,            // as after ">&-"
+};
+
+// Runs quelt-render in folder with a standard output that takes nothing, and the broken-pipe
+// signal left to its default, as a shell leaves it. out stays empty.
+inline ProgramRun RenderIntoDeadOutput(const std::vector<std::string>& arguments, const std::string& folder,
+                                       DeadOutput output = DeadOutput::PipeWithoutReader)
 {
     ProgramRun run;
     int out[2];
@@ -84,6 +90,8 @@ inline ProgramRun RenderIntoClosedPipe(const std::vector<std::string>& arguments
         ::sigprocmask(SIG_SETMASK, &none, nullptr);
         if (::dup2(out[1], STDOUT_FILENO) < 0 || ::dup2(err[1], STDERR_FILENO) < 0 || ::chdir(folder.c_str()) != 0)
             ::_exit(127);
+        if (output == DeadOutput::Closed)
+            ::close(STDOUT_FILENO);
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }

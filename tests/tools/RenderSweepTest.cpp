@@ -182,7 +182,7 @@ void RenderSweepTest::progressShowsOnATerminalOnly()
     QCOMPARE(watched.exitCode, 0);
     const std::string& shown = watched.err;
     QVERIFY2(shown.rfind("\r0 de 3 imágenes", 0) == 0, shown.c_str());
-    for (const char* step : {"\r1 de 3 imágenes; quedan unos ", "\r2 de 3 imágenes; quedan unos ",
+    for (const char* step : {"\r1 de 3 imágenes; tiempo restante: ", "\r2 de 3 imágenes; tiempo restante: ",
                              "\r3 de 3 imágenes, en "})
         QVERIFY2(shown.find(step) != std::string::npos, step);
     // The only newline ends the line, after the last count.

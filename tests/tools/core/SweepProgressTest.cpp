@@ -17,15 +17,15 @@ TEST(SweepProgress, SaysHowManyAndHowLongIsLeft)
         double elapsed;
         const char* text;
     } cases[] = {
-        {0, 91, 0.0, "0 de 91 imágenes"},                           // no pace to go by yet
-        {0, 91, 30.0, "0 de 91 imágenes"},                          // a first picture that takes long
-        {1, 4, 2.0, "1 de 4 imágenes; quedan unos 6 s"},
-        {10, 100, 5.0, "10 de 100 imágenes; quedan unos 45 s"},
-        {3, 4, 0.5, "3 de 4 imágenes; quedan unos 1 s"},            // a part of a second counts as one
-        {2, 4, 0.0, "2 de 4 imágenes; quedan unos 0 s"},
-        {1, 100, 2.0, "1 de 100 imágenes; quedan unos 3 min 18 s"},
-        {1, 1000, 10.0, "1 de 1000 imágenes; quedan unos 2 h 46 min"},
-        {4, 4, 61.2, "4 de 4 imágenes, en 1 min 02 s"},             // at the end, how long it took
+        {0, 91, 0.0, "0 de 91 imágenes"},  // no pace to go by yet
+        {0, 91, 30.0, "0 de 91 imágenes"}, // a first picture that takes long
+        {1, 4, 2.0, "1 de 4 imágenes; tiempo restante: 6 s"},
+        {10, 100, 5.0, "10 de 100 imágenes; tiempo restante: 45 s"},
+        {3, 4, 0.5, "3 de 4 imágenes; tiempo restante: 1 s"}, // a part of a second counts as one
+        {2, 4, 0.0, "2 de 4 imágenes; tiempo restante: 0 s"},
+        {1, 100, 2.0, "1 de 100 imágenes; tiempo restante: 3 min 18 s"},
+        {1, 1000, 10.0, "1 de 1000 imágenes; tiempo restante: 2 h 46 min"},
+        {4, 4, 61.2, "4 de 4 imágenes, en 1 min 02 s"}, // at the end, how long it took
         {1, 1, 0.004, "1 de 1 imágenes, en 1 s"},
     };
     for (const auto& c : cases)
