@@ -35,14 +35,16 @@ constexpr const char* kHelp =
     "                          ej.: --label tl\n"
     "  --size ANCHOxALTO     tamaño de la imagen en píxeles, de 1x1 a 7680x4320 (por omisión 800x600)\n"
     "                          ej.: --size 1920x1080\n"
-    "  -o ARCHIVO.png        imagen que se escribe (por omisión quelt.png, en la carpeta actual)\n"
+    "  -o ARCHIVO.png        imagen que se escribe (por omisión quelt.png, en la carpeta actual);\n"
+    "                        con - va a la salida estándar (un archivo llamado «-» se escribe ./-)\n"
     "                          ej.: -o silla.png\n"
     "  --save ARCHIVO.ecu    guarda estos ajustes, con la fórmula normalizada, en un archivo de ecuación;\n"
     "                        sin -o no se escribe ninguna imagen PNG; no se combina con --sweep\n"
     "                          ej.: --formula \"x*y/20\" --save silla.ecu\n"
     "  --svg ARCHIVO.svg     escribe el mismo dibujo como imagen vectorial SVG: el fondo, las partes\n"
     "                        visibles de las líneas de la malla y la etiqueta, como las exporta Quelt;\n"
-    "                        sin -o no se escribe ninguna imagen PNG; no se combina con --sweep\n"
+    "                        sin -o no se escribe ninguna imagen PNG; no se combina con --sweep;\n"
+    "                        con - va a la salida estándar, si no va allí la imagen de -o\n"
     "                          ej.: --formula \"x*y/20\" --hidden --svg silla.svg\n"
     "  --sweep ÁNGULO DESDE:HASTA:PASO\n"
     "                        una imagen por cada ángulo, para animaciones: ÁNGULO es rotation o\n"
@@ -50,21 +52,31 @@ constexpr const char* kHelp =
     "                        (como mucho 1000 imágenes). El nombre de -o lleva un %d donde va el\n"
     "                        ángulo (%03d lo escribe con tres cifras; %% escribe un %)\n"
     "                          ej.: --sweep rotation 0:90:1 -o giro%03d.png\n"
+    "  --quiet               no muestra el avance de --sweep, que va en una línea de la salida de\n"
+    "                        errores cuando esta es un terminal\n"
+    "                          ej.: --sweep rotation 0:359:1 -o giro%03d.png --quiet\n"
     "  -h, --help            muestra esta ayuda\n"
+    "  --version             muestra la versión del programa\n"
     "\n"
     "Se escriben todos los archivos pedidos o ninguno: una imagen o un archivo que ya existe solo se\n"
     "sustituye cuando todos los nuevos están escritos enteros. Una imagen (de -o o de --svg) no puede\n"
     "ir al archivo de otra, al de --save ni al archivo de ecuación que se dibuja; --save sí puede\n"
-    "guardar sobre este último.\n"
+    "guardar sobre este último. La salida estándar recibe su imagen cuando los archivos ya están\n"
+    "escritos y antes de que sustituyan a los que había: si no la acepta, no se sustituye ninguno.\n"
     "\n"
-    "Estado de salida: 0 si todo va bien; 2 si la fórmula tiene un error de sintaxis; 1 en los demás\n"
-    "casos (opción no válida, archivo ilegible o dañado, imagen que no se puede escribir).\n"
+    "Estado de salida: 0 si todo va bien; 2 si la fórmula de --formula tiene un error de sintaxis; 1 en\n"
+    "los demás casos (opción no válida, archivo ilegible o que no es un archivo de ecuación válido,\n"
+    "imagen que no se puede escribir).\n"
     "\n"
     "Ejemplos:\n"
     "  quelt-render --formula \"x*y/20\" --hidden --size 1024x768 -o silla.png\n"
     "  quelt-render silla.ecu --label none --size 320x240 -o miniatura.png\n"
     "  quelt-render silla.ecu -o silla.png --svg silla.svg\n"
-    "  quelt-render silla.ecu --sweep inclination 90:0:-5 -o silla%02d.png\n";
+    "  quelt-render silla.ecu --sweep inclination 90:0:-5 -o silla%02d.png\n"
+    "  quelt-render silla.ecu --svg - | gzip > silla.svgz\n";
+
+// --version: %1 is the program's version.
+constexpr const char* kVersion = "quelt-render %1\n";
 
 constexpr const char* kErrorPrefix = "quelt-render: ";
 constexpr const char* kSeeHelp = "Pruebe «quelt-render --help».";
@@ -85,6 +97,16 @@ constexpr const char* kAngleOutOfRange = "el valor de %1 debe estar entre %2 y %
 constexpr const char* kCannotWriteImage = "no se puede escribir la imagen %1: %2";
 constexpr const char* kCannotWriteOutput = "no se puede escribir en la salida estándar: %1";
 constexpr const char* kOutOfMemory = "no hay memoria para una imagen de %1x%2 píxeles.";
+
+// Standard output, "-" for -o or --svg.
+constexpr const char* kBothToStandardOutput =
+    "-o - y --svg - piden las dos la salida estándar, que solo lleva una imagen: escriba la otra en un archivo.";
+constexpr const char* kSweepToStandardOutput =
+    "--sweep escribe una imagen por ángulo y la salida estándar solo lleva una: dé a -o un nombre con %d, "
+    "por ejemplo -o giro%03d.png.";
+constexpr const char* kSaveToStandardOutput =
+    "--save guarda el archivo de ecuación con un nombre, para abrirlo después: no escribe en la salida "
+    "estándar.";
 
 // Files that would overwrite each other, refused before anything is written.
 constexpr const char* kOutputIsSaveFile = "-o y --save nombran el mismo archivo: «%1» y «%2».";
@@ -109,5 +131,14 @@ constexpr const char* kBadFramePattern =
 constexpr const char* kSweepWithSave = "--sweep no se combina con --save: guarde los ajustes en otra orden.";
 constexpr const char* kSweepWithSvg = "--sweep no se combina con --svg: escriba la imagen SVG en otra orden.";
 constexpr const char* kSweepWithAngle = "--sweep %1 ya da el ángulo de cada imagen: sobra --%1.";
+
+
+// The progress of --sweep, one line on a terminal: %1 pictures drawn of %2, %3 a time.
+constexpr const char* kSweepProgressStart = "%1 de %2 imágenes";
+constexpr const char* kSweepProgress = "%1 de %2 imágenes; tiempo restante: %3";
+constexpr const char* kSweepProgressDone = "%1 de %2 imágenes, en %3";
+constexpr const char* kSeconds = "%1 s";          // under a minute
+constexpr const char* kMinutes = "%1 min %2 s";   // %2 of two digits
+constexpr const char* kHours = "%1 h %2 min";     // %2 of two digits
 
 } // namespace RenderTexts

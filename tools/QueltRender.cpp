@@ -2,26 +2,36 @@
 // No Qt: the core draws the picture and libpng encodes it.
 
 #include <cerrno>
+#include <chrono>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
+#include <fcntl.h>
+#include <libintl.h>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
 
+#include "expr/FormulaCheck.h"
 #include "image/PngEncoder.h"
 #include "io/EndingSignals.h"
 #include "io/FileBatch.h"
 #include "io/FileWrite.h"
 #include "io/SystemErrorText.h"
+#include "io/WriteAll.h"
 #include "plot/PlotPicture.h"
 #include "plot/RasterDC.h"
 #include "res/Messages.h"
+#include "res/ProjectVersion.h"
 #include "res/RenderTexts.h"
 #include "res/TextFormat.h"
 #include "settings/EquationFile.h"
 #include "settings/EquationFileRead.h"
 #include "tools/FramePattern.h"
+#include "tools/ProgressLine.h"
 #include "tools/RenderOptions.h"
+#include "tools/SweepProgress.h"
 #include "vector/RecordPlotPicture.h"
 #include "vector/SvgDocument.h"
 
@@ -33,18 +43,38 @@ constexpr const char* kDefaultOutput = "quelt.png";
 
 int Fail(const std::string& message, int status = kExitFailure)
 {
+    EndProgressLine();
     std::fprintf(stderr, "%s%s\n", RenderTexts::kErrorPrefix, message.c_str());
     return status;
 }
 
+// Standard output is written as it stands, not through a file: a pipe, a terminal or a file the
+// shell opened is the caller's to choose.
+bool WriteStandardOutput(std::string_view bytes, std::string& error)
+{
+    int reason = 0;
+    if (WriteAll(STDOUT_FILENO, bytes, reason))
+        return true;
+    error = FormatText(RenderTexts::kCannotWriteOutput, {SystemErrorText(reason)});
+    return false;
+}
+
+enum class StandardOutput
+{
+    None,
+    Png,
+    Svg,
+};
+
 // What one run writes: the pictures, one for each angle of a sweep, then the SVG picture, then the
-// equation file.
+// equation file; and the picture that goes to standard output, which none of them names.
 struct RenderPlan
 {
     std::vector<std::string> pictures;
     std::vector<int> angles; // one for each picture of a sweep; empty otherwise
     std::string svgFile;     // empty when none is written
     std::string saveFile;    // empty when none is written
+    StandardOutput standardOutput = StandardOutput::None;
 
     std::vector<std::string> Files() const
     {
@@ -98,10 +128,15 @@ bool PlanFiles(const RenderOptions& options, RenderPlan& plan, std::string& erro
     if (options.sweep) {
         if (!PlanSweep(options, plan, error))
             return false;
+    } else if (options.output == kStandardOutputName) {
+        plan.standardOutput = StandardOutput::Png;
     } else if (!options.output.empty() || (options.saveFile.empty() && options.svgFile.empty())) {
         plan.pictures.push_back(options.output.empty() ? kDefaultOutput : options.output);
     }
-    plan.svgFile = options.svgFile;
+    if (options.svgFile == kStandardOutputName)
+        plan.standardOutput = StandardOutput::Svg;
+    else
+        plan.svgFile = options.svgFile;
     plan.saveFile = options.saveFile;
     // Looked up once, however many pictures a sweep names.
     const NamedFile input(options.equationFile);
@@ -142,13 +177,51 @@ std::string WriteFailureMessage(const RenderPlan& plan, const WriteError& error)
     return FormatText(Messages::kFileCannotWrite, {plan.saveFile, reason});
 }
 
+// An equation file as the window opens it: its formula, whatever the file holds, must pass the
+// check before it is drawn, and a file that fails it is no equation file.
+bool ReadDrawableEquationFile(const std::string& path, PlotSettings& settings, std::string& error)
+{
+    if (!ReadEquationFile(path, settings, error))
+        return false;
+    const int verdict = CheckFormula(settings.formula);
+    if (verdict > 0) {
+        error = FormatText(Messages::kFileBadFormula, {path, Messages::SyntaxErrorMessage(verdict)});
+        return false;
+    }
+    return true;
+}
+
 int OutOfMemory(const RenderOptions& options)
 {
     return Fail(FormatText(RenderTexts::kOutOfMemory, {std::to_string(options.width), std::to_string(options.height)}));
 }
 
+// The progress of a sweep, on standard error when a person is watching it there.
+class SweepProgress
+{
+public:
+    SweepProgress(const RenderOptions& options, std::size_t total)
+        : m_shown(options.sweep && !options.quiet && ::isatty(STDERR_FILENO) == 1), m_total(total)
+    {
+        Show(0);
+    }
+
+    void Show(std::size_t done) const
+    {
+        if (!m_shown)
+            return;
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - m_start;
+        ShowProgressLine(SweepProgressText(done, m_total, elapsed.count()));
+    }
+
+private:
+    bool m_shown;
+    std::size_t m_total;
+    std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
+};
+
 // Draws and encodes each picture and stages it in the batch, then the SVG picture and the equation
-// file; commits them all once every one is staged.
+// file; writes standard output's picture, and commits the files once every one is staged.
 int WriteFiles(const RenderOptions& options, const RenderPlan& plan, PlotRequest& request)
 {
     FileBatch batch;
@@ -156,12 +229,14 @@ int WriteFiles(const RenderOptions& options, const RenderPlan& plan, PlotRequest
     if (!batch.Examine(plan.Files(), error))
         return Fail(WriteFailureMessage(plan, error));
 
-    if (!plan.pictures.empty()) {
+    std::string forStandardOutput;
+    if (!plan.pictures.empty() || plan.standardOutput == StandardOutput::Png) {
         PixelBuffer picture(options.width, options.height);
         if (picture.Empty())
             return OutOfMemory(options);
         RasterDC dc(picture);
         std::string png;
+        const SweepProgress progress(options, plan.pictures.size());
         for (std::size_t i = 0; i < plan.pictures.size(); ++i) {
             if (options.sweep)
                 (options.sweep->angle == SweptAngle::Rotation ? request.settings.rotation
@@ -171,12 +246,20 @@ int WriteFiles(const RenderOptions& options, const RenderPlan& plan, PlotRequest
                 return OutOfMemory(options);
             if (!batch.Stage(i, png, error))
                 return Fail(WriteFailureMessage(plan, error));
+            progress.Show(i + 1);
+        }
+        if (plan.standardOutput == StandardOutput::Png) {
+            DrawPlotPicture(dc, request);
+            if (!EncodePng(picture, forStandardOutput))
+                return OutOfMemory(options);
         }
     }
     // The same drawing recorded as lines: what the window's SVG export writes.
-    if (!plan.svgFile.empty()) {
+    if (!plan.svgFile.empty() || plan.standardOutput == StandardOutput::Svg) {
         const VectorPicture lines = RecordPlotPicture(request);
-        if (!batch.Stage(plan.SvgIndex(), SvgDocument(lines), error))
+        if (plan.standardOutput == StandardOutput::Svg)
+            forStandardOutput = SvgDocument(lines);
+        else if (!batch.Stage(plan.SvgIndex(), SvgDocument(lines), error))
             return Fail(WriteFailureMessage(plan, error));
     }
     if (!plan.saveFile.empty()) {
@@ -186,6 +269,10 @@ int WriteFiles(const RenderOptions& options, const RenderPlan& plan, PlotRequest
         if (!batch.Stage(plan.SaveIndex(), bytes, error))
             return Fail(WriteFailureMessage(plan, error));
     }
+    // Before the files take their places: bytes a reader took cannot be taken back, files can.
+    std::string outputError;
+    if (plan.standardOutput != StandardOutput::None && !WriteStandardOutput(forStandardOutput, outputError))
+        return Fail(outputError);
     if (!batch.Commit(error))
         return Fail(WriteFailureMessage(plan, error));
     return 0;
@@ -197,16 +284,17 @@ int Render(const std::vector<std::string>& arguments)
     std::string error;
     if (!ParseRenderOptions(arguments, options, error))
         return Fail(error + ' ' + RenderTexts::kSeeHelp);
-    if (options.help) {
-        std::fputs(RenderTexts::kHelp, stdout);
-        return 0;
+    if (options.help || options.version) {
+        const std::string text =
+            options.help ? RenderTexts::kHelp : FormatText(RenderTexts::kVersion, {QUELT_VERSION});
+        return WriteStandardOutput(text, error) ? 0 : Fail(error);
     }
     RenderPlan plan;
     if (!PlanFiles(options, plan, error))
         return Fail(error);
 
     PlotSettings settings;
-    if (!options.equationFile.empty() && !ReadEquationFile(options.equationFile, settings, error))
+    if (!options.equationFile.empty() && !ReadDrawableEquationFile(options.equationFile, settings, error))
         return Fail(error);
     if (!ApplyRenderOptions(options, settings, error))
         return Fail(error);
@@ -218,18 +306,34 @@ int Render(const std::vector<std::string>& arguments)
     return WriteFiles(options, plan, request);
 }
 
+// A standard stream the caller closed gets /dev/null, opened the wrong way, in its place: no file
+// the program opens can take its number and receive what was meant for the stream, and writing
+// to it still fails as it would have.
+void KeepStandardStreamNumbers()
+{
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(stream, F_GETFD) < 0 && errno == EBADF)
+            ::open("/dev/null", stream == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     // The system's reasons for a failure in the user's language; nothing else depends on the locale.
+    // They come in UTF-8, as every text of ours does, whatever character set the locale has: in
+    // the "C" character set they would lose their accents.
     std::setlocale(LC_MESSAGES, "");
+    bind_textdomain_codeset("libc", "UTF-8");
+    // A reader that goes away makes a write fail with EPIPE, reported as any failed write, rather
+    // than ending the program without a word.
+    std::signal(SIGPIPE, SIG_IGN);
+    KeepStandardStreamNumbers();
     // Ended by SIGTERM, SIGINT or SIGHUP, the run takes its hidden files with it.
     RemoveFilesOnEndingSignals();
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
     const int status = Render(arguments);
-    // The help, sent to a full disk or a closed pipe, is a file that could not be written too.
-    if (std::fflush(stdout) != 0 && status == 0)
-        return Fail(FormatText(RenderTexts::kCannotWriteOutput, {SystemErrorText(errno)}));
+    EndProgressLine();
     return status;
 }

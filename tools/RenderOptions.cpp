@@ -19,10 +19,10 @@ struct OptionName
 };
 
 constexpr OptionName kOptions[] = {
-    {"--help", 0},       {"-h", 0},        {"--hidden", 0}, {"--no-hidden", 0}, {"--level", 0},
-    {"--no-level", 0},   {"--formula", 1}, {"--rotation", 1}, {"--inclination", 1}, {"--background", 1},
-    {"--line", 1},       {"--label", 1},   {"--size", 1},   {"-o", 1},          {"--save", 1},
-    {"--svg", 1},        {"--sweep", 2},
+    {"--help", 0},       {"-h", 0},        {"--version", 0}, {"--quiet", 0},    {"--hidden", 0},
+    {"--no-hidden", 0},  {"--level", 0},   {"--no-level", 0}, {"--formula", 1}, {"--rotation", 1},
+    {"--inclination", 1}, {"--background", 1}, {"--line", 1}, {"--label", 1},   {"--size", 1},
+    {"-o", 1},           {"--save", 1},    {"--svg", 1},     {"--sweep", 2},
 };
 
 const OptionName* FindOption(const std::string& name)
@@ -161,6 +161,23 @@ bool ParseSweep(const std::string& angleName, const std::string& range, std::opt
     return false;
 }
 
+// One stream holds one picture; a sweep's many pictures need names, and an equation file is kept
+// to be opened again by its name.
+bool CheckStandardOutput(const RenderOptions& options, std::string& error)
+{
+    const bool picture = options.output == kStandardOutputName;
+    const char* refusal = nullptr;
+    if (picture && options.svgFile == kStandardOutputName)
+        refusal = RenderTexts::kBothToStandardOutput;
+    else if (picture && options.sweep)
+        refusal = RenderTexts::kSweepToStandardOutput;
+    else if (options.saveFile == kStandardOutputName)
+        refusal = RenderTexts::kSaveToStandardOutput;
+    if (refusal)
+        error = refusal;
+    return !refusal;
+}
+
 } // namespace
 
 bool ParseRenderOptions(const std::vector<std::string>& arguments, RenderOptions& options, std::string& error)
@@ -202,6 +219,10 @@ bool ParseRenderOptions(const std::vector<std::string>& arguments, RenderOptions
             }
             if (name == "--help" || name == "-h")
                 options.help = true;
+            else if (name == "--version")
+                options.version = true;
+            else if (name == "--quiet")
+                options.quiet = true;
             else if (name == "--hidden" || name == "--no-hidden")
                 options.hidden = name == "--hidden";
             else
@@ -251,7 +272,7 @@ bool ParseRenderOptions(const std::vector<std::string>& arguments, RenderOptions
             return false;
         }
     }
-    return true;
+    return CheckStandardOutput(options, error);
 }
 
 bool ApplyRenderOptions(const RenderOptions& options, PlotSettings& settings, std::string& error)

@@ -10,9 +10,14 @@
 #include "settings/PlotSettings.h"
 #include "tools/AngleSweep.h"
 
+// The name that, given to -o or --svg, sends that picture to standard output.
+constexpr const char* kStandardOutputName = "-";
+
 struct RenderOptions
 {
     bool help = false;
+    bool version = false;
+    bool quiet = false; // no progress line on a terminal
     std::string equationFile; // empty when none is given
     std::optional<std::string> formula; // UTF-8
     std::optional<int> rotation;
@@ -24,15 +29,17 @@ struct RenderOptions
     LabelCorner labelCorner = LabelCorner::BottomRight;
     int width = 800;
     int height = 600;
-    std::string output;   // empty when -o is not given
+    std::string output;   // empty when -o is not given; kStandardOutputName for standard output
     std::string saveFile; // empty when --save is not given
-    std::string svgFile;  // empty when --svg is not given
+    std::string svgFile;  // empty when --svg is not given; kStandardOutputName for standard output
     std::optional<AngleSweep> sweep;
 };
 
 // arguments exclude the program's name. On a bad command line returns false with a Spanish
 // message (UTF-8). Any whole number of degrees is a rotation; an inclination, given alone or swept,
 // must lie in kInclinationRange.
+// Standard output takes at most one picture, and neither a sweep's pictures nor
+// the equation file of --save.
 bool ParseRenderOptions(const std::vector<std::string>& arguments, RenderOptions& options, std::string& error);
 
 // Lays the options given over settings. Fails, with a message, on a formula longer than kMaxFormulaChars.

@@ -156,6 +156,9 @@ void QueltRenderTest::badEquationFilesWriteNothing_data()
     QTest::newRow("missing") << QByteArray() << "No se puede abrir";
     QTest::newRow("too short") << QByteArray(40, '\0') << "demasiado corto";
     QTest::newRow("formula without end") << noTerminator << "la fórmula está dañada";
+    // Read as a record, a picture holds a formula that fails the check: no equation file, as the window says.
+    QTest::newRow("a PNG picture") << ReadFileBytes(Reference("defaults.png"))
+                                   << "no es un archivo de ecuación válido: Error de Sintaxis: ";
 }
 
 void QueltRenderTest::badEquationFilesWriteNothing()
@@ -202,6 +205,10 @@ void QueltRenderTest::invalidOptions_data()
     QTest::newRow("inclination above 90") << QStringList{"--inclination=91"} << "entre 0 y 90 grados: «91»";
     QTest::newRow("swept inclination beyond 90")
         << QStringList{"--sweep", "inclination", "0:120:10", "-o", "i%d.png"} << "entre 0 y 90 grados: «0:120:10»";
+    QTest::newRow("both pictures to standard output") << QStringList{"-o", "-", "--svg", "-"} << "solo lleva una imagen";
+    QTest::newRow("a sweep to standard output") << QStringList{"--sweep", "rotation", "0:9:3", "-o", "-"}
+                                                << "dé a -o un nombre con %d";
+    QTest::newRow("settings to standard output") << QStringList{"--save", "-"} << "--save guarda el archivo";
 }
 
 void QueltRenderTest::invalidOptions()
@@ -224,12 +231,12 @@ void QueltRenderTest::helpDocumentsEveryOption()
     const QString out = QString::fromStdString(run.out);
     const char* options[] = {"--formula", "--rotation", "--inclination", "--hidden", "--no-hidden",
                              "--level",   "--no-level", "--background",  "--line",   "--label",
-                             "--size",    "-o",         "--save",        "--svg",    "--sweep",  "--help",
-                             "quelt.png"};
+                             "--size",    "-o",         "--save",        "--svg",    "--sweep",  "--quiet",
+                             "--help",    "--version",  "quelt.png"};
     for (const char* option : options)
         QVERIFY2(out.contains(QLatin1String(option)), option);
-    // An example under every option but --help.
-    QCOMPARE(out.count(QStringLiteral("ej.:")), 15);
+    // An example under every option but --help and --version.
+    QCOMPARE(out.count(QStringLiteral("ej.:")), 16);
 }
 
 void QueltRenderTest::defaultOutputInTheCurrentFolder()

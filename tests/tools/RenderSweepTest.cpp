@@ -21,6 +21,7 @@ private slots:
     void badSweepsWriteNothing();
     void aFrameThatCannotBeWrittenLeavesEveryFileAsItWas_data();
     void aFrameThatCannotBeWrittenLeavesEveryFileAsItWas();
+    void progressShowsOnATerminalOnly();
 };
 
 void RenderSweepTest::framesAreTheSingleRunsPictures_data()
@@ -169,6 +170,38 @@ void RenderSweepTest::aFrameThatCannotBeWrittenLeavesEveryFileAsItWas()
     QVERIFY2(err.contains(message), qPrintable(err));
     QVERIFY(NamesIn(folder.Path()) == (std::vector<std::string>{"f30.png", "f60.png"}));
     QCOMPARE(ReadFileBytes(folder.Path("f30.png")), std::string("an earlier frame"));
+}
+
+// One line rewritten in place while the frames are drawn, for a person at a terminal; nothing for a
+// script, or with --quiet.
+void RenderSweepTest::progressShowsOnATerminalOnly()
+{
+    Folder folder;
+    const std::vector<std::string> sweep{"--size", "80x60", "--sweep", "rotation", "0:90:45", "-o", "f%d.png"};
+    const ProgramRun watched = RenderOnTerminal(sweep, folder.Path());
+    QCOMPARE(watched.exitCode, 0);
+    const std::string& shown = watched.err;
+    QVERIFY2(shown.rfind("\r0 de 3 imágenes", 0) == 0, shown.c_str());
+    for (const char* step : {"\r1 de 3 imágenes; tiempo restante: ", "\r2 de 3 imágenes; tiempo restante: ",
+                             "\r3 de 3 imágenes, en "})
+        QVERIFY2(shown.find(step) != std::string::npos, step);
+    // The only newline ends the line, after the last count.
+    QCOMPARE(shown.find('\n'), shown.size() - 1);
+    QVERIFY2(shown.find("\r3 de 3 imágenes, en ") < shown.find('\n'), shown.c_str());
+
+    const ProgramRun quiet = RenderOnTerminal([&] {
+        std::vector<std::string> arguments = sweep;
+        arguments.push_back("--quiet");
+        return arguments;
+    }(), folder.Path());
+    QCOMPARE(quiet.exitCode, 0);
+    QCOMPARE(quiet.err, std::string());
+
+    const ProgramRun scripted = Render(sweep, folder.Path());
+    QCOMPARE(scripted.exitCode, 0);
+    QCOMPARE(scripted.err, std::string());
+    QCOMPARE(scripted.out, std::string());
+    QVERIFY(NamesIn(folder.Path()) == (std::vector<std::string>{"f0.png", "f45.png", "f90.png"}));
 }
 
 QTEST_MAIN(RenderSweepTest)

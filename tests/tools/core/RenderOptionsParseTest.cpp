@@ -1,0 +1,153 @@
+// quelt-render's command line read into options, or refused with its Spanish message, without
+// running the program.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "tools/RenderOptions.h"
+
+namespace {
+
+// A COLORREF as it is kept, 0x00BBGGRR.
+std::string Hex(COLORREF colour)
+{
+    std::ostringstream text;
+    text << std::hex << colour;
+    return text.str();
+}
+
+// The options that differ from a command line without arguments, as "name=value" in a fixed order.
+std::string Described(const RenderOptions& o)
+{
+    const RenderOptions d;
+    std::ostringstream text;
+    const auto add = [&text](const char* name, const auto& value) { text << ' ' << name << '=' << value; };
+    if (o.help)
+        add("help", 1);
+    if (o.version)
+        add("version", 1);
+    if (o.quiet)
+        add("quiet", 1);
+    if (o.equationFile != d.equationFile)
+        add("file", o.equationFile);
+    if (o.formula)
+        add("formula", *o.formula);
+    if (o.rotation)
+        add("rotation", *o.rotation);
+    if (o.inclination)
+        add("inclination", *o.inclination);
+    if (o.hidden)
+        add("hidden", *o.hidden);
+    if (o.levelColour)
+        add("level", *o.levelColour);
+    if (o.background)
+        add("background", Hex(*o.background));
+    if (o.lineColour)
+        add("line", Hex(*o.lineColour));
+    if (o.labelCorner != d.labelCorner)
+        add("label", static_cast<int>(o.labelCorner));
+    if (o.width != d.width || o.height != d.height)
+        text << " size=" << o.width << 'x' << o.height;
+    if (o.output != d.output)
+        add("output", o.output);
+    if (o.saveFile != d.saveFile)
+        add("save", o.saveFile);
+    if (o.svgFile != d.svgFile)
+        add("svg", o.svgFile);
+    if (o.sweep)
+        text << " sweep=" << (o.sweep->angle == SweptAngle::Rotation ? "rotation" : "inclination") << ':'
+             << o.sweep->from << ':' << o.sweep->to << ':' << o.sweep->step;
+    const std::string all = text.str();
+    return all.empty() ? all : all.substr(1);
+}
+
+struct Accepted
+{
+    std::vector<std::string> arguments;
+    std::string options; // Described()
+};
+
+struct Refused
+{
+    std::vector<std::string> arguments;
+    std::string message; // the whole message
+};
+
+} // namespace
+
+TEST(RenderOptionsParse, AcceptedCommandLinesGiveTheirOptions)
+{
+    const Accepted cases[] = {
+        {{}, ""},
+        {{"--help"}, "help=1"},
+        {{"-h"}, "help=1"},
+        {{"--version"}, "version=1"},
+        {{"--quiet", "--sweep", "rotation", "0:90:1", "-o", "g%03d.png"},
+         "quiet=1 output=g%03d.png sweep=rotation:0:90:1"},
+        {{"silla.ecu", "--rotation=-30", "--inclination", "5"}, "file=silla.ecu rotation=-30 inclination=5"},
+        {{"--formula", "x*y/20", "--hidden", "--no-level"}, "formula=x*y/20 hidden=1 level=0"},
+        {{"--hidden", "--no-hidden", "--no-level", "--level"}, "hidden=0 level=1"},
+        {{"--background", "#FF8000", "--line=00ff01"}, "background=80ff line=1ff00"},
+        {{"--label", "tl", "--size", "1920X1080"}, "label=0 size=1920x1080"},
+        {{"--size=7680x4320"}, "size=7680x4320"},
+        {{"--sweep", "inclination", "90:0:-5", "-o", "i%d.png"}, "output=i%d.png sweep=inclination:90:0:-5"},
+        // "-" alone names standard output after -o and --svg, and an equation file where one goes.
+        {{"-o", "-"}, "output=-"},
+        {{"--svg", "-", "-o", "silla.png"}, "output=silla.png svg=-"},
+        {{"-o", "-", "--svg", "silla.svg", "--save", "silla.ecu"}, "output=- save=silla.ecu svg=silla.svg"},
+        {{"-"}, "file=-"},
+        {{"-o", "./-", "--svg", "./-"}, "output=./- svg=./-"},
+        {{"--", "--hidden"}, "file=--hidden"},
+        // The last of an option given twice counts.
+        {{"-o", "-", "-o", "a.png"}, "output=a.png"},
+    };
+    for (const Accepted& c : cases) {
+        RenderOptions options;
+        std::string error;
+        SCOPED_TRACE(c.options);
+        ASSERT_TRUE(ParseRenderOptions(c.arguments, options, error)) << error;
+        EXPECT_EQ(Described(options), c.options);
+    }
+}
+
+TEST(RenderOptionsParse, RefusedCommandLinesSayWhyInSpanish)
+{
+    const Refused cases[] = {
+        {{"--colour"}, "opción desconocida «--colour»."},
+        {{"--formula"}, "falta el valor de la opción --formula."},
+        {{"--sweep", "rotation"}, "falta el valor de la opción --sweep."},
+        {{"--quiet=1"}, "la opción --quiet no lleva valor."},
+        {{"--version=2"}, "la opción --version no lleva valor."},
+        {{"a.ecu", "b.ecu"}, "sobra «b.ecu»: se dibuja un solo archivo de ecuación."},
+        {{"--rotation", "12.5"}, "el valor de --rotation debe ser un número entero de grados: «12.5»."},
+        {{"--line", "12345"}, "el color de --line se escribe RRGGBB en hexadecimal, por ejemplo FF8000: «12345»."},
+        {{"--label", "middle"}, "la esquina de --label es tl, tr, bl, br o none: «middle»."},
+        {{"--size", "7681x100"}, "el tamaño se escribe ANCHOxALTO, de 1x1 a 7680x4320: «7681x100»."},
+        {{"-o", ""}, "falta el valor de la opción -o."},
+        {{"--svg="}, "falta el valor de la opción --svg."},
+        {{"--sweep", "azimuth", "0:90:1"}, "--sweep recorre rotation o inclination: «azimuth»."},
+        {{"--sweep", "rotation", "0:90:0"}, "el paso de --sweep no puede ser 0: «0:90:0»."},
+        // Standard output holds one picture, and only a picture.
+        {{"-o", "-", "--svg", "-"},
+         "-o - y --svg - piden las dos la salida estándar, que solo lleva una imagen: escriba la otra en un "
+         "archivo."},
+        {{"--svg=-", "-o=-"}, "opción desconocida «-o=-»."},
+        {{"--sweep", "rotation", "0:90:1", "-o", "-"},
+         "--sweep escribe una imagen por ángulo y la salida estándar solo lleva una: dé a -o un nombre con "
+         "%d, por ejemplo -o giro%03d.png."},
+        {{"--save", "-"},
+         "--save guarda el archivo de ecuación con un nombre, para abrirlo después: no escribe en la salida "
+         "estándar."},
+        {{"-o", "x.png", "--save=-"},
+         "--save guarda el archivo de ecuación con un nombre, para abrirlo después: no escribe en la salida "
+         "estándar."},
+    };
+    for (const Refused& c : cases) {
+        RenderOptions options;
+        std::string error;
+        SCOPED_TRACE(c.message);
+        EXPECT_FALSE(ParseRenderOptions(c.arguments, options, error));
+        EXPECT_EQ(error, c.message);
+    }
+}
