@@ -81,7 +81,10 @@ constexpr auto MakeUnaryKernels(std::index_sequence<Code...>)
 
 GridProgram::GridProgram(const CEvaluator& evaluator)
 {
+    // x is the caller's own column: it takes no column of the program's.
     m_x = NewValue(Shape::AlongX);
+    m_column[m_x] = -1;
+    m_xColumnCount = 0;
     m_y = NewValue(Shape::AlongY);
 
     // The slots in the evaluator's order: a slot refers only to slots before it.
