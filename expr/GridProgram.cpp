@@ -328,19 +328,25 @@ void GridProgram::RunRow(int nx, double y, double* out)
     };
     const bool resultIsColumn = m_shape[m_result] == Shape::AlongX || m_shape[m_result] == Shape::Both;
     const bool anyBad = m_anyDivisorInChunk || !m_xBad.empty();
+    const bool resultInPlace = !anyBad && !m_bothSteps.empty() && m_bothSteps.back().result == m_result;
 
     for (int first = 0; first < nx; first += kChunk) {
         const int count = std::min(kChunk, nx - first);
         std::uint8_t* bad = m_chunkBad.data();
         if (m_anyDivisorInChunk)
             std::fill(bad, bad + count, 0);
+        double* target = out + first;
         for (const Step& step : m_bothSteps) {
-            double* result = &m_buffers[static_cast<std::size_t>(m_column[step.result]) * kChunk];
+            // With no point to set to zero, the last step writes the result in place.
+            double* result = resultInPlace && &step == &m_bothSteps.back()
+                                 ? target
+                                 : &m_buffers[static_cast<std::size_t>(m_column[step.result]) * kChunk];
             step.kernel(at(step.left, first), step.right >= 0 ? at(step.right, first) : nullptr, result, bad, count);
         }
+        if (resultInPlace)
+            continue;
 
         const double* value = at(m_result, first);
-        double* target = out + first;
         if (!anyBad) {
             if (resultIsColumn)
                 std::copy(value, value + count, target);
