@@ -2,22 +2,21 @@
 
 #include <cstring>
 
-namespace {
-
-// Every name that contains another name stands before it: the first name found wins.
-constexpr const char* kFunctionNames[] = {
-    "asna",  "arcosenoa", "acsa",  "arcocosenoa", "atna",     "arcotangentea", "cosa",
-    "cosenoa", "sina",    "sena",  "senoa",       "tana",     "tangentea",     "expa",
-    "exponenciala", "absa", "sinha", "cosha",     "tanha",
-};
-
-} // namespace
+#include "expr/FunctionTable.h"
+#include "expr/SlotCode.h"
 
 CEvaluator::CEvaluator() : m_mathError(false)
 {
-    static_assert(sizeof(kFunctionNames) / sizeof(kFunctionNames[0]) == kFunctionCount);
-    for (int i = 0; i < kFunctionCount; ++i)
-        CopyLeft(m_functionName[i], kFunctionNameSize, kFunctionNames[i], kFunctionNameSize);
+    // Each name is stored as the compiler meets a call in its rewritten text: followed by the reference
+    // to the slot of its argument.
+    static_assert(kFunctionEntryCount == kFunctionCount);
+    static_assert(LongestFunctionName() + 2 <= kFunctionNameSize, "a name, its reference mark and the NUL");
+    for (int i = 0; i < kFunctionCount; ++i) {
+        CopyLeft(m_functionName[i], kFunctionNameSize - 1, kFunctions[i].name, kFunctionNameSize);
+        const std::size_t length = std::strlen(m_functionName[i]);
+        m_functionName[i][length] = kSlotReference;
+        m_functionName[i][length + 1] = '\0';
+    }
 
     // Until a formula is compiled the table holds the empty formula, whose value is 0 everywhere.
     m_lastSlot = 0;

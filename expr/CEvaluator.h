@@ -31,6 +31,7 @@ public:
 
 private:
     friend class CEvaluatorTestAccess;
+    friend class GridProgram;  // reads the compiled table
 
     static constexpr int kSlotTextSize = kMaxFormulaLength + 2;  // prefix or leading "0", and the NUL
     static constexpr int kSlotTextRows = 30;

@@ -5,12 +5,10 @@
 #include <cstring>
 
 #include "expr/CEvaluator.h"
+#include "expr/FunctionTable.h"
 #include "expr/SlotCode.h"
 
 namespace {
-
-constexpr char kFunctionCodes[] = "AABBCCDDEEEFFGGHIJK";
-constexpr char kPrefix = '@';
 
 // The longest leading part that forms a number, as the C library's strtod reads it in the "C" locale,
 // whatever the process locale; a text with no number in front reads 0.
@@ -34,7 +32,7 @@ double CEvaluator::Evaluate(char* formula, double x, double y)
 
     // A formula longer than the check allows is compiled only as far as the tables reach.
     char work[kSlotTextSize];
-    work[0] = kPrefix;
+    work[0] = kWorkPrefix;
     CopyLeft(work + 1, kSlotTextSize - 1, formula, kMaxFormulaLength);
 
     ExtractGroups(work);
@@ -52,18 +50,18 @@ void CEvaluator::ExtractGroups(char* work)
             --k;
         if (k < 1)
             break;
-        work[k] = '<';
+        work[k] = kTakenOpen;
 
         int j = k + 1;
         while (work[j] != '\0' && work[j] != ')')
             ++j;
         if (work[j] == '\0')
             continue;
-        work[j] = '>';
+        work[j] = kTakenClose;
 
         // Positions k and j count from 0 at the prefix; the text routines count from 1.
         CopyRange(m_slotText[m_lastSlot], kSlotTextSize, work, k + 2, j);
-        const char reference[] = {'a', SlotLetter(m_lastSlot), '\0'};
+        const char reference[] = {kSlotReference, SlotLetter(m_lastSlot), '\0'};
         SpliceReference(work, reference, k, j);
         ++m_lastSlot;
         SubstituteFunction(work);
@@ -99,11 +97,11 @@ void CEvaluator::SubstituteFunction(char* work)
         // A call always stands before the reference to a slot already filled, its argument; the test
         // only matters for a formula that never passed the check.
         const char argument = work[p + length];
-        if (argument < 'A' || SlotIndex(argument) >= m_lastSlot || m_lastSlot >= kSlotCount - 1)
+        if (argument < kFirstSlotLetter || SlotIndex(argument) >= m_lastSlot || m_lastSlot >= kSlotCount - 1)
             continue;
-        m_slotText[m_lastSlot][0] = kFunctionCodes[name];
+        m_slotText[m_lastSlot][0] = static_cast<char>(kFunctions[name].code);
         m_slotText[m_lastSlot][1] = '\0';
-        const char reference[] = {'a', SlotLetter(m_lastSlot), '\0'};
+        const char reference[] = {kSlotReference, SlotLetter(m_lastSlot), '\0'};
         SpliceReference(work, reference, p, p + length);
         ++m_lastSlot;
     }
@@ -120,7 +118,7 @@ void CEvaluator::FixLeadingMinus()
         if (text[0] != '-' || length + 2 > kSlotTextSize)
             continue;
         std::memmove(text + 1, text, length + 1);
-        text[0] = '0';
+        text[0] = kLeadingZero;
     }
 }
 
@@ -163,9 +161,9 @@ void CEvaluator::SplitSlot(const char* text, int k)
             while (b < c + 1)
                 storeOperand("0");
             m_operator[k][c++] = ch;
-        } else if (ch == 'a') {
+        } else if (ch == kSlotReference) {
             const char letter = text[p + 1];
-            if (letter >= 'A' && SlotIndex(letter) < k) {
+            if (letter >= kFirstSlotLetter && SlotIndex(letter) < k) {
                 const char operand[] = {letter, '\0'};
                 storeOperand(operand);
                 ++p;
@@ -173,7 +171,7 @@ void CEvaluator::SplitSlot(const char* text, int k)
         } else if (ch == 'x' || ch == 'y') {
             const char operand[] = {ch, '\0'};
             storeOperand(operand);
-        } else if (IsDigit(ch) || ch == '.') {
+        } else if (StartsNumber(ch)) {
             if (pendingLength < kMaxNumberLength)
                 pending[pendingLength++] = ch;
         }

@@ -3,35 +3,16 @@
 #include <cmath>
 
 #include "expr/CEvaluator.h"
+#include "expr/FunctionTable.h"
 #include "expr/SlotCode.h"
-
-namespace {
-
-double ApplyFunction(char code, double argument)
-{
-    switch (code) {
-    case 'A': return std::asin(argument);
-    case 'B': return std::acos(argument);
-    case 'C': return std::atan(argument);
-    case 'D': return std::cos(argument);
-    case 'E': return std::sin(argument);
-    case 'F': return std::tan(argument);
-    case 'G': return std::exp(argument);
-    case 'H': return std::fabs(argument);
-    case 'I': return std::sinh(argument);
-    case 'J': return std::cosh(argument);
-    default: return std::tanh(argument);
-    }
-}
-
-} // namespace
 
 double CEvaluator::EvaluateAt(double x, double y)
 {
     // A function slot's argument is the slot just before it, which the compiler guarantees exists.
     for (int i = 0; i <= m_lastSlot; ++i) {
         const char code = m_slotText[i][0];
-        m_value[i] = IsFunctionCode(code) ? ApplyFunction(code, m_value[i - 1]) : EvaluateSlot(i, x, y);
+        m_value[i] = IsFunctionCode(code) ? FunctionOf(static_cast<FunctionCode>(code))(m_value[i - 1])
+                                          : EvaluateSlot(i, x, y);
     }
     if (m_mathError) {
         m_mathError = false;
@@ -43,7 +24,7 @@ double CEvaluator::EvaluateAt(double x, double y)
 double CEvaluator::OperandValue(int i, int k, double x, double y) const
 {
     const char first = m_operand[i][k][0];
-    if (IsDigit(first) || first == '.')
+    if (StartsNumber(first))
         return m_operandNumber[i][k];
     if (first == 'x')
         return x;

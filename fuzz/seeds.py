@@ -30,6 +30,10 @@ FORMULAS = [
     # Heights that are huge, infinite or not numbers.
     "1000", "x+2000", "exp(x*x*x)", "asn(x)", "x^y", "exp(710)-exp(710)", "0/0", "999999999",
     "1234567890", "x^999999999",
+    # Divisors along x, along y, along both, and constant; powers and functions of both.
+    "exponencial(-(x*x+y*y)/20)*seno(x*y)", "x/y", "1/(x*y)", "(x+y)/(x-y)", "y/(x-2)+x/(y+2)", "2/0",
+    "x+3/0", "x/(y/y-1)", "(1/y)/(1/x)", "x^y^x/y^x^y", "(-x)^(1/3)", "tan(y)*atn(x)", "sin(3)*x+cos(2)*y",
+    "((((((x+y))))))", "-(-(-(x)))",
     # Text the engine must shorten: 8-bit and control characters, capitals.
     "SIN(\xe9X)+\x01COS(Y)", "x\x7f+y", "\xff\xfe",
 ]
@@ -219,10 +223,26 @@ def line_inputs():
     return seeds
 
 
+def grid_inputs():
+    """A formula, then a NUL and doubles taken in turn as columns and rows."""
+    points = lambda *values: b"\0" + b"".join(struct.pack("<d", v) for v in values)
+    nan = struct.unpack("<d", struct.pack("<Q", 0x7FF8000000000000))[0]
+    seeds = {}
+    for text in FORMULAS + long_formulas():
+        data = cp1252(text)
+        seeds[seed_name("formula", data)] = data
+    for text in ["1/x", "x/y", "(sin(x)+cos(y))/60", "x^y", "asn(x)*acs(y)", "exp(x*y)-exp(x*y)"]:
+        data = cp1252(text) + points(0.0, -0.0, 2.0, 1e308, float("inf"), -1e-320, nan, -3.5)
+        seeds[seed_name("points", data)] = data
+    return seeds
+
+
 def main():
     for text in FORMULAS + long_formulas():
         data = cp1252(text)
         write("fuzz_syntax", seed_name("formula", data), data)
+    for name, data in grid_inputs().items():
+        write("fuzz_grid", name, data)
     for name, data in equation_files().items():
         write("fuzz_equation_file", name + ".ecu", data)
     for name, data in plot_inputs().items():

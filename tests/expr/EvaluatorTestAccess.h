@@ -4,6 +4,7 @@
 #include <string>
 
 #include "expr/CEvaluator.h"
+#include "expr/SlotCode.h"
 
 class CEvaluatorTestAccess
 {
@@ -31,7 +32,7 @@ private:
     static int TerminatorIndex(const CEvaluator& e, int k)
     {
         int c = 0;
-        while (c < CEvaluator::kOperandsPerSlot - 1 && e.m_operator[k][c] != 'F')
+        while (c < CEvaluator::kOperandsPerSlot - 1 && e.m_operator[k][c] != kOperatorEnd)
             ++c;
         return c;
     }

@@ -1,0 +1,78 @@
+#pragma once
+// A compiled formula evaluated over a whole grid at once, with the values CEvaluator::EvaluateAt gives
+// point by point, bit for bit.
+//
+// Each slot's operator passes are fixed once its operators are known, so they resolve into a list of
+// single operations on values that are whole columns of points: the slot table becomes a small program
+// of steps, each one tight loop. A value that depends on x alone is worked out once for the grid, one
+// that depends on y alone once for each row, and a constant once for all. Every value is computed by
+// the same double operation on the same operands as EvaluateAt computes it, so only the place of the
+// work changes, never a rounding.
+
+#include <cstdint>
+#include <vector>
+
+#include "expr/FunctionTable.h"
+
+class CEvaluator;
+
+class GridProgram
+{
+public:
+    // The formula compiled last in evaluator (by CEvaluator::Evaluate). The program keeps what it needs:
+    // compiling another formula in evaluator later leaves it as it is.
+    explicit GridProgram(const CEvaluator& evaluator);
+
+    // out[r * nx + c] becomes the value at (xs[c], ys[r]): the value EvaluateAt(xs[c], ys[r]) returns, and
+    // 0.0 where a division of that evaluation meets a divisor of zero or not a number.
+    void EvaluateGrid(const double* xs, int nx, const double* ys, int ny, double* out);
+
+    // out[c] becomes the value at (xs[c], y).
+    void EvaluateRow(double y, const double* xs, int n, double* out) { EvaluateGrid(xs, n, &y, 1, out); }
+
+private:
+    // What a value varies with; an operation varies with everything its operands vary with.
+    enum class Shape : std::uint8_t { Constant, AlongX, AlongY, Both };
+    enum class Operation : std::uint8_t { Power, Divide, Multiply, Add, Subtract, Function };
+
+    // One operation of the program: result = left op right, or result = function(left).
+    using Kernel = void (*)(const double* left, const double* right, double* result, std::uint8_t* badDivisor,
+                            int count);
+    struct Step
+    {
+        Operation operation;
+        FunctionCode function;
+        int left, right, result;  // value numbers; right is -1 for a function
+        Kernel kernel;            // for steps over columns
+    };
+
+    // Points of a row taken together in the steps that vary with both x and y: short enough for the
+    // columns of a formula to stay in the first-level cache.
+    static constexpr int kChunk = 256;
+
+    int NewValue(Shape shape);
+    int Constant(double value);
+    int Emit(Operation operation, int left, int right, FunctionCode function = FunctionCode::ArcSine);
+    int SlotProgram(const CEvaluator& evaluator, int i, const int* slotValue);
+    void AssignBuffers();
+    static double ApplyScalar(const Step& step, double left, double right);
+    static Kernel ChooseKernel(const Step& step, bool leftColumn, bool rightColumn, bool checkDivisor);
+    void RunRow(int nx, double y, double* out);
+
+    std::vector<Shape> m_shape;   // by value number
+    std::vector<double> m_scalar; // constants and, during a row, the values along y
+    std::vector<int> m_column;    // a value along x: its column; along both: its buffer
+    std::vector<Step> m_xSteps, m_ySteps, m_bothSteps;
+    std::vector<int> m_xDivisors, m_yDivisors;  // divisors tested once a grid, once a row
+    bool m_anyDivisorInChunk = false;           // a divisor along both, tested point by point
+    bool m_alwaysZero = false;                  // a constant divisor of zero or not a number
+    int m_x = 0, m_y = 0, m_result = 0;
+    int m_xColumnCount = 0, m_bufferCount = 0;
+
+    // Scratch for one grid.
+    std::vector<double> m_xColumns;
+    std::vector<const double*> m_xColumnStart;  // by value number
+    std::vector<std::uint8_t> m_xBad;
+    std::vector<double> m_buffers;
+    std::vector<std::uint8_t> m_chunkBad;
+};
