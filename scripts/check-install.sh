@@ -100,7 +100,7 @@ complete_words() {
     COMP_LINE="quelt-render $*"
     COMP_POINT=${#COMP_LINE}
     _quelt_render quelt-render "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
-    printf '%s\n' "${COMPREPLY[@]}" | sort
+    ((${#COMPREPLY[@]} == 0)) || printf '%s\n' "${COMPREPLY[@]}" | sort
   )
 }
 expect_completion() {
@@ -117,8 +117,9 @@ expect_completion "silla.ecu " ""
 expect_completion "- silla.png " -o ""
 expect_completion "- silla.svg " --svg ""
 expect_completion "silla.ecu " --save s
+# bash-completion offers the long form of an option that has two.
 offered=$(complete_words -)
-for option in $options; do
+for option in $(grep -- '^--' <<<"$options"); do
   grep -qx -- "$option" <<<"$offered" || fault "the completion does not offer $option"
 done
 
