@@ -22,7 +22,9 @@
 
 namespace {
 
-const QString kRegistryKey = QStringLiteral("Local AppWizard-Generated Applications");
+// The profile lives in a folder named after the program (~/.config/Quelt/Quelt.conf); earlier
+// versions kept it under the framework wizard's key, from where it is moved over once.
+const QString kFormerRegistryKey = QStringLiteral("Local AppWizard-Generated Applications");
 constexpr int kMaxRecentFiles = 4;
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -48,7 +50,8 @@ bool PrintViewPicture(QPrinter& printer, const CMyQueltView& view)
 } // namespace
 
 CMyQueltApp::CMyQueltApp(UiHooks& uiHooks, PrinterHooks& printerHooks)
-    : m_uiHooks(uiHooks), m_printerHooks(printerHooks), m_profile(kRegistryKey, StringTable::Load(AFX_IDS_APP_TITLE)),
+    : m_uiHooks(uiHooks), m_printerHooks(printerHooks),
+      m_profile(StringTable::Load(AFX_IDS_APP_TITLE), StringTable::Load(AFX_IDS_APP_TITLE), kFormerRegistryKey),
       m_printer(QPrinter::HighResolution)
 {
 }
@@ -64,7 +67,7 @@ bool CMyQueltApp::InitInstance(const QStringList& arguments)
 {
     // Qt's own dialogs and buttons speak Spanish like the rest of the program.
     InstallSpanishQtTexts(m_qtTranslator, m_qtTextSupplement);
-    QCoreApplication::setOrganizationName(kRegistryKey);
+    QCoreApplication::setOrganizationName(StringTable::Load(AFX_IDS_APP_TITLE));
     QCoreApplication::setApplicationName(StringTable::Load(AFX_IDS_APP_TITLE));
     QCoreApplication::setApplicationVersion(QStringLiteral("%1.%2.%3.%4")
                                                 .arg(Version::kFileVersion[0])

@@ -46,8 +46,9 @@ int main(int argc, char* argv[])
     }
     const QString root = QString::fromLocal8Bit(argv[1]);
     bool ok = true;
-    // 16 and 32 are drawn; larger sizes enlarge the 32-pixel drawing without blending.
-    for (int size : {16, 32, 64, 128}) {
+    // 16 and 32 are drawn; larger sizes enlarge the 32-pixel drawing without blending. The sizes are
+    // those desktops look for first.
+    for (int size : {16, 32, 48, 64, 128, 256}) {
         ok = Write(root, size, QStringLiteral("apps"), QStringLiteral("quelt"), Icons::MainFrameImage(size)) && ok;
         ok = Write(root, size, QStringLiteral("mimetypes"), QStringLiteral("application-x-quelt-equation"),
                    Icons::PlotWindowImage(size)) &&

@@ -13,15 +13,18 @@ class QSettings;
 class Profile
 {
 public:
-    Profile(const QString& registryKey, const QString& applicationName);
+    // formerOrganisation, when given, is where an earlier version kept the same profile.
+    Profile(const QString& organisation, const QString& applicationName,
+            const QString& formerOrganisation = QString());
 
-    // Reads the recent-file list (room for maxRecentFiles) and "Settings"/"PreviewPages".
+    // Reads the recent-file list (room for maxRecentFiles) and "Settings"/"PreviewPages", after
+    // moving a profile from the former place when there is none at this one.
     void LoadStdProfileSettings(int maxRecentFiles);
     // Writes the list and, when it is not 0, the preview page count.
     void SaveStdProfileSettings() const;
 
-    // Removes the application's profile, and the organisation's folder when nothing else is
-    // left in it. True when no profile remains.
+    // Removes the application's profile, at this place and the former one, and each organisation's
+    // folder when nothing else is left in it. True when no profile remains.
     bool Unregister() const;
 
     CRecentFileList& RecentFiles() { return m_recentFiles; }
@@ -32,8 +35,11 @@ public:
     QString FileName() const; // where the profile lives
 
 private:
-    QString m_registryKey;
+    void MoveFormerProfile() const;
+
+    QString m_organisation;
     QString m_applicationName;
+    QString m_formerOrganisation;
     CRecentFileList m_recentFiles;
     int m_previewPages = 0;
 };

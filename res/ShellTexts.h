@@ -19,6 +19,12 @@ constexpr const char* kUnregisterDone =
     "Se quitaron las entradas del Registro del sistema y eliminaron los archivos INI (si existían).";
 constexpr const char* kUnregisterFailed = "No se quitaron todas las entradas del Registro (o archivo INI).";
 
+// "quelt --version", answered before any window or display is needed. %1 is the version.
+constexpr const char* kVersionOption = "--version";
+constexpr const char* kVersionLine = "quelt %1\n";
+// %1 is the system's reason.
+constexpr const char* kCannotWriteVersion = "quelt: no se puede escribir en la salida estándar: %1";
+
 // The framework's own file dialogs
 constexpr const char* kOpenTitle = "Abrir";
 constexpr const char* kSaveAsTitle = "Guardar como";

@@ -4,11 +4,18 @@ set -euo pipefail
 QUELT_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 QUELT_BUILD=${QUELT_BUILD:-$QUELT_ROOT/build}
 
-QUELT_PACKAGES=(
+# What building and running the two programs needs (run.sh).
+QUELT_RUN_PACKAGES=(
   cmake make g++ pkg-config
-  qt6-base-dev qt6-translations-l10n libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libpng-dev
-  fonts-dejavu-core locales
+  qt6-base-dev qt6-translations-l10n libgl-dev libpng-dev
+  fonts-dejavu-core
+)
+# Everything: the programs, the tests, the benchmarks, the sanitizer and fuzzing builds (test.sh,
+# sanitize.sh, fuzz/run).
+QUELT_PACKAGES=(
+  "${QUELT_RUN_PACKAGES[@]}"
+  libgtest-dev libgmock-dev libbenchmark-dev
+  locales
   clang libclang-rt-14-dev
   ccache
 )
@@ -22,9 +29,11 @@ quelt_missing_packages() {
   done
 }
 
+# Installs the packages named, or without arguments all of QUELT_PACKAGES.
 quelt_install_packages() {
   local missing
-  missing=$(quelt_missing_packages "${QUELT_PACKAGES[@]}" | tr '\n' ' ')
+  (($#)) || set -- "${QUELT_PACKAGES[@]}"
+  missing=$(quelt_missing_packages "$@" | tr '\n' ' ')
   [ -z "${missing// /}" ] && return 0
   if [ "$(id -u)" -eq 0 ]; then
     echo "Installing: $missing"
@@ -58,8 +67,14 @@ quelt_compiler_launcher() {
   QUELT_LAUNCHER=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 }
 
-quelt_build() {
+# Configures QUELT_BUILD with the options given.
+quelt_configure() {
   quelt_compiler_launcher
   cmake -S "$QUELT_ROOT" -B "$QUELT_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${QUELT_LAUNCHER[@]}" "$@"
+}
+
+# Configures QUELT_BUILD with the options given and builds everything in it.
+quelt_build() {
+  quelt_configure "$@"
   cmake --build "$QUELT_BUILD" -j"$(nproc)"
 }

@@ -17,7 +17,7 @@ using AppSession::Session;
 
 namespace {
 
-const QString kOrganisation = QStringLiteral("Local AppWizard-Generated Applications");
+const QString kOrganisation = QStringLiteral("Quelt");
 
 // The "&Archivo" menu showing now, as "text command" lines; "-" is a separator.
 QStringList FileMenuLines(CMainFrame& frame)

@@ -42,7 +42,8 @@
 
 namespace {
 
-const QString kOrganisation = QStringLiteral("Local AppWizard-Generated Applications");
+const QString kOrganisation = QStringLiteral("Quelt");
+const QString kFormerOrganisation = QStringLiteral("Local AppWizard-Generated Applications");
 
 // A PDF page with the picture's lines on it, not a blank one.
 bool PdfHasPicture(const QString& path)
@@ -524,6 +525,21 @@ private slots:
         Session next(Pdf());
         QVERIFY(next.Start());
         QCOMPARE(next.app.GetProfile().RecentFiles().Files().size(), 4);
+    }
+
+    // The profile an earlier version kept under the framework wizard's key is taken over at start-up.
+    void formerProfileIsTakenOver()
+    {
+        const QString former = m_profile.Path() + "/config/" + kFormerOrganisation + "/Quelt.conf";
+        const QString kept = Ecu("guardado.ecu");
+        QSettings(former, QSettings::IniFormat).setValue("Recent File List/File1", kept);
+        Session s(Pdf());
+        QVERIFY(s.Start());
+        QCOMPARE(s.app.GetProfile().FileName(), ProfilePath());
+        QCOMPARE(s.app.GetProfile().RecentFiles().Files(), QStringList({kept}));
+        QVERIFY(!QFile::exists(former));
+        QCOMPARE(s.app.ExitInstance(), 0);
+        QCOMPARE(QSettings(ProfilePath(), QSettings::IniFormat).value("Recent File List/File1").toString(), kept);
     }
 
     void unregisterRemovesTheProfile_data()

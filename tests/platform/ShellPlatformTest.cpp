@@ -16,7 +16,8 @@ Q_DECLARE_METATYPE(CCommandLineInfo::ShellCommand)
 
 namespace {
 
-const QString kOrganisation = QStringLiteral("Local AppWizard-Generated Applications");
+const QString kOrganisation = QStringLiteral("Quelt");
+const QString kFormerOrganisation = QStringLiteral("Local AppWizard-Generated Applications");
 
 } // namespace
 
@@ -28,6 +29,15 @@ private:
     QTemporaryDir m_config;
 
     QString ProfilePath() const { return m_config.path() + QLatin1Char('/') + kOrganisation + "/Quelt.conf"; }
+    QString FormerFolder() const { return m_config.path() + QLatin1Char('/') + kFormerOrganisation; }
+    QString FormerProfilePath() const { return FormerFolder() + "/Quelt.conf"; }
+
+    // A profile file holding one recent file.
+    static void WriteProfile(const QString& path, const QString& recentFile)
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        settings.setValue("Recent File List/File1", recentFile);
+    }
 
 private slots:
     void initTestCase()
@@ -136,6 +146,70 @@ private slots:
         QFile::remove(neighbour);
         QVERIFY(profile.Unregister()); // nothing left to remove is no failure
         QVERIFY(!QDir(m_config.path() + QLatin1Char('/') + kOrganisation).exists());
+    }
+
+    // The profile left at the former place by an earlier version is moved over once, while there is
+    // none at the new place; one already there is never replaced by the older one.
+    void formerProfile_data()
+    {
+        QTest::addColumn<bool>("former");      // a profile at the former place
+        QTest::addColumn<bool>("current");     // a profile at the new place
+        QTest::addColumn<bool>("neighbour");   // another program's file beside the former profile
+        QTest::addColumn<bool>("named");       // the profile is told about the former place
+        QTest::addColumn<QString>("read");     // the recent file the profile reads
+        QTest::addColumn<bool>("formerStays"); // the former profile is still there afterwards
+
+        QTest::newRow("moved over") << true << false << false << true << "/old/a.ecu" << false;
+        QTest::newRow("moved, neighbour stays") << true << false << true << true << "/old/a.ecu" << false;
+        QTest::newRow("new one kept") << true << true << false << true << "/new/b.ecu" << true;
+        QTest::newRow("nothing to move") << false << false << false << true << "" << false;
+        QTest::newRow("former place not named") << true << false << false << false << "" << true;
+    }
+
+    void formerProfile()
+    {
+        QFETCH(bool, former);
+        QFETCH(bool, current);
+        QFETCH(bool, neighbour);
+        QFETCH(bool, named);
+        QFETCH(QString, read);
+        QFETCH(bool, formerStays);
+        if (former)
+            WriteProfile(FormerProfilePath(), "/old/a.ecu");
+        if (current)
+            WriteProfile(ProfilePath(), "/new/b.ecu");
+        if (neighbour)
+            QSettings(FormerFolder() + "/Other.conf", QSettings::IniFormat).setValue("Settings/x", 1);
+
+        Profile profile(kOrganisation, QStringLiteral("Quelt"), named ? kFormerOrganisation : QString());
+        QCOMPARE(profile.FileName(), ProfilePath());
+        profile.LoadStdProfileSettings(4);
+        QCOMPARE(profile.RecentFiles().Files(), read.isEmpty() ? QStringList() : QStringList{read});
+        QCOMPARE(QFile::exists(FormerProfilePath()), formerStays);
+        QCOMPARE(QDir(FormerFolder()).exists(), formerStays || neighbour);
+        if (former && !formerStays)
+            QCOMPARE(QSettings(ProfilePath(), QSettings::IniFormat).value("Recent File List/File1").toString(),
+                     read);
+
+        // Read once more, the moved profile is the one read, and nothing comes back.
+        Profile again(kOrganisation, QStringLiteral("Quelt"), named ? kFormerOrganisation : QString());
+        again.LoadStdProfileSettings(4);
+        QCOMPARE(again.RecentFiles().Files(), profile.RecentFiles().Files());
+    }
+
+    // Otherwise the next start would move the former profile back in.
+    void unregisterRemovesTheFormerProfileToo()
+    {
+        WriteProfile(ProfilePath(), "/new/b.ecu");
+        WriteProfile(FormerProfilePath(), "/old/a.ecu");
+        Profile profile(kOrganisation, QStringLiteral("Quelt"), kFormerOrganisation);
+        QVERIFY(profile.Unregister());
+        QVERIFY(!QFile::exists(ProfilePath()));
+        QVERIFY(!QDir(FormerFolder()).exists());
+
+        Profile next(kOrganisation, QStringLiteral("Quelt"), kFormerOrganisation);
+        next.LoadStdProfileSettings(4);
+        QCOMPARE(next.RecentFiles().Files(), QStringList());
     }
 
     void promptFields()

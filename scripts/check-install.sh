@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# Checks an install of the build in build/ (made by test.sh): `cmake --install --prefix /usr` into a
+# scratch DESTDIR, then the files an install must hold, checked with the tools desktops and Debian
+# use on them: desktop-file-validate, appstreamcli, groff and man, bash and bash-completion.
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+QUELT_CHECK_PACKAGES=(desktop-file-utils appstream groff-base man-db bash-completion shared-mime-info file)
+quelt_install_packages "${QUELT_CHECK_PACKAGES[@]}"
+
+if [ ! -f "$QUELT_BUILD/cmake_install.cmake" ]; then
+  echo "check-install: no build in $QUELT_BUILD; run ./scripts/test.sh first" >&2
+  exit 1
+fi
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+DESTDIR=$stage cmake --install "$QUELT_BUILD" --prefix /usr >/dev/null
+root=$stage/usr
+
+faults=0
+fault() {
+  echo "check-install: $*" >&2
+  faults=$((faults + 1))
+}
+# Runs a checker; anything it prints, even a hint, is a fault.
+quiet_check() {
+  local what=$1 said
+  shift
+  if ! said=$("$@" 2>&1) || [ -n "$said" ]; then
+    fault "$what:"$'\n'"$said"
+  fi
+}
+
+# The files.
+expected=(
+  bin/quelt bin/quelt-render
+  share/applications/quelt.desktop
+  share/mime/packages/quelt-equation.xml
+  share/metainfo/org.quelt.Quelt.metainfo.xml
+  share/man/man1/quelt.1.gz share/man/man1/quelt-render.1.gz
+  share/bash-completion/completions/quelt-render
+  share/doc/quelt/copyright share/doc/quelt/changelog.gz
+)
+for size in 16 32 48 64 128 256; do
+  expected+=("share/icons/hicolor/${size}x$size/apps/quelt.png"
+             "share/icons/hicolor/${size}x$size/mimetypes/application-x-quelt-equation.png")
+done
+for file in "${expected[@]}"; do
+  [ -f "$root/$file" ] || fault "missing $file"
+done
+for program in quelt quelt-render; do
+  [ -x "$root/bin/$program" ] || fault "bin/$program is not executable"
+done
+# An icon's picture has the size its folder says.
+for icon in "$root"/share/icons/hicolor/*/*/*.png; do
+  size=$(basename "$(dirname "$(dirname "$icon")")")
+  file -b "$icon" | grep -q "PNG image data, ${size%x*} x ${size#*x}," || fault "${icon#"$root"/} is not $size"
+done
+# A staged install refreshes no cache of the live system's kind.
+for cache in share/mime/mime.cache share/applications/mimeinfo.cache share/icons/hicolor/icon-theme.cache; do
+  [ ! -e "$root/$cache" ] || fault "$cache installed"
+done
+
+# The programs answer from the install, with no display.
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$root/bin/quelt" --version) ||
+  fault "quelt --version failed"
+[[ $version =~ ^quelt\ [0-9]+(\.[0-9]+)*$ ]] || fault "quelt --version said: $version"
+help=$("$root/bin/quelt-render" --help) || fault "quelt-render --help failed"
+
+# Desktop entry, AppStream record, MIME type.
+quiet_check "desktop-file-validate" desktop-file-validate "$root/share/applications/quelt.desktop"
+appstreamcli validate --no-net "$root/share/metainfo/org.quelt.Quelt.metainfo.xml" >/dev/null ||
+  fault "appstreamcli validate:"$'\n'"$(appstreamcli validate --no-net "$root/share/metainfo/org.quelt.Quelt.metainfo.xml")"
+
+# Manual pages: no warning from groff or man, and quelt-render's names every option its --help names.
+for page in "$root"/share/man/man1/*.1.gz; do
+  quiet_check "groff on ${page##*/}" sh -c 'zcat "$1" | groff -k -man -ww -z' sh "$page"
+  quiet_check "man on ${page##*/}" sh -c 'LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$1" >/dev/null' sh "$page"
+done
+options=$(printf '%s\n' "$help" | grep -oE '^  +(-[a-zA-Z]|--[a-z-]+)(, --[a-z-]+)?' | grep -oE -- '--?[a-z-]+' | sort -u)
+[ -n "$options" ] || fault "no options found in quelt-render --help"
+manual=$(zcat "$root/share/man/man1/quelt-render.1.gz" | groff -k -man -Tascii -P -cbou 2>/dev/null)
+for option in $options; do
+  grep -qE -- "(^|[^a-z-])$option([^a-z-]|\$)" <<<"$manual" || fault "quelt-render(1) does not name $option"
+done
+
+# Bash completion: it parses, and it offers the options, the angle names and the file types.
+completion=$root/share/bash-completion/completions/quelt-render
+quiet_check "bash -n on the completion" bash -n "$completion"
+scratch=$stage/files
+mkdir -p "$scratch"
+touch "$scratch"/{silla.ecu,silla.png,silla.svg,notas.txt}
+# complete WORDS...: what the completion offers for the last word, sorted, one a line.
+complete_words() {
+  (
+    cd "$scratch" || exit 1
+    PATH=$root/bin:$PATH
+    source /usr/share/bash-completion/bash_completion
+    source "$completion"
+    COMP_WORDS=(quelt-render "$@")
+    COMP_CWORD=$#
+    COMP_LINE="quelt-render $*"
+    COMP_POINT=${#COMP_LINE}
+    _quelt_render quelt-render "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+    ((${#COMPREPLY[@]} == 0)) || printf '%s\n' "${COMPREPLY[@]}" | sort
+  )
+}
+expect_completion() {
+  local want=$1 got
+  shift
+  got=$(complete_words "$@" | tr '\n' ' ')
+  [ "$got" = "$want" ] || fault "completion of '$*': '$got', not '$want'"
+}
+expect_completion "inclination rotation " --sweep ""
+expect_completion "rotation " --sweep r
+expect_completion "" --sweep rotation ""
+expect_completion "bl br none tl tr " --label ""
+expect_completion "silla.ecu " ""
+expect_completion "- silla.png " -o ""
+expect_completion "- silla.svg " --svg ""
+expect_completion "silla.ecu " --save s
+# bash-completion offers the long form of an option that has two.
+offered=$(complete_words -)
+for option in $(grep -- '^--' <<<"$options"); do
+  grep -qx -- "$option" <<<"$offered" || fault "the completion does not offer $option"
+done
+
+# The MIME database built from the staged package knows equation files.
+if update-mime-database "$root/share/mime" 2>/dev/null; then
+  grep -q '^[0-9]*:application/x-quelt-equation:\*\.ecu$' "$root/share/mime/globs2" ||
+    fault "the MIME database does not know *.ecu"
+else
+  fault "update-mime-database refused share/mime/packages/quelt-equation.xml"
+fi
+
+if ((faults)); then
+  echo "check-install: $faults fault(s)" >&2
+  exit 1
+fi
+echo "check-install: the staged install is complete and valid"
