@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <memory>
 #include <vector>
 
 #include "docview/CMyQueltDoc.h"
@@ -27,20 +26,6 @@ namespace {
 
 constexpr int kWidth = 3840;
 constexpr int kHeight = 2160;
-
-QApplication& OffscreenApplication()
-{
-    static int argc = 1;
-    static char name[] = "quelt-bench";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> application;
-    if (!application) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        application = std::make_unique<QApplication>(argc, argv);
-    }
-    return *application;
-}
 
 class PaintCounter : public QObject
 {
@@ -71,7 +56,10 @@ double Percentile(std::vector<double> values, double fraction)
 
 void AngleStep(benchmark::State& state, bool hidden)
 {
-    OffscreenApplication();
+    if (QApplication::instance() == nullptr) {
+        state.SkipWithError("no application: the program's main makes one");
+        return;
+    }
     QTemporaryDir dir;
     PlotSettings settings;
     settings.hidden = hidden ? 1 : 0;

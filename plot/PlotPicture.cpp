@@ -1,5 +1,6 @@
 #include "plot/PlotPicture.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "expr/CEvaluator.h"
@@ -35,18 +36,38 @@ void DrawLabel(CDC& dc, const char* formula, CSize client, LabelCorner labelCorn
     dc.TextOut(at.x, at.y, label, length);
 }
 
+// Any whole number of degrees, as the same angle in 0..359: exact for every int, where the float
+// the projection takes is not.
+float RotationWithinOneTurn(std::int32_t rotation)
+{
+    const std::int32_t turned = rotation % 360;
+    return static_cast<float>(turned < 0 ? turned + 360 : turned);
+}
+
 } // namespace
 
 FormulaText DrawPlotPicture(CDC& dc, CSize client, const PlotSettings& settings, LabelCorner labelCorner)
 {
+    return DrawPlotPicture(dc, client, settings, labelCorner, std::nullopt);
+}
+
+FormulaText DrawPlotPicture(CDC& dc, CSize client, const PlotSettings& settings, LabelCorner labelCorner,
+                            const std::optional<PlotDomain>& domain)
+{
+    CSurfacePlot workspace;
+    return DrawPlotPicture(dc, client, settings, labelCorner, domain, workspace);
+}
+
+FormulaText DrawPlotPicture(CDC& dc, CSize client, const PlotSettings& settings, LabelCorner labelCorner,
+                            const std::optional<PlotDomain>& domain, CSurfacePlot& workspace)
+{
     dc.FillSolidRect(0, 0, client.cx, client.cy, settings.background);
 
     FormulaText formula = ToFormula(settings.formula);
-    CSurfacePlot plot;
-    plot.Sample(formula.data());
-    plot.Project(&dc, 0, 0, client.cx, client.cy, static_cast<float>(settings.rotation),
-                 static_cast<float>(settings.inclination), settings.hidden != 0 ? 1 : 0, settings.levelColour,
-                 settings.lineColour);
+    workspace.Sample(formula.data(), domain);
+    workspace.Project(&dc, 0, 0, client.cx, client.cy, RotationWithinOneTurn(settings.rotation),
+                      static_cast<float>(settings.inclination), settings.hidden != 0 ? 1 : 0, settings.levelColour,
+                      settings.lineColour);
 
     if (labelCorner != LabelCorner::None)
         DrawLabel(dc, formula.data(), client, labelCorner);

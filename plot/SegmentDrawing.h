@@ -47,6 +47,13 @@ void WalkVisits(const SegmentWalk& walk, std::uint64_t first, std::uint64_t last
 template <typename Sink>
 void DrawPlain(const SegmentWalk& walk, const CRect& clip, Sink&& sink)
 {
+    // Most segments of a mesh lie on the device whole: walked from end to end, with none of the
+    // divisions that find where a segment enters and leaves it.
+    if (walk.WhollyWithin(clip.left, clip.top, static_cast<std::int64_t>(clip.right) - 1,
+                          static_cast<std::int64_t>(clip.bottom) - 1)) {
+        WalkVisits(walk, 0, walk.LastVisit(), sink);
+        return;
+    }
     const SegmentWalk::Range shown = SegmentWalk::Intersect(
         walk.ColumnsWithin(clip.left, static_cast<std::int64_t>(clip.right) - 1),
         walk.RowsWithin(clip.top, static_cast<std::int64_t>(clip.bottom) - 1));
@@ -68,11 +75,9 @@ void DrawHidden(const SegmentWalk& walk, const CRect& clip, std::int32_t* horizo
     // it too, since those rows narrow what later visits in the column may show.
     const std::int64_t topRow = clip.top;
     const std::int64_t bottomRow = static_cast<std::int64_t>(clip.bottom) - 1;
-    SegmentWalk::Range held = walk.ColumnsWithin(
-        std::max<std::int64_t>(clip.left, 0),
-        std::min<std::int64_t>(static_cast<std::int64_t>(clip.right) - 1, static_cast<std::int64_t>(columns) - 1));
-    if (topRow > bottomRow || held.Empty())
-        return;
+    const std::int64_t leftColumn = std::max<std::int64_t>(clip.left, 0);
+    const std::int64_t rightColumn =
+        std::min<std::int64_t>(static_cast<std::int64_t>(clip.right) - 1, static_cast<std::int64_t>(columns) - 1);
 
     auto widen = [horizonTop, horizonBottom](int x, int y) {
         if (y < horizonTop[x])
@@ -81,6 +86,19 @@ void DrawHidden(const SegmentWalk& walk, const CRect& clip, std::int32_t* horizo
             horizonBottom[x] = y;
         return y <= horizonTop[x] || y >= horizonBottom[x];
     };
+
+    // A segment on the device whole, in held columns, is walked from end to end without divisions.
+    if (walk.WhollyWithin(leftColumn, topRow, rightColumn, bottomRow)) {
+        WalkVisits(walk, 0, walk.LastVisit(), [&](int vx, int vy) {
+            if (widen(vx, vy))
+                sink(vx, vy);
+        });
+        return;
+    }
+
+    SegmentWalk::Range held = walk.ColumnsWithin(leftColumn, rightColumn);
+    if (topRow > bottomRow || held.Empty())
+        return;
 
     while (!held.Empty()) {
         // The visits up to the next change between rows on and off the device.
