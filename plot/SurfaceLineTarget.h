@@ -15,9 +15,17 @@
 class SurfaceLineTarget
 {
 public:
+    // Segments against horizons of hiddenColumns columns are walked fastest.
+    SurfaceLineTarget(CDC& dc, int hiddenColumns) : SurfaceLineTarget(dc)
+    {
+        m_hiddenColumns = hiddenColumns;
+        m_hiddenBox = SegmentDrawing::HiddenBox(m_clip, hiddenColumns);
+    }
+
     explicit SurfaceLineTarget(CDC& dc)
         : m_dc(dc), m_buffer(dc.DirectPixels()),
-          m_clip(m_buffer != nullptr ? CRect{0, 0, m_buffer->Width(), m_buffer->Height()} : dc.GetClipBox())
+          m_clip(m_buffer != nullptr ? CRect{0, 0, m_buffer->Width(), m_buffer->Height()} : dc.GetClipBox()),
+          m_plainBox(SegmentDrawing::PlainBox(m_clip))
     {
     }
 
@@ -25,11 +33,10 @@ public:
     {
         m_dc.BeginSegment(x1, y1, x2, y2);
         const COLORREF pen = SegmentColour(levelColour, level, colour);
-        const SegmentWalk walk(x1, y1, x2, y2);
         if (m_buffer != nullptr)
-            SegmentDrawing::DrawPlain(walk, m_clip, BufferPixels{*m_buffer, PixelOf(pen)});
+            Plain(x1, y1, x2, y2, BufferPixels{*m_buffer, PixelOf(pen)});
         else
-            SegmentDrawing::DrawPlain(walk, m_clip, DevicePixels{&m_dc, pen});
+            Plain(x1, y1, x2, y2, DevicePixels{&m_dc, pen});
     }
 
     void DrawHidden(int x1, int y1, int x2, int y2, int levelColour, int level, COLORREF colour,
@@ -37,15 +44,37 @@ public:
     {
         m_dc.BeginSegment(x1, y1, x2, y2);
         const COLORREF pen = SegmentColour(levelColour, level, colour);
-        const SegmentWalk walk(x1, y1, x2, y2);
         if (m_buffer != nullptr)
-            SegmentDrawing::DrawHidden(walk, m_clip, horizonTop, horizonBottom, columns,
-                                       BufferPixels{*m_buffer, PixelOf(pen)});
+            Hidden(x1, y1, x2, y2, horizonTop, horizonBottom, columns, BufferPixels{*m_buffer, PixelOf(pen)});
         else
-            SegmentDrawing::DrawHidden(walk, m_clip, horizonTop, horizonBottom, columns, DevicePixels{&m_dc, pen});
+            Hidden(x1, y1, x2, y2, horizonTop, horizonBottom, columns, DevicePixels{&m_dc, pen});
     }
 
 private:
+    // Most segments of a mesh lie on the device whole: walked end to end in ints, with none of the
+    // divisions that find where a segment enters and leaves the device.
+    template <typename Sink>
+    void Plain(int x1, int y1, int x2, int y2, const Sink& sink) const
+    {
+        if (m_plainBox.Holds(x1, y1, x2, y2))
+            SegmentDrawing::WalkShort(x1, y1, x2, y2, sink);
+        else
+            SegmentDrawing::DrawPlain(SegmentWalk(x1, y1, x2, y2), m_clip, sink);
+    }
+
+    template <typename Sink>
+    void Hidden(int x1, int y1, int x2, int y2, std::int32_t* horizonTop, std::int32_t* horizonBottom, int columns,
+                const Sink& sink) const
+    {
+        if (columns == m_hiddenColumns && m_hiddenBox.Holds(x1, y1, x2, y2))
+            SegmentDrawing::WalkShort(x1, y1, x2, y2, [&](int x, int y) {
+                if (SegmentDrawing::WidenHorizons(horizonTop, horizonBottom, x, y))
+                    sink(x, y);
+            });
+        else
+            SegmentDrawing::DrawHidden(SegmentWalk(x1, y1, x2, y2), m_clip, horizonTop, horizonBottom, columns, sink);
+    }
+
     static COLORREF SegmentColour(int levelColour, int level, COLORREF colour)
     {
         return levelColour != 0 ? LevelColour(level) : colour;
@@ -76,4 +105,8 @@ private:
     CDC& m_dc;
     PixelBuffer* m_buffer;
     CRect m_clip;
+    SegmentDrawing::ShortBox m_plainBox;
+    // The box for the horizons of m_hiddenColumns columns, the surface plot's.
+    int m_hiddenColumns = 0;
+    SegmentDrawing::ShortBox m_hiddenBox;
 };

@@ -9,6 +9,7 @@ void CSurfacePlot::DrawLine(CDC* pDC, int x1, int y1, int x2, int y2, int levelC
 void CSurfacePlot::DrawLineHidden(CDC* pDC, int x1, int y1, int x2, int y2, int levelColour, int level,
                                   COLORREF colour)
 {
-    SurfaceLineTarget(*pDC).DrawHidden(x1, y1, x2, y2, levelColour, level, colour, m_nHorizonTop, m_nHorizonBottom,
-                                       kHorizonColumns);
+    SurfaceLineTarget(*pDC, kHorizonColumns)
+        .DrawHidden(x1, y1, x2, y2, levelColour, level, colour, m_nHorizonTop, m_nHorizonBottom,
+                    kHorizonColumns);
 }

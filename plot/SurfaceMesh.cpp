@@ -17,7 +17,7 @@ void CSurfacePlot::DrawMesh(CDC* pDC, int hidden, int levelColour, COLORREF colo
     auto col = [cols, colsReversed](int c) { return colsReversed ? cols + 1 - c : c; };
     auto row = [rows, rowsReversed](int r) { return rowsReversed ? rows + 1 - r : r; };
 
-    const SurfaceLineTarget target(*pDC);
+    const SurfaceLineTarget target(*pDC, kHorizonColumns);
     // From point (r1, c1) to (r2, c2), counted from the front corner, in the level of the first.
     auto plain = [&](int r1, int c1, int r2, int c2) {
         const int pr1 = row(r1), pc1 = col(c1), pr2 = row(r2), pc2 = col(c2);
