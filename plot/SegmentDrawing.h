@@ -44,9 +44,11 @@ void WalkVisits(const SegmentWalk& walk, std::uint64_t first, std::uint64_t last
 }
 
 // The walk of a segment known to lie inside a box less than 2^30 pixels a side, in int arithmetic:
-// the same visits as WalkVisits from the first to the last.
+// the same visits as WalkVisits from the first to the last. From the third visit on the longer axis
+// steps at every visit, so only the shorter one keeps an error sum. A sink that only stores pixels
+// may leave out the second visit, which repeats the first to the same effect.
 template <typename Visit>
-inline void WalkShort(int x1, int y1, int x2, int y2, Visit&& visit)
+inline void WalkShort(int x1, int y1, int x2, int y2, bool repeatStart, Visit&& visit)
 {
     const int dx = x2 - x1;
     const int dy = y2 - y1;
@@ -54,22 +56,33 @@ inline void WalkShort(int x1, int y1, int x2, int y2, Visit&& visit)
     const int stepY = (dy > 0) - (dy < 0);
     const int ax = dx < 0 ? -dx : dx;
     const int ay = dy < 0 ? -dy : dy;
-    const int n = ax > ay ? ax : ay;
+    visit(x1, y1);
+    if (repeatStart)
+        visit(x1, y1);
     int x = x1;
     int y = y1;
-    int errX = 0;
-    int errY = 0;
-    for (int v = 0; v <= n + 1; ++v) {
-        visit(x, y);
-        errX += ax;
-        errY += ay;
-        if (errX > n) {
-            errX -= n;
+    if (ax >= ay) {
+        // The first update leaves the shorter sum at ay, which does not pass n = ax.
+        int err = ay;
+        for (int k = 1; k <= ax; ++k) {
             x += stepX;
+            err += ay;
+            if (err > ax) {
+                err -= ax;
+                y += stepY;
+            }
+            visit(x, y);
         }
-        if (errY > n) {
-            errY -= n;
+    } else {
+        int err = ax;
+        for (int k = 1; k <= ay; ++k) {
             y += stepY;
+            err += ax;
+            if (err > ay) {
+                err -= ay;
+                x += stepX;
+            }
+            visit(x, y);
         }
     }
 }

@@ -57,7 +57,7 @@ private:
     void Plain(int x1, int y1, int x2, int y2, const Sink& sink) const
     {
         if (m_plainBox.Holds(x1, y1, x2, y2))
-            SegmentDrawing::WalkShort(x1, y1, x2, y2, sink);
+            SegmentDrawing::WalkShort(x1, y1, x2, y2, Sink::kCalls, sink);
         else
             SegmentDrawing::DrawPlain(SegmentWalk(x1, y1, x2, y2), m_clip, sink);
     }
@@ -67,7 +67,7 @@ private:
                 const Sink& sink) const
     {
         if (columns == m_hiddenColumns && m_hiddenBox.Holds(x1, y1, x2, y2))
-            SegmentDrawing::WalkShort(x1, y1, x2, y2, [&](int x, int y) {
+            SegmentDrawing::WalkShort(x1, y1, x2, y2, Sink::kCalls, [&](int x, int y) {
                 if (SegmentDrawing::WidenHorizons(horizonTop, horizonBottom, x, y))
                     sink(x, y);
             });
@@ -83,6 +83,7 @@ private:
     // One SetPixel call per pixel.
     struct DevicePixels
     {
+        static constexpr bool kCalls = true; // every visit is a call the device sees
         CDC* dc;
         COLORREF colour;
         void operator()(int x, int y) const { dc->SetPixel(x, y, colour); }
@@ -91,6 +92,7 @@ private:
     // Stores into the device's own buffer; the drawers keep every pixel inside it.
     struct BufferPixels
     {
+        static constexpr bool kCalls = false;
         BufferPixels(PixelBuffer& buffer, std::uint32_t value)
             : bits(buffer.Bits()), stride(buffer.Stride()), pixel(value)
         {
