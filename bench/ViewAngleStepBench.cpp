@@ -1,9 +1,7 @@
 // One angle step of a 3840x2160 plot window, offscreen: the arrow key that turns the surface by a
 // degree, then the event loop's paint, which plots the new angles into the client image and puts it
-// in the window's backing store. Each step is timed on its own; the median and the 99th percentile
-// of the steps are reported as counters, in milliseconds. The rotation runs to 90 and back to 0.
-// The same figures in the thread's processor time (cpu_*) leave out the time that other programs
-// on a busy machine take the processor away.
+// in the window's backing store. Each step is timed on its own (StepTimes.h). The rotation runs to
+// 90 and back to 0.
 
 #include <benchmark/benchmark.h>
 
@@ -11,13 +9,7 @@
 #include <QKeyEvent>
 #include <QTemporaryDir>
 
-#include <time.h>
-
-#include <algorithm>
-#include <chrono>
-#include <memory>
-#include <vector>
-
+#include "StepTimes.h"
 #include "docview/CMyQueltDoc.h"
 #include "docview/CMyQueltView.h"
 #include "docview/EquationFileIO.h"
@@ -27,20 +19,6 @@ namespace {
 
 constexpr int kWidth = 3840;
 constexpr int kHeight = 2160;
-
-QApplication& OffscreenApplication()
-{
-    static int argc = 1;
-    static char name[] = "quelt-bench";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> application;
-    if (!application) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        application = std::make_unique<QApplication>(argc, argv);
-    }
-    return *application;
-}
 
 class PaintCounter : public QObject
 {
@@ -53,25 +31,12 @@ public:
     }
 };
 
-double ThreadSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-double Percentile(std::vector<double> values, double fraction)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const auto at = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
-    return values[std::min(at, values.size() - 1)];
-}
-
 void AngleStep(benchmark::State& state, bool hidden)
 {
-    OffscreenApplication();
+    if (QApplication::instance() == nullptr) {
+        state.SkipWithError("no application: the program's main makes one");
+        return;
+    }
     QTemporaryDir dir;
     PlotSettings settings;
     settings.hidden = hidden ? 1 : 0;
@@ -99,8 +64,7 @@ void AngleStep(benchmark::State& state, bool hidden)
         return;
     }
 
-    std::vector<double> milliseconds;
-    std::vector<double> cpuMilliseconds;
+    StepTimes times;
     int direction = 1;
     for (auto _ : state) {
         const int rotation = view.Settings().rotation;
@@ -109,13 +73,11 @@ void AngleStep(benchmark::State& state, bool hidden)
         const Qt::Key key = direction > 0 ? Qt::Key_Right : Qt::Key_Left;
         const int paintsBefore = counter.paints;
 
-        const double cpuStart = ThreadSeconds();
-        const auto start = std::chrono::steady_clock::now();
+        times.Start();
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
         QCoreApplication::sendEvent(&view, &press);
         QCoreApplication::processEvents();
-        const auto end = std::chrono::steady_clock::now();
-        const double cpuEnd = ThreadSeconds();
+        const double seconds = times.Stop();
 
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
         QCoreApplication::sendEvent(&view, &release);
@@ -123,16 +85,9 @@ void AngleStep(benchmark::State& state, bool hidden)
             state.SkipWithError("a step did not paint exactly once");
             return;
         }
-        const double seconds = std::chrono::duration<double>(end - start).count();
         state.SetIterationTime(seconds);
-        milliseconds.push_back(seconds * 1e3);
-        cpuMilliseconds.push_back((cpuEnd - cpuStart) * 1e3);
     }
-    state.counters["median_ms"] = Percentile(milliseconds, 0.5);
-    state.counters["p99_ms"] = Percentile(milliseconds, 0.99);
-    state.counters["max_ms"] = Percentile(milliseconds, 1.0);
-    state.counters["cpu_median_ms"] = Percentile(cpuMilliseconds, 0.5);
-    state.counters["cpu_p99_ms"] = Percentile(cpuMilliseconds, 0.99);
+    times.Report(state);
 }
 
 const bool g_registered = [] {

@@ -22,6 +22,7 @@
 #include "platform/DefaultExtension.h"
 #include "platform/PixelImage.h"
 #include "platform/UiHooks.h"
+#include "plot/CSurfacePlot.h"
 #include "plot/PlotPicture.h"
 #include "plot/PlotRequest.h"
 #include "plot/RasterDC.h"
@@ -75,6 +76,7 @@ CMyQueltView::CMyQueltView(CMyQueltDoc* doc, UiHooks& hooks, QWidget* parent)
     : QWidget(parent)
     , m_document(doc)
     , m_hooks(hooks)
+    , m_workspace(std::make_unique<CSurfacePlot>())
 {
     m_settings.formula[0] = '\0';
     // Every pixel comes from the client image; nothing to erase first.
@@ -83,6 +85,8 @@ CMyQueltView::CMyQueltView(CMyQueltDoc* doc, UiHooks& hooks, QWidget* parent)
     // The arrow keys turn the surface.
     setFocusPolicy(Qt::StrongFocus);
 }
+
+CMyQueltView::~CMyQueltView() = default;
 
 void CMyQueltView::OnInitialUpdate()
 {
@@ -178,6 +182,7 @@ PlotRequest CMyQueltView::RequestFor(const PlotSettings& settings, const PlotFra
     if (!AcceptPlotSettings(settings, frame, request, refused)) {
         PlotSettings blank = settings;
         SetFormula(blank, "");
+        blank.domain.reset();
         AcceptPlotSettings(blank, frame, request, refused);
     }
     return request;
@@ -206,7 +211,7 @@ void CMyQueltView::DrawClient(const PlotRequest& request)
     }
     RasterDC clientDc(m_clientPixels);
     clientDc.SetTextScale(ratio);
-    DrawPlotPicture(clientDc, request);
+    DrawPlotPicture(clientDc, request, *m_workspace);
     m_shown = request;
 }
 

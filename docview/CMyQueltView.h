@@ -14,9 +14,13 @@
 // at once, and "next" draws them with the label where the shown picture has it. Pointer moves that
 // come faster than paints only move the angles, so a paint always draws the latest ones.
 //
+// The view keeps the plot's workspace with the window: the formula is sampled only when it, the
+// domain or the mesh changes, never for a turn of the surface or a repaint, which only project and draw.
+//
 // The client area is measured in device pixels: on a screen with a pixel ratio above 1 the surface is
 // drawn at the screen's full resolution, and the label is enlarged by the ratio to keep its size.
 
+#include <memory>
 #include <optional>
 
 #include <QImage>
@@ -30,6 +34,7 @@
 #include "vector/VectorPicture.h"
 
 class CMyQueltDoc;
+class CSurfacePlot;
 class UiHooks;
 
 class CMyQueltView : public QWidget
@@ -39,6 +44,7 @@ class CMyQueltView : public QWidget
 public:
     // Dialogs, messages and choosers go through hooks, which outlive the view.
     CMyQueltView(CMyQueltDoc* doc, UiHooks& hooks, QWidget* parent = nullptr);
+    ~CMyQueltView() override;
 
     CMyQueltDoc* GetDocument() const { return m_document; }
 
@@ -146,6 +152,8 @@ private:
     PixelBuffer m_clientPixels;         // empty until the first picture
     // Over m_clientPixels, for painting; its pixel ratio is the text scale of the shown request.
     QImage m_clientImage;
+    // What the client pixels are drawn with, its samples kept from one drawing to the next.
+    std::unique_ptr<CSurfacePlot> m_workspace;
 
     Turning m_turning = Turning::No;
     // The pointer position from which a drag counts, and the angles it stands for there.

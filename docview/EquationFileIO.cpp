@@ -29,8 +29,5 @@ bool WriteBytes(const QString& path, std::string_view bytes, QString& errorMessa
 
 bool WriteEquationFile(const QString& path, const PlotSettings& settings, QString& errorMessage)
 {
-    unsigned char record[kEquationRecordSize];
-    EncodeEquationRecord(settings, record);
-    return WriteBytes(path, std::string_view(reinterpret_cast<const char*>(record), kEquationRecordSize),
-                      errorMessage);
+    return WriteBytes(path, EncodeEquationFile(settings), errorMessage);
 }

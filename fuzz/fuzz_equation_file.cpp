@@ -1,7 +1,7 @@
 // The equation-file reader on any bytes; whatever it accepts, and whose formula the program would take
 // (it refuses a file whose formula fails the syntax check), is drawn whole at a small size, as the view
-// draws a file it has just opened. Bytes past the 112-byte record, which a reader ignores, choose the
-// picture's size and label corner.
+// draws a file it has just opened, over the domain of its extension if it has one. The record's two
+// reserved bytes, which a reader ignores, choose the picture's size and label corner.
 
 #include <cstdint>
 #include <cstring>
@@ -19,7 +19,7 @@ bool SameSettings(const PlotSettings& a, const PlotSettings& b)
 {
     return std::strcmp(a.formula, b.formula) == 0 && a.inclination == b.inclination && a.rotation == b.rotation &&
            a.hidden == b.hidden && a.levelColour == b.levelColour && a.background == b.background &&
-           a.lineColour == b.lineColour;
+           a.lineColour == b.lineColour && a.domain == b.domain;
 }
 
 } // namespace
@@ -27,27 +27,33 @@ bool SameSettings(const PlotSettings& a, const PlotSettings& b)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     PlotSettings settings;
-    if (DecodeEquationRecord(data, size, settings) != EquationFileError::None)
+    if (DecodeEquationFile(data, size, settings) != EquationFileError::None)
         return 0;
     Require(std::memchr(settings.formula, 0, sizeof settings.formula) != nullptr, "the formula is terminated");
     Require(settings.hidden <= 1 && settings.levelColour <= 1, "flags read as 0 or 1");
+    Require(settings.domain.has_value() == (size == kEquationFileMaxSize), "a domain only from a whole extension");
+    Require(!settings.domain || CheckPlotDomain(*settings.domain) == PlotDomainFault::None,
+            "a domain read keeps the limits");
 
-    unsigned char record[kEquationRecordSize];
-    EncodeEquationRecord(settings, record);
+    const std::string file = EncodeEquationFile(settings);
     PlotSettings reread;
     SetFormula(reread, "");
-    Require(DecodeEquationRecord(record, sizeof record, reread) == EquationFileError::None &&
+    Require(DecodeEquationFile(reinterpret_cast<const unsigned char*>(file.data()), file.size(), reread) ==
+                    EquationFileError::None &&
                 SameSettings(settings, reread),
-            "a record written from what was read reads back the same");
+            "a file written from what was read reads back the same");
+    Require(file.size() == (settings.domain ? kEquationFileMaxSize : kEquationRecordSize),
+            "the record alone without a domain");
+    Require(std::memcmp(file.data() + kEquationRecordSize, data + kEquationRecordSize,
+                        file.size() - kEquationRecordSize) == 0,
+            "an extension read is written back byte for byte");
 
     PlotRequest request;
     std::string refused;
 
-    const std::uint8_t* extra = data + kEquationRecordSize;
-    const std::size_t extraSize = size - kEquationRecordSize;
-    const int width = extraSize > 0 ? extra[0] % 161 : 120;
-    const int height = extraSize > 1 ? extra[1] % 121 : 90;
-    const LabelCorner corner = extraSize > 2 ? static_cast<LabelCorner>(extra[2] % 5) : LabelCorner::BottomRight;
+    const int width = data[110] % 161;
+    const int height = data[111] % 121;
+    const LabelCorner corner = static_cast<LabelCorner>((data[110] ^ data[111]) % 5);
 
     if (!AcceptPlotSettings(settings, PlotFrame{corner, CSize{width, height}}, request, refused))
         return 0;

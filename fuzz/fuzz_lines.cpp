@@ -103,8 +103,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int bandFrom = provider.ConsumeIntegralInRange(-1000, 9000);
     const std::uint32_t bandSeed = provider.ConsumeIntegral<std::uint32_t>();
     for (int x = 0; x < CSurfacePlot::kHorizonColumns; ++x) {
-        plot->m_nHorizonTop[x] = 3000;
-        plot->m_nHorizonBottom[x] = 0;
+        plot->m_nHorizonTop[x] = CSurfacePlot::kFreshHorizonTop;
+        plot->m_nHorizonBottom[x] = CSurfacePlot::kFreshHorizonBottom;
         if (x >= bandFrom && x < bandFrom + 2048 && bandSeed != 0) {
             const std::uint32_t mix = (static_cast<std::uint32_t>(x) * 2654435761u) ^ bandSeed;
             const std::int32_t top = static_cast<std::int32_t>(mix % 6000) - 1000;

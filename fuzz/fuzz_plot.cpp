@@ -1,20 +1,26 @@
 // A whole picture from any settings: any int angles, any flag values, any colours and label corner,
-// client sizes up to 4096 x 4096 (mostly small ones, to keep each run short), and a formula from a
-// list of ordinary and awkward ones, or from the input itself when it passes the syntax check.
+// client sizes up to 4096 x 4096 (mostly small ones, to keep each run short), a formula from a
+// list of ordinary and awkward ones, or from the input itself when it passes the syntax check, and
+// the fixed grid or a domain and mesh: mostly within the limits, sometimes beyond them.
 //
 // Small pictures are drawn a second time on a device that claims a wider clip box: the line drawers then
-// walk what they skipped before, and the pixels on the device must not change.
+// walk what they skipped before, and the pixels on the device must not change. Pictures are drawn
+// through one workspace held from run to run as a window holds one across its paints, and small
+// ones again through a fresh workspace: the pixels must be the same.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
 #include <cstring>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "expr/FormulaCheck.h"
 #include "fuzz/BufferDC.h"
 #include "fuzz/FuzzCheck.h"
+#include "plot/CSurfacePlot.h"
 #include "plot/PlotPicture.h"
 #include "settings/PlotSettings.h"
 
@@ -51,6 +57,40 @@ void ChooseFormula(FuzzedDataProvider& provider, char (&formula)[kFormulaCapacit
     std::strcpy(formula, CheckSyntax(typed.c_str()) == 0 ? typed.c_str() : kFormulas[0]);
 }
 
+double ChooseBound(FuzzedDataProvider& provider)
+{
+    switch (provider.ConsumeIntegralInRange(0, 7)) {
+    case 0: return provider.ConsumeFloatingPoint<double>(); // any double, NaN and infinities included
+    case 1: return provider.ConsumeFloatingPointInRange(-kDomainBoundLimit, kDomainBoundLimit);
+    default: return provider.ConsumeFloatingPointInRange(-20.0, 20.0);
+    }
+}
+
+// Mostly small meshes; the largest only one way, to keep each run short.
+std::int32_t ChoosePoints(FuzzedDataProvider& provider, bool largest)
+{
+    switch (provider.ConsumeIntegralInRange(0, 15)) {
+    case 0: return provider.ConsumeIntegral<std::int32_t>();
+    case 1: return largest ? kMeshPointsMax : kMeshPointsMin;
+    default: return provider.ConsumeIntegralInRange(kMeshPointsMin - 1, 80);
+    }
+}
+
+std::optional<PlotDomain> ChooseDomain(FuzzedDataProvider& provider)
+{
+    if (provider.ConsumeBool())
+        return std::nullopt;
+    PlotDomain domain{};
+    domain.xFrom = ChooseBound(provider);
+    domain.xTo = ChooseBound(provider);
+    domain.yFrom = ChooseBound(provider);
+    domain.yTo = ChooseBound(provider);
+    const bool colsLargest = provider.ConsumeBool();
+    domain.cols = ChoosePoints(provider, colsLargest);
+    domain.rows = ChoosePoints(provider, !colsLargest);
+    return domain;
+}
+
 std::int32_t ChooseAngle(FuzzedDataProvider& provider)
 {
     return provider.ConsumeBool() ? provider.ConsumeIntegralInRange(0, 90) : provider.ConsumeIntegral<std::int32_t>();
@@ -81,22 +121,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const LabelCorner corner = ChooseCorner(provider);
     const bool crossCheck = provider.ConsumeBool();
     ChooseFormula(provider, settings.formula);
+    settings.domain = ChooseDomain(provider);
 
-    PlotRequest request;
+    // A domain the limits refuse is drawn too, as the fixed grid, so the request is then built
+    // around the check.
+    const PlotFrame frame{corner, CSize{width, height}};
+    PlotRequest request{settings, frame};
     std::string refused;
-    Require(AcceptPlotSettings(settings, PlotFrame{corner, CSize{width, height}}, request, refused),
-            "a formula that passes the check makes a request");
+    const bool domainKept = !settings.domain || CheckPlotDomain(*settings.domain) == PlotDomainFault::None;
+    Require(AcceptPlotSettings(settings, frame, request, refused) == domainKept,
+            "a formula that passes the check makes a request unless the domain breaks a limit");
 
     static std::vector<COLORREF> storage;
+    static CSurfacePlot* const held = new CSurfacePlot;
     BufferDC dc(width, height, storage);
-    DrawPlotPicture(dc, request);
+    DrawPlotPicture(dc, request, *held);
 
     if (crossCheck && width <= kCheckedLargest && height <= kCheckedLargest) {
         static std::vector<COLORREF> wideStorage;
         const CRect wide{-kClaimMargin, -kClaimMargin, width + kClaimMargin, height + kClaimMargin};
         BufferDC wideDc(width, height, wide, wideStorage);
         DrawPlotPicture(wideDc, request);
-        Require(dc.SamePixels(wideDc), "a wider clip box changes no pixel on the device");
+        Require(dc.SamePixels(wideDc), "a wider clip box, and a fresh workspace, change no pixel on the device");
     }
     return 0;
 }

@@ -74,6 +74,12 @@ def equation_record(formula=b"(sin(x)+cos(y))/60", inclination=45, rotation=45, 
     return area + struct.pack("<iiII", inclination, rotation, background, line) + bytes([hidden, level]) + reserved
 
 
+def domain_extension(x_from=-3.0, x_to=3.0, y_from=-2.0, y_to=2.0, cols=40, rows=30, tag=b"QDOM", version=1,
+                     length=40):
+    """The extension after the record: tag, version and length, four doubles and two 32-bit counts."""
+    return tag + struct.pack("<HHddddii", version, length, x_from, x_to, y_from, y_to, cols, rows)
+
+
 def equation_files():
     longest = b"x+" * 43 + b"x*10"
     seeds = {
@@ -91,9 +97,20 @@ def equation_files():
         "no-terminator": equation_record(formula_area=b"x" * 92),
         "terminator-at-90": equation_record(formula_area=b"y" * 90 + b"\0y"),
         "short": equation_record()[:111],
-        # Bytes past the record choose the picture's size and label corner.
-        "large-top-right": equation_record(hidden=1) + bytes([160, 120, 1]),
-        "empty-picture": equation_record() + bytes([0, 0, 0]),
+        # The reserved bytes choose the picture's size and label corner.
+        "large-top-right": equation_record(hidden=1, reserved=bytes([160, 120])),
+        "empty-picture": equation_record(reserved=b"\0\0"),
+        "domain": equation_record(hidden=1, reserved=bytes([150, 110])) + domain_extension(),
+        "domain-dense": equation_record(reserved=bytes([150, 110])) + domain_extension(cols=1000, rows=2),
+        "domain-far": equation_record(reserved=bytes([100, 80])) + domain_extension(-1e6, 1e6, 999999.0, 1e6),
+        "domain-cut": (equation_record() + domain_extension())[:159],
+        "domain-trailing": equation_record() + domain_extension() + b"\0",
+        "domain-tag": equation_record() + domain_extension(tag=b"QDOX"),
+        "domain-version": equation_record() + domain_extension(version=2),
+        "domain-length": equation_record() + domain_extension(length=41),
+        "domain-nan": equation_record() + domain_extension(x_to=float("nan")),
+        "domain-span": equation_record() + domain_extension(y_to=-2.0),
+        "domain-rows": equation_record() + domain_extension(rows=1001),
     }
     return seeds
 

@@ -1,11 +1,20 @@
 #pragma once
-// The workspace of one drawing of a surface: samples a formula over a fixed grid, projects the grid
-// onto a rectangle of a device and draws the wire mesh, plainly or against floating horizons.
-// A plain fixed-size object meant to live on the stack of the drawing: no heap, no virtual functions.
+// The workspace of the drawing of a surface: samples a formula over a mesh, projects the mesh onto a
+// rectangle of a device and draws it as a wire mesh, plainly or against floating horizons.
+// Its storage is sized by the mesh and kept from one drawing to the next, so a window may hold one
+// workspace across its paints: the formula is sampled again only when it, the domain or the mesh
+// changes, never for a new angle or a repaint.
 
 #include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
 
 #include "plot/CDC.h"
+#include "plot/MeshGrid.h"
+#include "settings/PlotDomain.h"
+
+class CEvaluator;
 
 class CSurfacePlot
 {
@@ -13,17 +22,30 @@ public:
     // Screen columns that the floating horizons hold: 0 up to the right edge of the widest client,
     // on which the far corner of the mesh lands.
     static constexpr int kHorizonColumns = kMaxClientWidth + 1;
-    static constexpr int kGridSize = 50;
+    // A reset leaves a column as if no row had been visited in it, so the first visit of any row
+    // shows, however tall the device.
+    static constexpr std::int32_t kFreshHorizonTop = std::numeric_limits<std::int32_t>::max();
+    static constexpr std::int32_t kFreshHorizonBottom = std::numeric_limits<std::int32_t>::min();
+    // The fixed grid drawn without a domain: rows 1..32 and columns 1..34 of a grid sampled one row
+    // and one column further, which count in the heights' range but are never drawn.
+    static constexpr int kDefaultRows = 32;
+    static constexpr int kDefaultCols = 34;
 
     CSurfacePlot();
 
-    // Fills the heights and their range. Compiles formula once, which normalises the caller's text in place.
+    // Samples over the fixed grid.
     void Sample(char* formula);
+    // Samples over domain's points, or over the fixed grid without one (or with one that fails
+    // CheckPlotDomain). Keeps the heights when formula and domain are those of the last sampling.
+    // Compiling the formula normalises the caller's text in place, kept heights or not.
+    void Sample(char* formula, const std::optional<PlotDomain>& domain);
 
-    // Gives every grid point a screen position in the rectangle and a colour level, then draws the mesh.
+    // Gives every mesh point a screen position in the rectangle and a colour level, then draws the
+    // mesh. Any rotation is drawn as the same angle modulo 360 degrees.
     void Project(CDC* pDC, int left, int top, int right, int bottom, float rotation, float inclination,
                  int hidden, int levelColour, COLORREF colour);
 
+    // Draws from the corner of the mesh nearest the viewer, as the last Project found it.
     void DrawMesh(CDC* pDC, int hidden, int levelColour, COLORREF colour);
 
     // Both set their pixels on pDC in the colour of level, or in colour when levelColour is zero: into
@@ -33,12 +55,17 @@ public:
     // Visits in columns that no horizon holds (below 0, beyond kHorizonColumns - 1) are skipped.
     void DrawLineHidden(CDC* pDC, int x1, int y1, int x2, int y2, int levelColour, int level, COLORREF colour);
 
-    std::int32_t m_nScreenX[kGridSize][kGridSize];
-    std::int32_t m_nScreenY[kGridSize][kGridSize];
-    std::int32_t m_nLevel[kGridSize][kGridSize];
+    // Makes the columns from firstColumn on fresh. A reset covers every column held, so no drawing
+    // ever meets a horizon it did not set.
+    void ResetHorizons(int firstColumn);
+
+    // Rows 1..m_nRows and columns 1..m_nCols are the drawn mesh.
+    MeshGrid<std::int32_t> m_nScreenX;
+    MeshGrid<std::int32_t> m_nScreenY;
+    MeshGrid<std::int32_t> m_nLevel;
     std::int32_t m_nHorizonTop[kHorizonColumns];
     std::int32_t m_nHorizonBottom[kHorizonColumns];
-    float m_fHeight[kGridSize][kGridSize];
+    MeshGrid<float> m_fHeight;
     float m_fMax;
     float m_fMin;
     std::int32_t m_nScale;
@@ -55,6 +82,22 @@ public:
     std::int32_t m_nHorizonWidth;
 
 private:
-    // A reset covers every column held, so no drawing ever meets a horizon it did not set.
-    void ResetHorizons(int firstColumn);
+    void SizeMesh(int rows, int cols);
+    void SampleFixedGrid(CEvaluator& evaluator);
+    void SampleDomain(CEvaluator& evaluator, const PlotDomain& domain);
+
+    // The corner nearest the viewer, as the signs of the projection's ground terms put it: the front
+    // column is m_nCols unless reversed, the front row 1 unless reversed.
+    bool m_bColsReversed = false;
+    bool m_bRowsReversed = false;
+
+    // What the heights were sampled from: the text as given, as compiled, and the domain.
+    bool m_bSampled = false;
+    std::string m_sampledText;
+    std::string m_normalisedText;
+    std::optional<PlotDomain> m_sampledDomain;
 };
+
+// The points the fixed grid draws, as a domain: x from -10 to 10.625 in 34 points, y from about
+// -8.82 to 9.41 in 32.
+PlotDomain DefaultPlotDomain();

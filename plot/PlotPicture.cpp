@@ -40,17 +40,23 @@ void DrawLabel(CDC& dc, const char* formula, CSize client, LabelCorner labelCorn
 
 void DrawPlotPicture(CDC& dc, const PlotRequest& request)
 {
+    CSurfacePlot workspace;
+    DrawPlotPicture(dc, request, workspace);
+}
+
+void DrawPlotPicture(CDC& dc, const PlotRequest& request, CSurfacePlot& workspace)
+{
     const PlotSettings& settings = request.settings;
     const CSize client = request.frame.size;
     dc.FillSolidRect(0, 0, client.cx, client.cy, settings.background);
 
-    // Sampling normalises the text it compiles, so it gets its own copy.
+    // Sampling normalises the text it compiles, so it gets its own copy. The rotation is brought
+    // into one turn as an int, exact where the float the projection takes is not.
     FormulaText formula = ToFormula(settings.formula);
-    CSurfacePlot plot;
-    plot.Sample(formula.data());
-    plot.Project(&dc, 0, 0, client.cx, client.cy, static_cast<float>(settings.rotation),
-                 static_cast<float>(settings.inclination), settings.hidden != 0 ? 1 : 0, settings.levelColour,
-                 settings.lineColour);
+    workspace.Sample(formula.data(), settings.domain);
+    workspace.Project(&dc, 0, 0, client.cx, client.cy, static_cast<float>(WrapRotation(settings.rotation)),
+                      static_cast<float>(settings.inclination), settings.hidden != 0 ? 1 : 0, settings.levelColour,
+                      settings.lineColour);
 
     if (request.frame.labelCorner != LabelCorner::None)
         DrawLabel(dc, formula.data(), client, request.frame.labelCorner);

@@ -6,7 +6,16 @@
 #include "plot/CDC.h"
 #include "plot/PlotRequest.h"
 
-// Fills (0, 0) to the request's size with the background, samples and draws the surface into the
-// same rectangle, then prints "Z=" and the formula white on black in the label corner. The label's
-// scale is the device's: callers set it from the request. Changes nothing but the device.
+class CSurfacePlot;
+
+// Fills (0, 0) to the request's size with the background, samples and draws the surface over the
+// settings' domain (the fixed grid without one) into the same rectangle, then prints "Z=" and the
+// formula white on black in the label corner. The label's scale is the device's: callers set it
+// from the request. Changes nothing but the device.
 void DrawPlotPicture(CDC& dc, const PlotRequest& request);
+
+// The same in a workspace the caller keeps from one drawing to the next, such as a window's across
+// its paints: the formula is sampled only when it or the domain changed since the workspace's last
+// drawing, so turning the surface or repainting it only projects and draws. The same pixels as a
+// fresh workspace.
+void DrawPlotPicture(CDC& dc, const PlotRequest& request, CSurfacePlot& workspace);

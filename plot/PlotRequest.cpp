@@ -1,5 +1,9 @@
 #include "plot/PlotRequest.h"
 
+#include <iomanip>
+#include <locale>
+#include <sstream>
+
 #include "expr/CEvaluator.h"
 #include "expr/FormulaCheck.h"
 #include "res/Messages.h"
@@ -19,10 +23,53 @@ bool AcceptPlotSettings(const PlotSettings& settings, const PlotFrame& frame, Pl
         message = SyntaxFaultText(verdict);
         return false;
     }
+    if (settings.domain) {
+        const PlotDomainFault fault = CheckPlotDomain(*settings.domain);
+        if (fault != PlotDomainFault::None) {
+            message = DomainFaultText(fault);
+            return false;
+        }
+    }
     request.settings = settings;
     SetFormula(request.settings, NormalisedFormula(settings.formula).data());
     request.frame = frame;
     return true;
+}
+
+std::string DomainLimitText(double value)
+{
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << std::fixed << std::setprecision(9) << value;
+    std::string text = out.str();
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.')
+        text.pop_back();
+    return text;
+}
+
+std::string DomainFaultText(PlotDomainFault fault)
+{
+    const int index = static_cast<int>(fault);
+    if (index <= 0 || index >= Messages::kDomainFaultCount)
+        return std::string();
+    const char* pattern = Messages::kDomainFaults[index];
+    switch (fault) {
+    case PlotDomainFault::XFromRange:
+    case PlotDomainFault::XToRange:
+    case PlotDomainFault::YFromRange:
+    case PlotDomainFault::YToRange:
+        return FormatText(pattern, {DomainLimitText(-kDomainBoundLimit), DomainLimitText(kDomainBoundLimit)});
+    case PlotDomainFault::XSpan:
+    case PlotDomainFault::YSpan:
+        return FormatText(pattern, {DomainLimitText(kDomainMinSpanFraction)});
+    case PlotDomainFault::Cols:
+    case PlotDomainFault::Rows:
+        return FormatText(pattern, {std::to_string(kMeshPointsMin), std::to_string(kMeshPointsMax)});
+    case PlotDomainFault::None:
+        break;
+    }
+    return std::string();
 }
 
 std::string SyntaxFaultText(int verdict)

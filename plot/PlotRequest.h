@@ -40,11 +40,18 @@ inline bool operator!=(const PlotRequest& a, const PlotRequest& b) { return !(a 
 
 // The one way settings become a request, whether they come from the dialog, an equation file or
 // quelt-render's options: the formula must pass the syntax check (a formula of blanks only is drawn
-// empty), and the request holds it normalised; settings themselves are not changed. Angles are
+// empty), a domain, if any, must keep CheckPlotDomain's limits, and the request holds the formula
+// normalised; settings themselves are not changed. Angles are
 // taken as given: the dialog and quelt-render's options refuse what lies outside their ranges, and
 // equation files carry what they hold. On a refusal returns false and sets message (UTF-8).
 bool AcceptPlotSettings(const PlotSettings& settings, const PlotFrame& frame, PlotRequest& request,
                         std::string& message);
+
+// A domain limit as messages print it: with a point, as many decimals as it needs and no exponent.
+std::string DomainLimitText(double value);
+
+// The Spanish message naming the limit a domain breaks, with the limit's numbers; empty for None.
+std::string DomainFaultText(PlotDomainFault fault);
 
 // The Spanish message of a syntax verdict that refuses a formula, with the limit it names; empty for
 // any other verdict.

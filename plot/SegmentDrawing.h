@@ -43,10 +43,114 @@ void WalkVisits(const SegmentWalk& walk, std::uint64_t first, std::uint64_t last
     }
 }
 
+// The walk of a segment known to lie inside a box less than 2^30 pixels a side, in int arithmetic:
+// the same visits as WalkVisits from the first to the last. From the third visit on the longer axis
+// steps at every visit, so only the shorter one keeps an error sum. A sink that only stores pixels
+// may leave out the second visit, which repeats the first to the same effect.
+template <typename Visit>
+inline void WalkShort(int x1, int y1, int x2, int y2, bool repeatStart, Visit&& visit)
+{
+    const int dx = x2 - x1;
+    const int dy = y2 - y1;
+    const int stepX = (dx > 0) - (dx < 0);
+    const int stepY = (dy > 0) - (dy < 0);
+    const int ax = dx < 0 ? -dx : dx;
+    const int ay = dy < 0 ? -dy : dy;
+    visit(x1, y1);
+    if (repeatStart)
+        visit(x1, y1);
+    int x = x1;
+    int y = y1;
+    if (ax >= ay) {
+        // The first update leaves the shorter sum at ay, which does not pass n = ax.
+        int err = ay;
+        for (int k = 1; k <= ax; ++k) {
+            x += stepX;
+            err += ay;
+            if (err > ax) {
+                err -= ax;
+                y += stepY;
+            }
+            visit(x, y);
+        }
+    } else {
+        int err = ax;
+        for (int k = 1; k <= ay; ++k) {
+            y += stepY;
+            err += ax;
+            if (err > ay) {
+                err -= ay;
+                x += stepX;
+            }
+            visit(x, y);
+        }
+    }
+}
+
+// The box [left, right] x [top, bottom] in which segments are walked by WalkShort; empty when the
+// clip box is too large for int arithmetic.
+struct ShortBox
+{
+    int left = 0;
+    int top = 0;
+    int right = -1;
+    int bottom = -1;
+
+    ShortBox() = default;
+    ShortBox(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b)
+    {
+        constexpr std::int64_t kLargest = std::int64_t{1} << 30;
+        if (r - l < kLargest && b - t < kLargest && l >= -kLargest && t >= -kLargest && r <= kLargest &&
+            b <= kLargest) {
+            left = static_cast<int>(l);
+            top = static_cast<int>(t);
+            right = static_cast<int>(r);
+            bottom = static_cast<int>(b);
+        }
+    }
+    bool Holds(int x1, int y1, int x2, int y2) const
+    {
+        return x1 >= left && x1 <= right && x2 >= left && x2 <= right && y1 >= top && y1 <= bottom && y2 >= top &&
+               y2 <= bottom;
+    }
+};
+
+inline ShortBox PlainBox(const CRect& clip)
+{
+    return ShortBox(clip.left, clip.top, static_cast<std::int64_t>(clip.right) - 1,
+                    static_cast<std::int64_t>(clip.bottom) - 1);
+}
+
+inline ShortBox HiddenBox(const CRect& clip, int columns)
+{
+    return ShortBox(std::max<std::int64_t>(clip.left, 0), clip.top,
+                    std::min<std::int64_t>(static_cast<std::int64_t>(clip.right), columns) - 1,
+                    static_cast<std::int64_t>(clip.bottom) - 1);
+}
+
+// A visit against the horizons of its column: shown when on or outside them as they stood, and
+// the horizons widened to take it in.
+inline bool WidenHorizons(std::int32_t* horizonTop, std::int32_t* horizonBottom, int x, int y)
+{
+    std::int32_t& top = horizonTop[x];
+    std::int32_t& bottom = horizonBottom[x];
+    const bool shown = y <= top || y >= bottom;
+    top = std::min(top, y);
+    bottom = std::max(bottom, y);
+    return shown;
+}
+
 // Sets every visit inside clip.
 template <typename Sink>
 void DrawPlain(const SegmentWalk& walk, const CRect& clip, Sink&& sink)
 {
+    // Most segments of a mesh lie on the device whole: walked from end to end, with none of the
+    // divisions that find where a segment enters and leaves it.
+    if (walk.WhollyWithin(clip.left, clip.top, static_cast<std::int64_t>(clip.right) - 1,
+                          static_cast<std::int64_t>(clip.bottom) - 1)) {
+        WalkVisits(walk, 0, walk.LastVisit(), sink);
+        return;
+    }
     const SegmentWalk::Range shown = SegmentWalk::Intersect(
         walk.ColumnsWithin(clip.left, static_cast<std::int64_t>(clip.right) - 1),
         walk.RowsWithin(clip.top, static_cast<std::int64_t>(clip.bottom) - 1));
@@ -68,19 +172,24 @@ void DrawHidden(const SegmentWalk& walk, const CRect& clip, std::int32_t* horizo
     // it too, since those rows narrow what later visits in the column may show.
     const std::int64_t topRow = clip.top;
     const std::int64_t bottomRow = static_cast<std::int64_t>(clip.bottom) - 1;
-    SegmentWalk::Range held = walk.ColumnsWithin(
-        std::max<std::int64_t>(clip.left, 0),
-        std::min<std::int64_t>(static_cast<std::int64_t>(clip.right) - 1, static_cast<std::int64_t>(columns) - 1));
+    const std::int64_t leftColumn = std::max<std::int64_t>(clip.left, 0);
+    const std::int64_t rightColumn =
+        std::min<std::int64_t>(static_cast<std::int64_t>(clip.right) - 1, static_cast<std::int64_t>(columns) - 1);
+
+    auto widen = [horizonTop, horizonBottom](int x, int y) { return WidenHorizons(horizonTop, horizonBottom, x, y); };
+
+    // A segment on the device whole, in held columns, is walked from end to end without divisions.
+    if (walk.WhollyWithin(leftColumn, topRow, rightColumn, bottomRow)) {
+        WalkVisits(walk, 0, walk.LastVisit(), [&](int vx, int vy) {
+            if (widen(vx, vy))
+                sink(vx, vy);
+        });
+        return;
+    }
+
+    SegmentWalk::Range held = walk.ColumnsWithin(leftColumn, rightColumn);
     if (topRow > bottomRow || held.Empty())
         return;
-
-    auto widen = [horizonTop, horizonBottom](int x, int y) {
-        if (y < horizonTop[x])
-            horizonTop[x] = y;
-        if (y > horizonBottom[x])
-            horizonBottom[x] = y;
-        return y <= horizonTop[x] || y >= horizonBottom[x];
-    };
 
     while (!held.Empty()) {
         // The visits up to the next change between rows on and off the device.

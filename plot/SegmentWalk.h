@@ -45,6 +45,15 @@ public:
     Range ColumnsWithin(std::int64_t low, std::int64_t high) const { return Within(m_x1, m_stepX, m_ax, low, high); }
     Range RowsWithin(std::int64_t low, std::int64_t high) const { return Within(m_y1, m_stepY, m_ay, low, high); }
 
+    // Whether both ends, and so every visit, lie in [left, right] x [top, bottom].
+    bool WhollyWithin(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) const
+    {
+        const std::int64_t x2 = m_x1 + m_stepX * static_cast<std::int64_t>(m_ax);
+        const std::int64_t y2 = m_y1 + m_stepY * static_cast<std::int64_t>(m_ay);
+        return std::min(m_x1, x2) >= left && std::max(m_x1, x2) <= right && std::min(m_y1, y2) >= top &&
+               std::max(m_y1, y2) <= bottom;
+    }
+
     // The last visit from v on that stays in v's column.
     std::uint64_t LastInColumnOf(std::uint64_t v) const
     {

@@ -9,6 +9,8 @@ constexpr const char* kFileTooShort =
     "El archivo %1 no es un archivo de ecuación válido: es demasiado corto.";
 constexpr const char* kFileNoTerminator =
     "El archivo %1 no es un archivo de ecuación válido: la fórmula está dañada.";
+constexpr const char* kFileBadDomain =
+    "El archivo %1 no es un archivo de ecuación válido: el dominio y la malla están dañados.";
 // %2 is the syntax check's message for the file's formula.
 constexpr const char* kFileBadFormula = "El archivo %1 no es un archivo de ecuación válido: %2";
 constexpr const char* kFileCannotRead = "No se puede abrir el archivo %1: %2";
@@ -28,6 +30,22 @@ constexpr const char* kWriteForeignLink =
 constexpr const char* kWriteFifoWithoutReader = "es una tubería con nombre (FIFO) que ningún programa está leyendo";
 constexpr const char* kWriteNamedTwice = "se ha pedido escribirlo dos veces a la vez";
 constexpr const char* kWriteOutOfMemory = "no hay memoria suficiente";
+
+// The limits a domain and mesh break, indexed by PlotDomainFault (None: no text). For a bound or a
+// count %1 and %2 are the least and greatest allowed; for a span %1 is the least fraction of the
+// larger of 1 and its ends' sizes (DomainFaultText fills them in).
+constexpr const char* kDomainFaults[] = {
+    "",
+    "Dominio: «x desde» debe ser un número entre %1 y %2.",
+    "Dominio: «x hasta» debe ser un número entre %1 y %2.",
+    "Dominio: «y desde» debe ser un número entre %1 y %2.",
+    "Dominio: «y hasta» debe ser un número entre %1 y %2.",
+    "Dominio: «x hasta» debe ser mayor que «x desde», al menos en %1 veces el mayor de 1 y sus valores sin signo.",
+    "Dominio: «y hasta» debe ser mayor que «y desde», al menos en %1 veces el mayor de 1 y sus valores sin signo.",
+    "Malla: los puntos en x deben ser entre %1 y %2.",
+    "Malla: los puntos en y deben ser entre %1 y %2.",
+};
+constexpr int kDomainFaultCount = sizeof(kDomainFaults) / sizeof(kDomainFaults[0]);
 
 // Syntax check verdicts, indexed by the code that CheckSyntax returns (0: no error, no text); %1 is the
 // longest formula (SyntaxFaultText fills it in).

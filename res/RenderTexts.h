@@ -35,6 +35,15 @@ constexpr const char* kHelp =
     "                          ej.: --label tl\n"
     "  --size ANCHOxALTO     tamaño de la imagen en píxeles, de 1x1 a 7680x4320 (por omisión 800x600)\n"
     "                          ej.: --size 1920x1080\n"
+    "  --xrange DESDE:HASTA  parte del eje x que se dibuja, con punto decimal (por omisión la de la\n"
+    "                        malla fija, de -10 a 10.625); los extremos van de -1000000 a 1000000\n"
+    "                          ej.: --xrange -3:3\n"
+    "  --yrange DESDE:HASTA  parte del eje y que se dibuja (por omisión la de la malla fija)\n"
+    "                          ej.: --yrange -2.5:2.5\n"
+    "  --mesh COLUMNASxFILAS puntos de la malla en x y en y, de 2x2 a 1000x1000 (por omisión 34x32)\n"
+    "                          ej.: --mesh 200x200\n"
+    "                        Con cualquiera de las tres, lo que no se da sale del archivo de ecuación\n"
+    "                        o, si este no lo trae, de la malla fija; --save lo guarda.\n"
     "  -o ARCHIVO.png        imagen que se escribe (por omisión quelt.png, en la carpeta actual);\n"
     "                        con - va a la salida estándar (un archivo llamado «-» se escribe ./-)\n"
     "                          ej.: -o silla.png\n"
@@ -73,7 +82,8 @@ constexpr const char* kHelp =
     "  quelt-render silla.ecu --label none --size 320x240 -o miniatura.png\n"
     "  quelt-render silla.ecu -o silla.png --svg silla.svg\n"
     "  quelt-render silla.ecu --sweep inclination 90:0:-5 -o silla%02d.png\n"
-    "  quelt-render silla.ecu --svg - | gzip > silla.svgz\n";
+    "  quelt-render silla.ecu --svg - | gzip > silla.svgz\n"
+    "  quelt-render --formula \"x*y/20\" --xrange -3:3 --yrange -3:3 --mesh 120x120 -o fina.png\n";
 
 // --version: %1 is the program's version.
 constexpr const char* kVersion = "quelt-render %1\n";
@@ -114,6 +124,15 @@ constexpr const char* kOutputIsSvgFile = "-o y --svg nombran el mismo archivo: �
 constexpr const char* kSvgIsSaveFile = "--svg y --save nombran el mismo archivo: «%1» y «%2».";
 constexpr const char* kOutputIsInput =
     "la imagen «%1» sustituiría al archivo de ecuación que se dibuja, «%2».";
+
+// --xrange, --yrange and --mesh. %1: the option; for a range's limits %2 and %3 are the least and
+// greatest bound, for its span %2 the least fraction; the value given comes last.
+constexpr const char* kBadRange = "el intervalo de %1 se escribe DESDE:HASTA con números, por ejemplo -3:3: «%2».";
+constexpr const char* kRangeOutOfLimits = "los extremos de %1 deben estar entre %2 y %3: «%4».";
+constexpr const char* kRangeTooNarrow =
+    "en %1, HASTA debe ser mayor que DESDE, al menos en %2 veces el mayor de 1 y sus valores sin signo: «%3».";
+// %2 and %3: the fewest and most points along each axis.
+constexpr const char* kBadMesh = "la malla se escribe COLUMNASxFILAS, de %2x%2 a %3x%3 puntos: «%1».";
 
 // --sweep.
 constexpr const char* kBadSweepAngle = "--sweep recorre rotation o inclination: «%1».";

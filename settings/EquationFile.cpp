@@ -1,5 +1,6 @@
 #include "settings/EquationFile.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -18,7 +19,101 @@ std::uint32_t GetLittleEndian32(const unsigned char* in)
     return value;
 }
 
+constexpr char kDomainTag[4] = {'Q', 'D', 'O', 'M'};
+constexpr std::uint16_t kDomainVersion = 1;
+constexpr std::uint16_t kDomainPayloadSize = kDomainExtensionSize - 8;
+
+void PutLittleEndian16(unsigned char* out, std::uint16_t value)
+{
+    out[0] = static_cast<unsigned char>(value);
+    out[1] = static_cast<unsigned char>(value >> 8);
+}
+
+std::uint16_t GetLittleEndian16(const unsigned char* in)
+{
+    return static_cast<std::uint16_t>(in[0] | (in[1] << 8));
+}
+
+void PutDouble(unsigned char* out, double value)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    PutLittleEndian32(out, static_cast<std::uint32_t>(bits));
+    PutLittleEndian32(out + 4, static_cast<std::uint32_t>(bits >> 32));
+}
+
+double GetDouble(const unsigned char* in)
+{
+    const std::uint64_t bits = GetLittleEndian32(in) | (static_cast<std::uint64_t>(GetLittleEndian32(in + 4)) << 32);
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+void EncodeDomainExtension(const PlotDomain& domain, unsigned char* out)
+{
+    std::memcpy(out, kDomainTag, sizeof kDomainTag);
+    PutLittleEndian16(out + 4, kDomainVersion);
+    PutLittleEndian16(out + 6, kDomainPayloadSize);
+    PutDouble(out + 8, domain.xFrom);
+    PutDouble(out + 16, domain.xTo);
+    PutDouble(out + 24, domain.yFrom);
+    PutDouble(out + 32, domain.yTo);
+    PutLittleEndian32(out + 40, static_cast<std::uint32_t>(domain.cols));
+    PutLittleEndian32(out + 44, static_cast<std::uint32_t>(domain.rows));
+}
+
+// The extension's domain, when every field is sound; in holds exactly kDomainExtensionSize bytes.
+bool DecodeDomainExtension(const unsigned char* in, PlotDomain& domain)
+{
+    if (std::memcmp(in, kDomainTag, sizeof kDomainTag) != 0 || GetLittleEndian16(in + 4) != kDomainVersion ||
+        GetLittleEndian16(in + 6) != kDomainPayloadSize)
+        return false;
+    PlotDomain read{GetDouble(in + 8),
+                    GetDouble(in + 16),
+                    GetDouble(in + 24),
+                    GetDouble(in + 32),
+                    static_cast<std::int32_t>(GetLittleEndian32(in + 40)),
+                    static_cast<std::int32_t>(GetLittleEndian32(in + 44))};
+    // The bounds' check refuses NaNs and infinities with every other value beyond the limit.
+    if (CheckPlotDomain(read) != PlotDomainFault::None)
+        return false;
+    domain = read;
+    return true;
+}
+
 } // namespace
+
+std::string EncodeEquationFile(const PlotSettings& settings)
+{
+    unsigned char bytes[kEquationFileMaxSize];
+    EncodeEquationRecord(settings, bytes);
+    std::size_t size = kEquationRecordSize;
+    if (settings.domain) {
+        EncodeDomainExtension(*settings.domain, bytes + kEquationRecordSize);
+        size += kDomainExtensionSize;
+    }
+    return std::string(reinterpret_cast<const char*>(bytes), size);
+}
+
+EquationFileError DecodeEquationFile(const unsigned char* data, std::size_t size, PlotSettings& settings)
+{
+    PlotSettings loaded = settings;
+    const EquationFileError recordError = DecodeEquationRecord(data, size, loaded);
+    if (recordError != EquationFileError::None)
+        return recordError;
+    loaded.domain.reset();
+    if (size > kEquationRecordSize) {
+        if (size < kEquationFileMaxSize)
+            return EquationFileError::DomainCut;
+        PlotDomain domain;
+        if (size > kEquationFileMaxSize || !DecodeDomainExtension(data + kEquationRecordSize, domain))
+            return EquationFileError::DomainBroken;
+        loaded.domain = domain;
+    }
+    settings = loaded;
+    return EquationFileError::None;
+}
 
 void EncodeEquationRecord(const PlotSettings& settings, unsigned char record[kEquationRecordSize])
 {

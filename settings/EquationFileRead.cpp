@@ -9,11 +9,12 @@ bool ReadEquationFile(const std::string& path, PlotSettings& settings, std::stri
 {
     std::string record;
     ReadError error;
-    if (!ReadFileStart(path, kEquationRecordSize, record, error)) {
+    // One byte beyond the longest file shows bytes after the extension.
+    if (!ReadFileStart(path, kEquationFileMaxSize + 1, record, error)) {
         message = FormatText(Messages::kFileCannotRead, {path, ReadErrorReason(error)});
         return false;
     }
-    switch (DecodeEquationRecord(reinterpret_cast<const unsigned char*>(record.data()), record.size(), settings)) {
+    switch (DecodeEquationFile(reinterpret_cast<const unsigned char*>(record.data()), record.size(), settings)) {
     case EquationFileError::None:
         return true;
     case EquationFileError::TooShort:
@@ -21,6 +22,12 @@ bool ReadEquationFile(const std::string& path, PlotSettings& settings, std::stri
         return false;
     case EquationFileError::NoTerminator:
         message = FormatText(Messages::kFileNoTerminator, {path});
+        return false;
+    case EquationFileError::DomainCut:
+        message = FormatText(Messages::kFileTooShort, {path});
+        return false;
+    case EquationFileError::DomainBroken:
+        message = FormatText(Messages::kFileBadDomain, {path});
         return false;
     }
     return false;

@@ -7,7 +7,7 @@ bool operator==(const PlotSettings& a, const PlotSettings& b)
 {
     return std::strncmp(a.formula, b.formula, kFormulaCapacity) == 0 && a.inclination == b.inclination
         && a.rotation == b.rotation && a.hidden == b.hidden && a.levelColour == b.levelColour
-        && a.background == b.background && a.lineColour == b.lineColour;
+        && a.background == b.background && a.lineColour == b.lineColour && a.domain == b.domain;
 }
 
 FormulaText ToFormula(std::string_view text)

@@ -4,9 +4,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "settings/COLORREF.h"
+#include "settings/PlotDomain.h"
 #include "settings/PlotLimits.h"
 
 struct PlotSettings
@@ -18,7 +20,9 @@ struct PlotSettings
     std::uint8_t levelColour = 1; // 1: lines coloured by height level
     COLORREF background = RGB(0, 0, 0);
     COLORREF lineColour = RGB(255, 255, 255);
-    // The surface's domain and mesh join here, after the colours.
+    // The part of the plane drawn and the mesh over it; absent, the fixed grid every picture had
+    // before domains, drawn pixel for pixel as then.
+    std::optional<PlotDomain> domain;
 };
 
 bool operator==(const PlotSettings& a, const PlotSettings& b);

@@ -20,6 +20,7 @@
 #include "io/FileWrite.h"
 #include "io/SystemErrorText.h"
 #include "io/WriteAll.h"
+#include "plot/CSurfacePlot.h"
 #include "plot/PlotPicture.h"
 #include "plot/RasterDC.h"
 #include "res/Messages.h"
@@ -235,13 +236,15 @@ int WriteFiles(const RenderOptions& options, const RenderPlan& plan, PlotRequest
         if (picture.Empty())
             return OutOfMemory(options);
         RasterDC dc(picture);
+        // Held across a sweep's pictures: the surface is sampled once, each angle only projected.
+        CSurfacePlot workspace;
         std::string png;
         const SweepProgress progress(options, plan.pictures.size());
         for (std::size_t i = 0; i < plan.pictures.size(); ++i) {
             if (options.sweep)
                 (options.sweep->angle == SweptAngle::Rotation ? request.settings.rotation
                                                               : request.settings.inclination) = plan.angles[i];
-            DrawPlotPicture(dc, request);
+            DrawPlotPicture(dc, request, workspace);
             if (!EncodePng(picture, png))
                 return OutOfMemory(options);
             if (!batch.Stage(i, png, error))
@@ -263,10 +266,7 @@ int WriteFiles(const RenderOptions& options, const RenderPlan& plan, PlotRequest
             return Fail(WriteFailureMessage(plan, error));
     }
     if (!plan.saveFile.empty()) {
-        unsigned char record[kEquationRecordSize];
-        EncodeEquationRecord(request.settings, record);
-        const std::string_view bytes(reinterpret_cast<const char*>(record), sizeof record);
-        if (!batch.Stage(plan.SaveIndex(), bytes, error))
+        if (!batch.Stage(plan.SaveIndex(), EncodeEquationFile(request.settings), error))
             return Fail(WriteFailureMessage(plan, error));
     }
     // Before the files take their places: bytes a reader took cannot be taken back, files can.

@@ -1,9 +1,11 @@
 #include "tools/RenderOptions.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <string_view>
 
+#include "plot/CSurfacePlot.h"
 #include "res/RenderTexts.h"
 #include "res/TextFormat.h"
 #include "settings/Cp1252.h"
@@ -19,10 +21,11 @@ struct OptionName
 };
 
 constexpr OptionName kOptions[] = {
-    {"--help", 0},       {"-h", 0},        {"--version", 0}, {"--quiet", 0},    {"--hidden", 0},
-    {"--no-hidden", 0},  {"--level", 0},   {"--no-level", 0}, {"--formula", 1}, {"--rotation", 1},
-    {"--inclination", 1}, {"--background", 1}, {"--line", 1}, {"--label", 1},   {"--size", 1},
-    {"-o", 1},           {"--save", 1},    {"--svg", 1},     {"--sweep", 2},
+    {"--help", 0},        {"-h", 0},           {"--version", 0}, {"--quiet", 0},     {"--hidden", 0},
+    {"--no-hidden", 0},   {"--level", 0},      {"--no-level", 0}, {"--formula", 1},  {"--rotation", 1},
+    {"--inclination", 1}, {"--background", 1}, {"--line", 1},    {"--label", 1},     {"--size", 1},
+    {"-o", 1},            {"--save", 1},       {"--svg", 1},     {"--sweep", 2},     {"--xrange", 1},
+    {"--yrange", 1},      {"--mesh", 1},
 };
 
 const OptionName* FindOption(const std::string& name)
@@ -124,6 +127,58 @@ bool ParseSize(const std::string& value, int& width, int& height, std::string& e
     }
     width = w;
     height = h;
+    return true;
+}
+
+// A finite number written with a point, as from_chars reads it in any locale; a leading '+' is allowed.
+bool ParseBound(std::string_view text, double& bound)
+{
+    if (!text.empty() && text[0] == '+')
+        text.remove_prefix(1);
+    if (text.empty() || text[0] == '+')
+        return false;
+    const char* const last = text.data() + text.size();
+    const auto [end, fault] = std::from_chars(text.data(), last, bound);
+    return fault == std::errc() && end == last && std::isfinite(bound);
+}
+
+bool ParseRange(const std::string& option, const std::string& value, std::optional<AxisRange>& range,
+                std::string& error)
+{
+    // The separator is the first ':' after the first character, which may be a sign.
+    const std::size_t colon = value.find(':', value.empty() ? 0 : 1);
+    AxisRange read{};
+    if (colon == std::string::npos || !ParseBound(std::string_view(value).substr(0, colon), read.from)
+        || !ParseBound(std::string_view(value).substr(colon + 1), read.to)) {
+        error = FormatText(RenderTexts::kBadRange, {option, value});
+        return false;
+    }
+    if (!DomainBoundInRange(read.from) || !DomainBoundInRange(read.to)) {
+        error = FormatText(RenderTexts::kRangeOutOfLimits,
+                           {option, DomainLimitText(-kDomainBoundLimit), DomainLimitText(kDomainBoundLimit), value});
+        return false;
+    }
+    if (!DomainSpanLargeEnough(read.from, read.to)) {
+        error = FormatText(RenderTexts::kRangeTooNarrow, {option, DomainLimitText(kDomainMinSpanFraction), value});
+        return false;
+    }
+    range = read;
+    return true;
+}
+
+bool ParseMesh(const std::string& value, std::optional<MeshCounts>& mesh, std::string& error)
+{
+    const std::size_t x = value.find_first_of("xX");
+    int cols = 0;
+    int rows = 0;
+    const bool read = x != std::string::npos && ParseSide(std::string_view(value).substr(0, x), cols)
+                      && ParseSide(std::string_view(value).substr(x + 1), rows);
+    if (!read || !MeshPointsInRange(cols) || !MeshPointsInRange(rows)) {
+        error = FormatText(RenderTexts::kBadMesh,
+                           {value, std::to_string(kMeshPointsMin), std::to_string(kMeshPointsMax)});
+        return false;
+    }
+    mesh = MeshCounts{cols, rows};
     return true;
 }
 
@@ -257,6 +312,12 @@ bool ParseRenderOptions(const std::vector<std::string>& arguments, RenderOptions
             ok = ParseLabel(value, options.labelCorner, error);
         else if (name == "--size")
             ok = ParseSize(value, options.width, options.height, error);
+        else if (name == "--xrange")
+            ok = ParseRange(name, value, options.xRange, error);
+        else if (name == "--yrange")
+            ok = ParseRange(name, value, options.yRange, error);
+        else if (name == "--mesh")
+            ok = ParseMesh(value, options.mesh, error);
         else if (name == "--sweep")
             ok = ParseSweep(value, values[1], options.sweep, error);
         else if (name == "-o")
@@ -298,5 +359,21 @@ bool ApplyRenderOptions(const RenderOptions& options, PlotSettings& settings, st
         settings.background = *options.background;
     if (options.lineColour)
         settings.lineColour = *options.lineColour;
+    if (options.xRange || options.yRange || options.mesh) {
+        PlotDomain domain = settings.domain.value_or(DefaultPlotDomain());
+        if (options.xRange) {
+            domain.xFrom = options.xRange->from;
+            domain.xTo = options.xRange->to;
+        }
+        if (options.yRange) {
+            domain.yFrom = options.yRange->from;
+            domain.yTo = options.yRange->to;
+        }
+        if (options.mesh) {
+            domain.cols = options.mesh->cols;
+            domain.rows = options.mesh->rows;
+        }
+        settings.domain = domain;
+    }
     return true;
 }

@@ -2,6 +2,7 @@
 // The command line of quelt-render: options, their checks and how they override a file's settings.
 // Arguments are bytes: names are used exactly as given, the formula is read as UTF-8.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,20 @@
 
 // The name that, given to -o or --svg, sends that picture to standard output.
 constexpr const char* kStandardOutputName = "-";
+
+// FROM:TO along one axis, as --xrange and --yrange give it.
+struct AxisRange
+{
+    double from;
+    double to;
+};
+
+// COLSxROWS, as --mesh gives it.
+struct MeshCounts
+{
+    std::int32_t cols;
+    std::int32_t rows;
+};
 
 struct RenderOptions
 {
@@ -26,6 +41,10 @@ struct RenderOptions
     std::optional<bool> levelColour;
     std::optional<COLORREF> background;
     std::optional<COLORREF> lineColour;
+    // The domain and mesh's parts given; any of them chooses a domain.
+    std::optional<AxisRange> xRange;
+    std::optional<AxisRange> yRange;
+    std::optional<MeshCounts> mesh;
     LabelCorner labelCorner = LabelCorner::BottomRight;
     int width = 800;
     int height = 600;
@@ -37,10 +56,12 @@ struct RenderOptions
 
 // arguments exclude the program's name. On a bad command line returns false with a Spanish
 // message (UTF-8). Any whole number of degrees is a rotation; an inclination, given alone or swept,
-// must lie in kInclinationRange.
-// Standard output takes at most one picture, and neither a sweep's pictures nor
-// the equation file of --save.
+// must lie in kInclinationRange; ranges and mesh counts must keep the limits of settings/PlotDomain.h.
+// Standard output takes at most one picture, and neither a sweep's pictures nor the equation file
+// of --save.
 bool ParseRenderOptions(const std::vector<std::string>& arguments, RenderOptions& options, std::string& error);
 
-// Lays the options given over settings. Fails, with a message, on a formula longer than kMaxFormulaChars.
+// Lays the options given over settings. Given any of --xrange, --yrange and --mesh, the settings get
+// a domain whose other parts are those of the settings' own domain or, without one, of the fixed
+// grid as drawn. Fails, with a message, on a formula longer than kMaxFormulaChars.
 bool ApplyRenderOptions(const RenderOptions& options, PlotSettings& settings, std::string& error);

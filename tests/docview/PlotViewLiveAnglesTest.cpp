@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "docview/EquationFileIO.h"
+#include "settings/EquationFile.h"
 #include "tests/support/DialogScript.h"
 #include "tests/support/LabelFinder.h"
 #include "tests/support/LiveViewHost.h"
@@ -107,6 +108,7 @@ private slots:
     void statusShowsTheAnglesUntilTheChangeEnds();
     void rightButtonStillRunsThePlotCommand();
     void newAnglesAreTheWindowsSettings();
+    void aFilesDomainIsDrawnTurnedAndKept();
 };
 
 void PlotViewLiveAnglesTest::dragTurnsTheSurface_data()
@@ -403,6 +405,59 @@ void PlotViewLiveAnglesTest::newAnglesAreTheWindowsSettings()
     shown.view->OnPlot();
     QCOMPARE(shownRotation, QString("50"));
     QCOMPARE(shownInclination, QString("39"));
+}
+
+// A file's domain and mesh are the window's: drawn, turned with the window's kept samples as a fresh
+// drawing draws them, drawn anew for another domain of the same formula, and saved again.
+void PlotViewLiveAnglesTest::aFilesDomainIsDrawnTurnedAndKept()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    PlotSettings written;
+    SetFormula(written, "x*y/20");
+    written.hidden = 1;
+    const PlotDomain first{-3, 3, -2, 2, 60, 40};
+    const PlotDomain second{-3, 3, -2, 2, 25, 90};
+    const auto writeWith = [&](const PlotDomain& domain, const char* name) {
+        written.domain = domain;
+        const std::string bytes = EncodeEquationFile(written);
+        QFile file(dir.filePath(name));
+        return file.open(QIODevice::WriteOnly)
+            && file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
+    };
+    QVERIFY(writeWith(first, "first.ecu"));
+    QVERIFY(writeWith(second, "second.ecu"));
+
+    ScriptedUiHooks hooks;
+    LiveViewHost shown(hooks, kClientSize);
+    QVERIFY(shown.Drawn());
+    const QImage fixedGrid = shown.view->ClientImage();
+    QVERIFY(shown.view->OpenDocumentFile(dir.filePath("first.ecu")));
+    QCOMPARE(shown.view->Settings().domain, std::optional<PlotDomain>(first));
+    // RenderImage draws the window's settings in a workspace of its own.
+    const QImage opened = shown.view->ClientImage();
+    QCOMPARE(opened, shown.view->RenderImage(kClientSize.width(), kClientSize.height()));
+    QVERIFY(opened != fixedGrid);
+
+    shown.view->setFocus();
+    QTest::keyClick(shown.view, Qt::Key_Right, Qt::ShiftModifier);
+    QTRY_COMPARE(shown.view->Settings().rotation, 50);
+    QTRY_COMPARE(shown.view->ClientImage(), shown.view->RenderImage(kClientSize.width(), kClientSize.height()));
+    QVERIFY(shown.view->ClientImage() != opened);
+
+    // The same formula over another mesh is sampled again.
+    QVERIFY(shown.view->OpenDocumentFile(dir.filePath("second.ecu")));
+    QCOMPARE(shown.view->Settings().domain, std::optional<PlotDomain>(second));
+    QCOMPARE(shown.view->ClientImage(), shown.view->RenderImage(kClientSize.width(), kClientSize.height()));
+
+    const QString path = dir.filePath("saved.ecu");
+    hooks.fileAnswers = {path};
+    shown.view->OnFileSave();
+    PlotSettings saved;
+    QString error;
+    QVERIFY2(ReadEquationFile(path, saved, error), qPrintable(error));
+    QCOMPARE(saved.domain, std::optional<PlotDomain>(second));
+    QCOMPARE(QFileInfo(path).size(), qint64(kEquationFileMaxSize));
 }
 
 QTEST_MAIN(PlotViewLiveAnglesTest)

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -182,6 +184,51 @@ TEST(PlotPicture, RefusedFormulaMakesNoRequest)
     EXPECT_EQ(SyntaxFaultText(13), "Error de Sintaxis: Formula demasiado larga. Ej: mas de 90 signos");
     EXPECT_EQ(CheckSyntax(std::string(kMaxFormulaChars / 2, 'x') + "+" + std::string(kMaxFormulaChars / 2 - 1, 'y')),
               12);
+}
+
+// A domain that breaks a limit makes no request, and the message names the first limit broken with
+// its numbers; one within them is carried as given, and no domain stays none.
+TEST(PlotPicture, DomainOutsideItsLimitsMakesNoRequest)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        PlotDomain domain;
+        std::string message;
+    } cases[] = {
+        {{-1e6 - 1, 1, -1, 1, 10, 10}, "Dominio: «x desde» debe ser un número entre -1000000 y 1000000."},
+        {{-1, nan, -1, 1, 10, 10}, "Dominio: «x hasta» debe ser un número entre -1000000 y 1000000."},
+        {{-1, 1, -HUGE_VAL, 1, 10, 10}, "Dominio: «y desde» debe ser un número entre -1000000 y 1000000."},
+        {{-1, 1, -1, 2e6, 10, 10}, "Dominio: «y hasta» debe ser un número entre -1000000 y 1000000."},
+        {{1, 1, -1, 1, 10, 10},
+         "Dominio: «x hasta» debe ser mayor que «x desde», al menos en 0.000001 veces el mayor de 1 y sus valores "
+         "sin signo."},
+        {{-1, 1, 3, -3, 10, 10},
+         "Dominio: «y hasta» debe ser mayor que «y desde», al menos en 0.000001 veces el mayor de 1 y sus valores "
+         "sin signo."},
+        {{-1, 1, -1, 1, 1, 10}, "Malla: los puntos en x deben ser entre 2 y 1000."},
+        {{-1, 1, -1, 1, 10, 1001}, "Malla: los puntos en y deben ser entre 2 y 1000."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        PlotSettings settings = Settings("x*y");
+        settings.domain = c.domain;
+        PlotRequest request;
+        std::string message;
+        EXPECT_FALSE(AcceptPlotSettings(settings, PlotFrame{}, request, message));
+        EXPECT_EQ(message, c.message);
+        EXPECT_FALSE(request.settings.domain.has_value()) << "the request is left alone";
+    }
+
+    PlotSettings settings = Settings("x*y");
+    PlotRequest request;
+    std::string message;
+    ASSERT_TRUE(AcceptPlotSettings(settings, PlotFrame{}, request, message));
+    EXPECT_FALSE(request.settings.domain.has_value());
+    settings.domain = PlotDomain{-3, 3, -2, 5, 2, 1000};
+    ASSERT_TRUE(AcceptPlotSettings(settings, PlotFrame{}, request, message));
+    EXPECT_EQ(request.settings.domain, settings.domain);
+    EXPECT_EQ(request.settings, settings) << "settings with a domain differ from those without";
+    EXPECT_NE(request.settings, Settings("x*y"));
 }
 
 TEST(PlotPicture, HiddenFlagIsAnyNonzeroValue)

@@ -98,6 +98,34 @@ TEST(SurfacePlotBounds, HiddenLinesOnWideWindows)
     }
 }
 
+// Far below row 3000 the hidden lines come out as they do near the top, shifted: a fresh column
+// shows its first visit at any height.
+TEST(SurfacePlotBounds, HiddenLinesOnTallWindows)
+{
+    const struct
+    {
+        int height;
+        int top;
+        float rotation;
+    } cases[] = {{4000, 2990, 45}, {4320, 3300, 0}, {4320, 2000, 30}, {4320, 3100, 210}};
+    for (const auto& c : cases) {
+        auto plot = std::make_unique<CSurfacePlot>();
+        char formula[91] = "(sin(x)+cos(y))/60";
+        plot->Sample(formula);
+
+        RecordingDC nearTop(CRect{0, 0, 800, 1020});
+        plot->Project(&nearTop, 0, 10, 800, 1010, c.rotation, 45, 1, 1, 0);
+        std::vector<Pixel> expected = nearTop.Pixels();
+        for (Pixel& p : expected)
+            p.y += c.top - 10;
+        ASSERT_GT(expected.size(), 10000u);
+
+        RecordingDC tall(CRect{0, 0, 800, c.height});
+        plot->Project(&tall, 0, c.top, 800, c.top + 1000, c.rotation, 45, 1, 1, 0);
+        EXPECT_EQ(tall.Pixels(), expected) << c.height << " " << c.top << " " << c.rotation;
+    }
+}
+
 // Any settings finish, and nothing is drawn outside the device.
 TEST(SurfacePlotBounds, DegenerateSettingsFinishWithinTheDevice)
 {

@@ -23,8 +23,7 @@ const COLORREF kPen = RGB(10, 20, 30);
 
 void ResetColumns(CSurfacePlot& plot)
 {
-    std::fill(std::begin(plot.m_nHorizonTop), std::end(plot.m_nHorizonTop), 3000);
-    std::fill(std::begin(plot.m_nHorizonBottom), std::end(plot.m_nHorizonBottom), 0);
+    plot.ResetHorizons(0);
 }
 
 std::vector<Pixel> At(std::initializer_list<std::pair<int, int>> points)
@@ -169,7 +168,7 @@ TEST(SurfacePlotLine, ClippedWalksMatchTheFullWalk)
             for (const auto& v : ReferenceVisits(s)) {
                 if (Inside(clip, v.first, v.second))
                     plainExpected.push_back(Pixel{v.first, v.second, pen});
-                auto it = horizons.emplace(v.first, std::make_pair(3000, 0)).first;
+                auto it = horizons.emplace(v.first, std::make_pair(CSurfacePlot::kFreshHorizonTop, CSurfacePlot::kFreshHorizonBottom)).first;
                 int& top = it->second.first;
                 int& bottom = it->second.second;
                 top = std::min(top, v.second);

@@ -47,8 +47,7 @@ void DrawPassesByHand(CSurfacePlot& plot, CDC* dc, int levelColour, COLORREF col
     int calls = 0;
     for (int p = 0; p < passCount; ++p) {
         const Pass& pass = passes[p];
-        std::fill(plot.m_nHorizonTop + pass.firstReset, std::end(plot.m_nHorizonTop), 3000);
-        std::fill(plot.m_nHorizonBottom + pass.firstReset, std::end(plot.m_nHorizonBottom), 0);
+        plot.ResetHorizons(pass.firstReset);
         auto draw = [&](int r1, int c1, int r2, int c2) {
             plot.DrawLineHidden(dc, plot.m_nScreenX[r1][c1], plot.m_nScreenY[r1][c1], plot.m_nScreenX[r2][c2],
                                 plot.m_nScreenY[r2][c2], levelColour, plot.m_nLevel[r1][c1], colour);

@@ -130,9 +130,7 @@ TEST(SurfacePlotProjection, FlatSurfaceIsAllLevelZero)
 TEST(SurfacePlotProjection, TopOfARangeOf49IsLevel7)
 {
     auto plot = std::make_unique<CSurfacePlot>();
-    for (auto& row : plot->m_fHeight)
-        for (float& h : row)
-            h = 0.0f;
+    plot->m_fHeight.Fill(0.0f);
     plot->m_fHeight[5][6] = 49.0f;
     plot->m_fHeight[7][8] = 48.0f;
     plot->m_fHeight[9][10] = 7.0f;

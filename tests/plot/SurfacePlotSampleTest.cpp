@@ -44,12 +44,17 @@ TEST(SurfacePlotSample, YRunsAlongTheRowsInSinglePrecisionSteps)
     }
 }
 
+// Over a domain only the drawn points are sampled: row 0 and column 0 hold nothing.
 TEST(SurfacePlotSample, UnsampledCellsAreZero)
 {
-    const auto plot = Sampled("3");
-    EXPECT_EQ(plot->m_fHeight[33][0], 0.0f);
-    EXPECT_EQ(plot->m_fHeight[0][35], 0.0f);
-    EXPECT_EQ(plot->m_fHeight[49][49], 0.0f);
+    auto plot = std::make_unique<CSurfacePlot>();
+    char formula[] = "3";
+    plot->Sample(formula, PlotDomain{-1, 1, -1, 1, 5, 4});
+    for (int c = 0; c <= 5; ++c)
+        EXPECT_EQ(plot->m_fHeight[0][c], 0.0f) << "column " << c;
+    for (int r = 0; r <= 4; ++r)
+        EXPECT_EQ(plot->m_fHeight[r][0], 0.0f) << "row " << r;
+    EXPECT_EQ(plot->m_fHeight[4][5], 3072.0f);
 }
 
 // A flat surface gets a range of one; the true heights, whatever their size, bound the range.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "settings/EquationFile.h"
@@ -95,4 +97,116 @@ TEST(EquationFile, AnyNonZeroFlagCountsAsOnAndAnglesPassAsStored)
     EXPECT_EQ(out.levelColour, 1);
     EXPECT_EQ(out.inclination, 400);
     EXPECT_EQ(out.rotation, -2147483647 - 1);
+}
+
+namespace {
+
+const unsigned char* Bytes(const std::string& file)
+{
+    return reinterpret_cast<const unsigned char*>(file.data());
+}
+
+std::string WithDomain(const PlotDomain& domain)
+{
+    PlotSettings s = SampleSettings();
+    s.domain = domain;
+    return EncodeEquationFile(s);
+}
+
+void PutDoubleAt(std::string& file, std::size_t at, double value)
+{
+    unsigned char bits[8];
+    std::memcpy(bits, &value, sizeof bits); // the test machine is little-endian, as the format
+    file.replace(at, 8, reinterpret_cast<const char*>(bits), 8);
+}
+
+} // namespace
+
+// Without a domain the file is the record alone, byte for byte; with one, the record unchanged and
+// the extension laid out as documented.
+TEST(EquationFile, DomainExtensionLayout)
+{
+    unsigned char record[kEquationRecordSize];
+    EncodeEquationRecord(SampleSettings(), record);
+    const std::string plain(reinterpret_cast<const char*>(record), sizeof record);
+    EXPECT_EQ(EncodeEquationFile(SampleSettings()), plain);
+
+    const std::string file = WithDomain(PlotDomain{-3, 3, -0.5, 1e6, 1000, 2});
+    ASSERT_EQ(file.size(), 160u);
+    EXPECT_EQ(file.substr(0, 112), plain);
+    const std::string expected = std::string("QDOM\x01\x00\x28\x00", 8)
+        + std::string("\x00\x00\x00\x00\x00\x00\x08\xC0", 8)   // -3
+        + std::string("\x00\x00\x00\x00\x00\x00\x08\x40", 8)   // 3
+        + std::string("\x00\x00\x00\x00\x00\x00\xE0\xBF", 8)   // -0.5
+        + std::string("\x00\x00\x00\x00\x80\x84\x2E\x41", 8)   // 1e6
+        + std::string("\xE8\x03\x00\x00\x02\x00\x00\x00", 8);  // 1000, 2
+    EXPECT_EQ(file.substr(112), expected);
+}
+
+TEST(EquationFile, DomainReadsBackAndAbsenceClearsIt)
+{
+    const PlotDomain domain{-10.25, 7, -1e-3, 4, 34, 999};
+    PlotSettings out;
+    ASSERT_EQ(DecodeEquationFile(Bytes(WithDomain(domain)), 160, out), EquationFileError::None);
+    ASSERT_TRUE(out.domain.has_value());
+    EXPECT_EQ(*out.domain, domain);
+    EXPECT_EQ(out.rotation, -7);
+
+    // A file without the extension has no domain, whatever the settings held before.
+    const std::string plain = EncodeEquationFile(SampleSettings());
+    ASSERT_EQ(DecodeEquationFile(Bytes(plain), plain.size(), out), EquationFileError::None);
+    EXPECT_FALSE(out.domain.has_value());
+    // The record's reader stops at the record.
+    PlotSettings recordOnly;
+    const std::string file = WithDomain(domain);
+    ASSERT_EQ(DecodeEquationRecord(Bytes(file), file.size(), recordOnly), EquationFileError::None);
+    EXPECT_FALSE(recordOnly.domain.has_value());
+}
+
+// Each way the extension can be cut or broken is refused, and the settings are left untouched.
+TEST(EquationFile, DamagedDomainExtensionIsRefused)
+{
+    const std::string good = WithDomain(PlotDomain{-3, 3, -2, 2, 40, 30});
+    auto with = [&](std::size_t at, const std::string& bytes) {
+        std::string file = good;
+        file.replace(at, bytes.size(), bytes);
+        return file;
+    };
+    auto withDouble = [&](std::size_t at, double value) {
+        std::string file = good;
+        PutDoubleAt(file, at, value);
+        return file;
+    };
+    const struct {
+        const char* what;
+        std::string file;
+        EquationFileError error;
+    } cases[] = {
+        {"one byte past the record", good.substr(0, 113), EquationFileError::DomainCut},
+        {"cut in the header", good.substr(0, 118), EquationFileError::DomainCut},
+        {"cut in the counts", good.substr(0, 159), EquationFileError::DomainCut},
+        {"byte after the extension", good + std::string(1, '\0'), EquationFileError::DomainBroken},
+        {"tag", with(112, "QDOX"), EquationFileError::DomainBroken},
+        {"text after the record", std::string(good, 0, 112) + std::string(48, ' '), EquationFileError::DomainBroken},
+        {"version 2", with(116, std::string("\x02\x00", 2)), EquationFileError::DomainBroken},
+        {"version 0", with(116, std::string("\x00\x00", 2)), EquationFileError::DomainBroken},
+        {"length 41", with(118, std::string("\x29\x00", 2)), EquationFileError::DomainBroken},
+        {"length 39", with(118, std::string("\x27\x00", 2)), EquationFileError::DomainBroken},
+        {"x from NaN", withDouble(120, std::nan("")), EquationFileError::DomainBroken},
+        {"x to infinite", withDouble(128, HUGE_VAL), EquationFileError::DomainBroken},
+        {"y from beyond the limit", withDouble(136, -1e6 - 1), EquationFileError::DomainBroken},
+        {"y to below y from", withDouble(144, -3), EquationFileError::DomainBroken},
+        {"x span empty", withDouble(128, -3), EquationFileError::DomainBroken},
+        {"one column", with(152, std::string("\x01\x00\x00\x00", 4)), EquationFileError::DomainBroken},
+        {"negative rows", with(156, std::string("\xFF\xFF\xFF\xFF", 4)), EquationFileError::DomainBroken},
+        {"1001 rows", with(156, std::string("\xE9\x03\x00\x00", 4)), EquationFileError::DomainBroken},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlotSettings kept;
+        SetFormula(kept, "kept");
+        EXPECT_EQ(DecodeEquationFile(Bytes(c.file), c.file.size(), kept), c.error);
+        EXPECT_STREQ(kept.formula, "kept");
+        EXPECT_FALSE(kept.domain.has_value());
+    }
 }

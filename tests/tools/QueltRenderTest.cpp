@@ -184,6 +184,9 @@ void QueltRenderTest::invalidOptions_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
     QTest::newRow("size zero") << QStringList{"--size", "0x0"} << "de 1x1 a 7680x4320";
+    QTest::newRow("x range reversed") << QStringList{"--xrange", "3:-3"} << "HASTA debe ser mayor que DESDE";
+    QTest::newRow("y range beyond the limit") << QStringList{"--yrange", "-2e6:0"} << "entre -1000000 y 1000000";
+    QTest::newRow("mesh of one column") << QStringList{"--mesh", "1x40"} << "de 2x2 a 1000x1000";
     QTest::newRow("size too wide") << QStringList{"--size", "7681x100"} << "«7681x100»";
     QTest::newRow("size too high") << QStringList{"--size", "100x4321"} << "«100x4321»";
     QTest::newRow("size without height") << QStringList{"--size", "800"} << "ANCHOxALTO";
@@ -232,11 +235,11 @@ void QueltRenderTest::helpDocumentsEveryOption()
     const char* options[] = {"--formula", "--rotation", "--inclination", "--hidden", "--no-hidden",
                              "--level",   "--no-level", "--background",  "--line",   "--label",
                              "--size",    "-o",         "--save",        "--svg",    "--sweep",  "--quiet",
-                             "--help",    "--version",  "quelt.png"};
+                             "--help",    "--version",  "--xrange",      "--yrange", "--mesh",   "quelt.png"};
     for (const char* option : options)
         QVERIFY2(out.contains(QLatin1String(option)), option);
     // An example under every option but --help and --version.
-    QCOMPARE(out.count(QStringLiteral("ej.:")), 16);
+    QCOMPARE(out.count(QStringLiteral("ej.:")), 19);
 }
 
 void QueltRenderTest::defaultOutputInTheCurrentFolder()

@@ -1,0 +1,61 @@
+// One angle step of a 3840x2160 picture of a dense mesh with hidden lines removed: what a plot
+// window's paint draws after the arrow key that turns the surface by a degree, through the
+// workspace the window holds across its paints, without the window itself (no event loop, no
+// backing store). The formula was sampled once, before the steps; each step fills the background,
+// projects, draws the mesh and the label. The rotation turns a degree a step, all the way round, so
+// every side is drawn. Each step is timed on its own (StepTimes.h).
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "StepTimes.h"
+#include "plot/CSurfacePlot.h"
+#include "plot/PlotPicture.h"
+#include "plot/RasterDC.h"
+#include "settings/PlotSettings.h"
+
+namespace {
+
+constexpr int kWidth = 3840;
+constexpr int kHeight = 2160;
+
+void MeshAngleStep(benchmark::State& state, int points)
+{
+    RasterDC dc(kWidth, kHeight);
+    PlotSettings settings;
+    settings.hidden = 1;
+    settings.rotation = 0;
+    settings.domain = PlotDomain{-10, 10, -10, 10, points, points};
+    PlotRequest request{settings, PlotFrame{LabelCorner::BottomRight, CSize{kWidth, kHeight}}};
+    CSurfacePlot workspace;
+    DrawPlotPicture(dc, request, workspace);
+
+    StepTimes times;
+    for (auto _ : state) {
+        request.settings.rotation = (request.settings.rotation + 1) % 360;
+        times.Start();
+        DrawPlotPicture(dc, request, workspace);
+        benchmark::ClobberMemory();
+        state.SetIterationTime(times.Stop());
+    }
+    times.Report(state);
+}
+
+const bool g_registered = [] {
+    const struct
+    {
+        int points;
+        int steps;
+    } meshes[] = {{200, 1000}, {1000, 360}};
+    for (const auto& mesh : meshes)
+        benchmark::RegisterBenchmark(
+            ("ViewAngleStep/3840x2160/mesh" + std::to_string(mesh.points) + "/hidden").c_str(), MeshAngleStep,
+            mesh.points)
+            ->UseManualTime()
+            ->Iterations(mesh.steps)
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}();
+
+} // namespace

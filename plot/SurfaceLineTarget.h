@@ -1,0 +1,114 @@
+#pragma once
+// The device the line drawers set their pixels on, asked once for its pixel buffer and clip box, so
+// that a mesh of a million segments asks once rather than for each. With a buffer the pixels are
+// stored straight into it; otherwise each is one SetPixel call: the same pixels in the same order.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "plot/CDC.h"
+#include "plot/LevelColour.h"
+#include "plot/PixelBuffer.h"
+#include "plot/SegmentDrawing.h"
+#include "plot/SegmentWalk.h"
+
+class SurfaceLineTarget
+{
+public:
+    // Segments against horizons of hiddenColumns columns are walked fastest.
+    SurfaceLineTarget(CDC& dc, int hiddenColumns) : SurfaceLineTarget(dc)
+    {
+        m_hiddenColumns = hiddenColumns;
+        m_hiddenBox = SegmentDrawing::HiddenBox(m_clip, hiddenColumns);
+    }
+
+    explicit SurfaceLineTarget(CDC& dc)
+        : m_dc(dc), m_buffer(dc.DirectPixels()),
+          m_clip(m_buffer != nullptr ? CRect{0, 0, m_buffer->Width(), m_buffer->Height()} : dc.GetClipBox()),
+          m_plainBox(SegmentDrawing::PlainBox(m_clip))
+    {
+    }
+
+    void DrawPlain(int x1, int y1, int x2, int y2, int levelColour, int level, COLORREF colour) const
+    {
+        m_dc.BeginSegment(x1, y1, x2, y2);
+        const COLORREF pen = SegmentColour(levelColour, level, colour);
+        if (m_buffer != nullptr)
+            Plain(x1, y1, x2, y2, BufferPixels{*m_buffer, PixelOf(pen)});
+        else
+            Plain(x1, y1, x2, y2, DevicePixels{&m_dc, pen});
+    }
+
+    void DrawHidden(int x1, int y1, int x2, int y2, int levelColour, int level, COLORREF colour,
+                    std::int32_t* horizonTop, std::int32_t* horizonBottom, int columns) const
+    {
+        m_dc.BeginSegment(x1, y1, x2, y2);
+        const COLORREF pen = SegmentColour(levelColour, level, colour);
+        if (m_buffer != nullptr)
+            Hidden(x1, y1, x2, y2, horizonTop, horizonBottom, columns, BufferPixels{*m_buffer, PixelOf(pen)});
+        else
+            Hidden(x1, y1, x2, y2, horizonTop, horizonBottom, columns, DevicePixels{&m_dc, pen});
+    }
+
+private:
+    // Most segments of a mesh lie on the device whole: walked end to end in ints, with none of the
+    // divisions that find where a segment enters and leaves the device.
+    template <typename Sink>
+    void Plain(int x1, int y1, int x2, int y2, const Sink& sink) const
+    {
+        if (m_plainBox.Holds(x1, y1, x2, y2))
+            SegmentDrawing::WalkShort(x1, y1, x2, y2, Sink::kCalls, sink);
+        else
+            SegmentDrawing::DrawPlain(SegmentWalk(x1, y1, x2, y2), m_clip, sink);
+    }
+
+    template <typename Sink>
+    void Hidden(int x1, int y1, int x2, int y2, std::int32_t* horizonTop, std::int32_t* horizonBottom, int columns,
+                const Sink& sink) const
+    {
+        if (columns == m_hiddenColumns && m_hiddenBox.Holds(x1, y1, x2, y2))
+            SegmentDrawing::WalkShort(x1, y1, x2, y2, Sink::kCalls, [&](int x, int y) {
+                if (SegmentDrawing::WidenHorizons(horizonTop, horizonBottom, x, y))
+                    sink(x, y);
+            });
+        else
+            SegmentDrawing::DrawHidden(SegmentWalk(x1, y1, x2, y2), m_clip, horizonTop, horizonBottom, columns, sink);
+    }
+
+    static COLORREF SegmentColour(int levelColour, int level, COLORREF colour)
+    {
+        return levelColour != 0 ? LevelColour(level) : colour;
+    }
+
+    // One SetPixel call per pixel.
+    struct DevicePixels
+    {
+        static constexpr bool kCalls = true; // every visit is a call the device sees
+        CDC* dc;
+        COLORREF colour;
+        void operator()(int x, int y) const { dc->SetPixel(x, y, colour); }
+    };
+
+    // Stores into the device's own buffer; the drawers keep every pixel inside it.
+    struct BufferPixels
+    {
+        static constexpr bool kCalls = false;
+        BufferPixels(PixelBuffer& buffer, std::uint32_t value)
+            : bits(buffer.Bits()), stride(buffer.Stride()), pixel(value)
+        {
+        }
+        void operator()(int x, int y) const { bits[y * stride + x] = pixel; }
+
+        std::uint32_t* bits;
+        std::ptrdiff_t stride;
+        std::uint32_t pixel;
+    };
+
+    CDC& m_dc;
+    PixelBuffer* m_buffer;
+    CRect m_clip;
+    SegmentDrawing::ShortBox m_plainBox;
+    // The box for the horizons of m_hiddenColumns columns, the surface plot's.
+    int m_hiddenColumns = 0;
+    SegmentDrawing::ShortBox m_hiddenBox;
+};

@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "plot/CSurfacePlot.h"
+#include "plot/PlotPicture.h"
+#include "plot/RasterDC.h"
+#include "tests/support/BufferPixels.h"
+#include "tests/support/SampledPlot.h"
+
+namespace {
+
+// Counts the segments the line drawers announce.
+class SegmentCountDC : public RasterDC
+{
+public:
+    SegmentCountDC(int width, int height) : RasterDC(width, height) {}
+    void BeginSegment(int, int, int, int) override { ++segments; }
+    long long segments = 0;
+};
+
+std::unique_ptr<CSurfacePlot> SampledOver(const char* text, const PlotDomain& domain)
+{
+    auto plot = std::make_unique<CSurfacePlot>();
+    char formula[kFormulaCapacity];
+    std::strcpy(formula, text);
+    plot->Sample(formula, domain);
+    return plot;
+}
+
+std::vector<std::uint32_t> Picture(const PlotSettings& settings, const std::optional<PlotDomain>& domain,
+                                   CSurfacePlot* workspace = nullptr, int width = 400, int height = 300)
+{
+    RasterDC dc(width, height);
+    PlotRequest request{settings, PlotFrame{LabelCorner::BottomRight, CSize{width, height}}};
+    request.settings.domain = domain;
+    if (workspace != nullptr)
+        DrawPlotPicture(dc, request, *workspace);
+    else
+        DrawPlotPicture(dc, request);
+    return PixelsOf(dc.Buffer());
+}
+
+PlotSettings Hidden(const char* formula, int rotation = 45)
+{
+    PlotSettings settings;
+    SetFormula(settings, formula);
+    settings.hidden = 1;
+    settings.rotation = rotation;
+    return settings;
+}
+
+} // namespace
+
+// The default domain names the points the fixed grid draws: rows 1..32 and columns 1..34.
+TEST(SurfacePlotDomain, TheDefaultDomainIsTheDrawnPartOfTheFixedGrid)
+{
+    const PlotDomain domain = DefaultPlotDomain();
+    EXPECT_EQ(domain.cols, 34);
+    EXPECT_EQ(domain.rows, 32);
+    EXPECT_EQ(domain.xFrom, -10.0);
+    EXPECT_EQ(domain.xTo, 10.625);
+    EXPECT_EQ(domain.yFrom, -15 * static_cast<double>(static_cast<float>(20.0 / 34)));
+    EXPECT_EQ(domain.yTo, 9.411765098571777);
+    EXPECT_EQ(CheckPlotDomain(domain), PlotDomainFault::None);
+
+    const auto x = Sampled("x");
+    const auto y = Sampled("y");
+    EXPECT_EQ(x->m_fHeight[5][1], static_cast<float>(domain.xFrom * 1024));
+    EXPECT_EQ(x->m_fHeight[5][34], static_cast<float>(domain.xTo * 1024));
+    EXPECT_EQ(y->m_fHeight[1][5], static_cast<float>(domain.yFrom * 1024));
+    EXPECT_EQ(y->m_fHeight[32][5], static_cast<float>(domain.yTo * 1024));
+}
+
+// cols points from x from to x to and rows points from y from to y to, both ends exact, equally
+// spaced; the heights' range is that of these points alone.
+TEST(SurfacePlotDomain, TheMeshHasExactlyTheDomainsPoints)
+{
+    const auto x = SampledOver("x", PlotDomain{-1, 2, 5, 6, 4, 3});
+    EXPECT_EQ(x->m_nCols, 4);
+    EXPECT_EQ(x->m_nRows, 3);
+    const float columns[] = {-1024, 0, 1024, 2048};
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 4; ++c)
+            EXPECT_EQ(x->m_fHeight[r][c], columns[c - 1]) << r << "," << c;
+    EXPECT_EQ(x->m_fMin, -1024.0f);
+    EXPECT_EQ(x->m_fMax, 2048.0f);
+
+    const auto y = SampledOver("y", PlotDomain{-1, 2, 5, 6, 4, 3});
+    const float rows[] = {5120, 5632, 6144};
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_EQ(y->m_fHeight[r][2], rows[r - 1]) << r;
+    EXPECT_EQ(y->m_fMin, 5120.0f);
+    EXPECT_EQ(y->m_fMax, 6144.0f);
+
+    // Ends exact whatever the step's rounding, and points placed symmetrically about 0 exact negatives.
+    const auto odd = SampledOver("x", PlotDomain{-0.7, 0.7, -0.3, 0.9, 13, 7});
+    EXPECT_EQ(odd->m_fHeight[1][1], static_cast<float>(-0.7 * 1024));
+    EXPECT_EQ(odd->m_fHeight[1][13], static_cast<float>(0.7 * 1024));
+    for (int c = 1; c <= 13; ++c)
+        EXPECT_EQ(odd->m_fHeight[4][c], -odd->m_fHeight[4][14 - c]) << c;
+    const auto oddY = SampledOver("y", PlotDomain{-0.7, 0.7, -0.3, 0.9, 13, 7});
+    EXPECT_EQ(oddY->m_fHeight[1][3], static_cast<float>(-0.3 * 1024));
+    EXPECT_EQ(oddY->m_fHeight[7][3], static_cast<float>(0.9 * 1024));
+}
+
+// The mesh drawn is the domain's: every segment between neighbours, once plainly and twice against
+// the horizons, fitted to the window.
+TEST(SurfacePlotDomain, EverySegmentOfTheMeshIsDrawn)
+{
+    const PlotDomain domains[] = {{-3, 3, -3, 3, 2, 2}, {-10, 10, -5, 5, 60, 45}, {0, 1e-3, 100, 200, 7, 250}};
+    for (const PlotDomain& domain : domains)
+        for (const std::uint8_t hidden : {0, 1}) {
+            PlotSettings settings;
+            settings.hidden = hidden;
+            settings.domain = domain;
+            SegmentCountDC dc(500, 400);
+            DrawPlotPicture(dc, PlotRequest{settings, PlotFrame{LabelCorner::None, CSize{500, 400}}});
+            const long long segments =
+                static_cast<long long>(domain.cols) * (domain.rows - 1) + static_cast<long long>(domain.rows) * (domain.cols - 1);
+            EXPECT_EQ(dc.segments, hidden ? 2 * segments : segments) << domain.cols << "x" << domain.rows;
+        }
+    auto plot = SampledOver("(sin(x)+cos(y))/60", PlotDomain{-10, 10, -5, 5, 60, 45});
+    SegmentCountDC dc(1, 1);
+    plot->Project(&dc, 0, 0, 800, 600, 30, 45, 0, 0, 0);
+    int left = 800, right = 0;
+    for (int r = 1; r <= 45; ++r)
+        for (int c = 1; c <= 60; ++c) {
+            left = std::min(left, plot->m_nScreenX[r][c]);
+            right = std::max(right, plot->m_nScreenX[r][c]);
+        }
+    EXPECT_EQ(left, 0);
+    EXPECT_GE(right, 799);
+}
+
+// A workspace keeps its heights while the formula and the domain stay: a new angle or a repaint
+// samples nothing. The caller's text is normalised all the same.
+TEST(SurfacePlotDomain, SamplesOnlyWhenTheFormulaOrTheDomainChanges)
+{
+    const PlotDomain domain{-2, 2, -2, 2, 9, 8};
+    CSurfacePlot plot;
+    char formula[kFormulaCapacity] = "SIN( X )";
+    plot.Sample(formula, domain);
+    const std::string normalised = formula;
+    ASSERT_NE(normalised, "SIN( X )");
+    plot.m_fHeight[3][4] = 12345.0f; // only a sampling would put the formula's value back
+
+    std::strcpy(formula, "SIN( X )");
+    plot.Sample(formula, domain);
+    EXPECT_EQ(plot.m_fHeight[3][4], 12345.0f);
+    EXPECT_EQ(std::string(formula), normalised);
+
+    PlotDomain wider = domain;
+    wider.xTo = 3;
+    PlotDomain denser = domain;
+    denser.rows = 10;
+    std::strcpy(formula, "SIN( X )");
+    const struct
+    {
+        const char* formula;
+        std::optional<PlotDomain> domain;
+    } changes[] = {{"SIN( X )", wider}, {"SIN( X )", denser}, {"SIN( X )", std::nullopt}, {"sin(x)+0", domain}};
+    for (const auto& change : changes) {
+        plot.Sample(formula, domain);
+        plot.m_fHeight[3][4] = 12345.0f;
+        std::strcpy(formula, change.formula);
+        plot.Sample(formula, change.domain);
+        EXPECT_NE(plot.m_fHeight[3][4], 12345.0f) << change.formula;
+        std::strcpy(formula, "SIN( X )");
+    }
+}
+
+// One workspace, held across drawings of other meshes, angles and formulas, draws every picture as
+// a fresh one does.
+TEST(SurfacePlotDomain, AHeldWorkspaceDrawsAsAFreshOne)
+{
+    const struct
+    {
+        PlotSettings settings;
+        std::optional<PlotDomain> domain;
+    } drawings[] = {
+        {Hidden("(sin(x)+cos(y))/60"), PlotDomain{-10, 10, -10, 10, 300, 200}},
+        {Hidden("(sin(x)+cos(y))/60"), std::nullopt},
+        {Hidden("(sin(x)+cos(y))/60", 130), std::nullopt},
+        {Hidden("x*y/20", 130), PlotDomain{-4, 4, -1, 1, 20, 30}},
+        {Hidden("x*y/20", 300), PlotDomain{-4, 4, -1, 1, 20, 30}},
+        {Hidden("(sin(x)+cos(y))/60"), std::nullopt},
+    };
+    CSurfacePlot workspace;
+    for (const auto& drawing : drawings)
+        EXPECT_EQ(Picture(drawing.settings, drawing.domain, &workspace), Picture(drawing.settings, drawing.domain))
+            << drawing.settings.formula << " " << drawing.settings.rotation;
+}
+
+// A domain that breaks a limit draws the fixed grid rather than anything undefined; the callers
+// check domains before they get here.
+TEST(SurfacePlotDomain, ADomainOutsideTheLimitsDrawsTheFixedGrid)
+{
+    const PlotDomain broken[] = {{-1, 1, -1, 1, 1, 10},     {-1, 1, -1, 1, 10, 1001}, {1, -1, -1, 1, 10, 10},
+                                 {-1, 1e300, -1, 1, 10, 10}, {0, 0, -1, 1, 10, 10}};
+    const PlotSettings settings = Hidden("(sin(x)+cos(y))/60");
+    const std::vector<std::uint32_t> fixed = Picture(settings, std::nullopt);
+    for (const PlotDomain& domain : broken)
+        EXPECT_EQ(Picture(settings, domain), fixed) << domain.xFrom << " " << domain.cols << "x" << domain.rows;
+}
+
+// The densest mesh draws, from every side, on the largest window.
+TEST(SurfacePlotDomain, TheDensestMeshDraws)
+{
+    CSurfacePlot workspace;
+    const PlotDomain densest{-10, 10, -10, 10, kMeshPointsMax, kMeshPointsMax};
+    for (const int rotation : {45, 200}) {
+        SegmentCountDC dc(1920, 1080);
+        PlotSettings settings = Hidden("(sin(x)+cos(y))/60", rotation);
+        settings.domain = densest;
+        DrawPlotPicture(dc, PlotRequest{settings, PlotFrame{LabelCorner::TopLeft, CSize{1920, 1080}}}, workspace);
+        EXPECT_EQ(dc.segments, 4LL * 1000 * 999);
+    }
+}
