@@ -66,6 +66,7 @@ public:
     CMainFrame* GetMainWnd() const { return m_pMainWnd.get(); }
     CMyQueltDocTemplate& GetDocTemplate() { return *m_docTemplate; }
     Profile& GetProfile() { return m_profile; }
+    UiHooks& GetUiHooks() { return m_uiHooks; }
 
 private:
     bool ProcessShellCommand(const CCommandLineInfo& info);

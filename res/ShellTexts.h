@@ -14,6 +14,13 @@ constexpr const char* kAboutFont = "MS Sans Serif";
 constexpr int kAboutFontPoints = 8;
 constexpr const char* kAboutOk = "Aceptar";
 
+// The window menu's list of plot windows, when there are more than it shows.
+constexpr const char* kMoreWindows = "Más ventanas...";
+constexpr const char* kWindowListCaption = "Seleccionar ventana";
+constexpr const char* kWindowListLabel = "&Seleccionar ventana:";
+constexpr const char* kWindowListOk = "Aceptar";
+constexpr const char* kWindowListCancel = "Cancelar";
+
 // Unregister
 constexpr const char* kUnregisterDone =
     "Se quitaron las entradas del Registro del sistema y eliminaron los archivos INI (si existían).";
