@@ -17,6 +17,7 @@
 #include "docview/CMyQueltView.h"
 #include "platform/CMultiDocTemplate.h"
 #include "platform/CommandLineInfo.h"
+#include "platform/ModalWindowKeeper.h"
 #include "platform/Profile.h"
 #include "platform/QtTextSupplement.h"
 
@@ -79,6 +80,7 @@ private:
     PrinterHooks& m_printerHooks;
     QTranslator m_qtTranslator;
     QtTextSupplement m_qtTextSupplement;
+    ModalWindowKeeper m_modalWindowKeeper;
     Profile m_profile;
     QPrinter m_printer;
     std::unique_ptr<CMyQueltDocTemplate> m_docTemplate;
