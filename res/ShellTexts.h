@@ -30,6 +30,8 @@ constexpr const char* kUnregisterFailed = "No se quitaron todas las entradas del
 constexpr const char* kOpenTitle = "Abrir";
 constexpr const char* kSaveAsTitle = "Guardar como";
 constexpr const char* kAllFilesFilter = "Todos los archivos (*.*)";
+// A save chooser that asks before replacing a file. %1 is the file's name.
+constexpr const char* kReplaceQuestion = "El archivo %1 ya existe.\n¿Desea reemplazarlo?";
 
 // The printer-setup chooser: printer, paper and orientation for the prints that follow.
 constexpr const char* kPrintSetupPrinter = "Impresora";
