@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "app/Icons.h"
+#include "platform/DialogFlags.h"
 #include "platform/DialogUnits.h"
 #include "res/ShellTexts.h"
 
@@ -25,10 +26,9 @@ QLabel* AddText(QDialog* dialog, const DialogUnits& units, const char* text, int
 
 } // namespace
 
-CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent)
+CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent, kModalDialogFlags)
 {
     setWindowTitle(QString::fromUtf8(ShellTexts::kAboutCaption));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     QFont font(QString::fromUtf8(ShellTexts::kAboutFont));
     font.setPointSize(ShellTexts::kAboutFontPoints);
     font.setStyleHint(QFont::SansSerif);

@@ -21,12 +21,15 @@
 #include "app/Accelerators.h"
 #include "app/CChildFrame.h"
 #include "app/CMyQueltApp.h"
+#include "app/CWindowListDialog.h"
 #include "app/Icons.h"
 #include "docview/CMyQueltView.h"
 #include "platform/MdiPlacement.h"
 #include "platform/StringResources.h"
+#include "platform/UiHooks.h"
 #include "res/Menus.h"
 #include "res/Resource.h"
+#include "res/ShellTexts.h"
 
 namespace {
 
@@ -91,7 +94,7 @@ CMainFrame::CMainFrame(CMyQueltApp& app)
     // A window moved or left outside a shrunken client area stays within reach.
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::OnUpdateFrame);
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::OnChildActivated);
     qApp->installEventFilter(this);
     resize(800, 600);
 }
@@ -249,8 +252,20 @@ void CMainFrame::ShowMenu(int resourceId)
 
 CChildFrame* CMainFrame::MDIGetActive() const
 {
-    // The current window stays current while a dialog or another program has the focus.
-    return qobject_cast<CChildFrame*>(m_mdiArea->currentSubWindow());
+    // The current window stays current while a dialog or another program has the focus: the MDI
+    // area reports none as the program loses the focus, before it counts itself inactive.
+    QMdiSubWindow* current = m_mdiArea->currentSubWindow();
+    if (!current && m_lastActivated && !m_lastActivated->isHidden()
+        && m_mdiArea->subWindowList().contains(m_lastActivated.data()))
+        current = m_lastActivated;
+    return qobject_cast<CChildFrame*>(current);
+}
+
+void CMainFrame::OnChildActivated(QMdiSubWindow* window)
+{
+    if (window)
+        m_lastActivated = window;
+    OnUpdateFrame();
 }
 
 CMyQueltView* CMainFrame::GetActiveView() const
@@ -357,7 +372,7 @@ void CMainFrame::OnBarCheck(int command)
 // plot view does not have, and leaves bare title bars.)
 void CMainFrame::OnWindowCascade()
 {
-    QMdiSubWindow* active = m_mdiArea->activeSubWindow();
+    QMdiSubWindow* active = MDIGetActive();
     // The places are counted from the client area's top left corner, not from a scrolled-away one.
     m_mdiArea->horizontalScrollBar()->setValue(0);
     m_mdiArea->verticalScrollBar()->setValue(0);
@@ -443,23 +458,54 @@ void CMainFrame::UpdateWindowMenu()
         delete action;
     }
     m_windowListActions.clear();
+    const QList<QMdiSubWindow*> windows = ListedWindows();
+    if (windows.isEmpty())
+        return;
+    QMdiSubWindow* active = MDIGetActive();
+    m_windowListActions.append(m_windowMenu->addSeparator());
+    // The first nine windows by number; an active window beyond them takes the ninth place, so it is
+    // always one keystroke away and marked.
+    QList<QMdiSubWindow*> listed = windows.mid(0, kMaxListedWindows);
+    if (active && !listed.contains(active))
+        listed.last() = active;
+    for (int i = 0; i < listed.size(); ++i) {
+        QMdiSubWindow* window = listed.at(i);
+        QAction* action = m_windowMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(window->windowTitle()));
+        // Only the active window carries a mark; a checkable item would show an empty box.
+        action->setCheckable(window == active);
+        action->setChecked(window == active);
+        connect(action, &QAction::triggered, this, [this, window] { OnWindowChosen(window); });
+        m_windowListActions.append(action);
+    }
+    if (windows.size() > kMaxListedWindows) {
+        QAction* more = m_windowMenu->addAction(QString::fromUtf8(ShellTexts::kMoreWindows));
+        connect(more, &QAction::triggered, this, &CMainFrame::OnMoreWindows);
+        m_windowListActions.append(more);
+    }
+}
+
+QList<QMdiSubWindow*> CMainFrame::ListedWindows() const
+{
     QList<QMdiSubWindow*> windows;
     for (QMdiSubWindow* window : m_mdiArea->subWindowList(QMdiArea::CreationOrder))
         if (!window->isHidden()) // a closed window waits hidden until it is deleted
             windows.append(window);
-    if (windows.isEmpty())
+    return windows;
+}
+
+void CMainFrame::OnMoreWindows()
+{
+    const QList<QMdiSubWindow*> windows = ListedWindows();
+    QStringList titles;
+    for (QMdiSubWindow* window : windows)
+        titles << window->windowTitle();
+    CWindowListDialog dialog(titles, static_cast<int>(windows.indexOf(MDIGetActive())), this);
+    if (m_app.GetUiHooks().ExecDialog(dialog) != QDialog::Accepted)
         return;
-    m_windowListActions.append(m_windowMenu->addSeparator());
-    for (int i = 0; i < windows.size() && i < kMaxListedWindows; ++i) {
-        QMdiSubWindow* window = windows.at(i);
-        QAction* action = m_windowMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(window->windowTitle()));
-        // Only the active window carries a mark; a checkable item would show an empty box.
-        const bool active = window == m_mdiArea->currentSubWindow();
-        action->setCheckable(active);
-        action->setChecked(active);
-        connect(action, &QAction::triggered, this, [this, window] { OnWindowChosen(window); });
-        m_windowListActions.append(action);
-    }
+    const int chosen = dialog.GetSelection();
+    // A window closed while the list was open is no longer there to choose.
+    if (chosen >= 0 && ListedWindows().contains(windows.at(chosen)))
+        OnWindowChosen(windows.at(chosen));
 }
 
 void CMainFrame::UpdateRecentFileMenu()

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 
 #include "platform/LockKeys.h"
@@ -75,16 +76,23 @@ private:
     QToolBar* LoadToolBar(int resourceId, const QString& caption, const QString& objectName);
     void ShowMenu(int resourceId);
     void UpdateWindowMenu();
+    // The open plot windows in the order they were opened.
+    QList<QMdiSubWindow*> ListedWindows() const;
+    void OnMoreWindows();
     void UpdateIndicators();
     void SetMessageText(const QString& text);
     void OnBarCheck(int command);
     void OnWindowCascade();
     void OnWindowArrange();
     void OnWindowChosen(QMdiSubWindow* window);
+    void OnChildActivated(QMdiSubWindow* window);
     void ScrollIntoView(QMdiSubWindow* window);
 
     CMyQueltApp& m_app;
     QMdiArea* m_mdiArea;
+    // The MDI area forgets its active window while another program has the focus; this one is
+    // still the user's.
+    QPointer<QMdiSubWindow> m_lastActivated;
     QHash<int, QAction*> m_actions;
     QHash<int, QList<QMenu*>> m_menus; // popups of menu 128 and of menu 129
     QMenu* m_windowMenu = nullptr;

@@ -17,6 +17,7 @@
 #include "docview/CMyQueltView.h"
 #include "platform/CMultiDocTemplate.h"
 #include "platform/CommandLineInfo.h"
+#include "platform/ModalWindowKeeper.h"
 #include "platform/Profile.h"
 #include "platform/QtTextSupplement.h"
 
@@ -66,6 +67,7 @@ public:
     CMainFrame* GetMainWnd() const { return m_pMainWnd.get(); }
     CMyQueltDocTemplate& GetDocTemplate() { return *m_docTemplate; }
     Profile& GetProfile() { return m_profile; }
+    UiHooks& GetUiHooks() { return m_uiHooks; }
 
 private:
     bool ProcessShellCommand(const CCommandLineInfo& info);
@@ -78,6 +80,7 @@ private:
     PrinterHooks& m_printerHooks;
     QTranslator m_qtTranslator;
     QtTextSupplement m_qtTextSupplement;
+    ModalWindowKeeper m_modalWindowKeeper;
     Profile m_profile;
     QPrinter m_printer;
     std::unique_ptr<CMyQueltDocTemplate> m_docTemplate;

@@ -360,12 +360,7 @@ bool CMyQueltView::ExportImage(const QString& path, ImageFormat format)
 void CMyQueltView::OnFileExportImage()
 {
     int chosenFilter = 0;
-    FileChooserRequest request;
-    request.save = true;
-    request.title = QString::fromUtf8(DialogTexts::kExportTitle);
-    request.filter = QString::fromUtf8(DialogTexts::kExportFilter);
-    request.chosenFilter = &chosenFilter;
-    const QString chosen = m_hooks.ChooseFile(request);
+    const QString chosen = m_hooks.ChooseFile(ExportChooserRequest(&chosenFilter));
     if (chosen.isEmpty())
         return;
     const ExportTarget target = ExportTargetOf(chosen, chosenFilter);

@@ -4,7 +4,7 @@
 // that has more than one (":1", ":2", ...). It owns the documents; the MDI area owns the frames,
 // and a document goes with the last view on it.
 //
-// TDoc:   OnNewDocument(), GetTitle(), SetTitle(), SetPathName()
+// TDoc:   OnNewDocument(), GetTitle(), SetTitle(), GetPathName(), SetPathName()
 // TFrame: a QMdiSubWindow, default-constructible
 // TView:  a QWidget built as TView(TDoc*, UiHooks&, QWidget*), with OnInitialUpdate() and
 //         OpenDocumentFile(path), which shows why it refused a file
@@ -36,10 +36,17 @@ public:
 
     void SetMdiArea(QMdiArea* area) { m_area = area; }
 
-    // A new untitled document in a new window (empty path), or the document at path.
+    // A new untitled document in a new window (empty path), or the document at path. A document
+    // that is open already is not opened again: its first window comes forward.
     // Returns the window, or nullptr when the document could not be made or opened.
     TFrame* OpenDocumentFile(const QString& path = QString())
     {
+        if (TFrame* open = FindOpenFrame(path)) {
+            if (open->isMinimized())
+                open->showNormal();
+            ActivateFrame(open);
+            return open;
+        }
         auto document = std::make_unique<TDoc>();
         if (path.isEmpty()) {
             document->SetTitle(m_documentName + QString::number(m_untitledCount + 1));
@@ -117,6 +124,27 @@ private:
     };
 
     static TView* FindView(TFrame* frame) { return static_cast<TView*>(frame->widget()); }
+
+    // Two names of one file: the same file once links and "." and ".." are followed.
+    static bool SameFile(const QString& a, const QString& b)
+    {
+        const QFileInfo first(a);
+        const QFileInfo second(b);
+        const QString canonical = first.canonicalFilePath();
+        return canonical.isEmpty() ? first.absoluteFilePath() == second.absoluteFilePath()
+                                   : canonical == second.canonicalFilePath();
+    }
+
+    TFrame* FindOpenFrame(const QString& path) const
+    {
+        if (path.isEmpty())
+            return nullptr;
+        for (const Entry& entry : m_documents)
+            if (!entry.frames.empty() && !entry.document->GetPathName().isEmpty()
+                && SameFile(entry.document->GetPathName(), path))
+                return entry.frames.front();
+        return nullptr;
+    }
 
     Entry* Find(const TDoc* document)
     {

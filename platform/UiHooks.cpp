@@ -2,10 +2,10 @@
 
 #include <QColorDialog>
 #include <QDialog>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QStringList>
 
+#include "platform/FileChooser.h"
 #include "platform/StringResources.h"
 #include "res/Resource.h"
 
@@ -19,21 +19,12 @@ void QtUiHooks::MessageBox(const QString& text)
 
 QString QtUiHooks::ChooseFile(const FileChooserRequest& request)
 {
-    QFileDialog dialog(Owner(), request.title, QString(), QtFileFilter(request.filter));
-    if (request.save) {
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        // Replacing an existing file asks nothing, as saving always did.
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    } else {
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-    }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    FileChooser dialog(request, Owner());
+    if (dialog.exec() != QDialog::Accepted)
         return QString();
     if (request.chosenFilter)
-        *request.chosenFilter = qMax(0, dialog.nameFilters().indexOf(dialog.selectedNameFilter()));
-    return dialog.selectedFiles().constFirst();
+        *request.chosenFilter = dialog.ChosenFilter();
+    return dialog.Chosen();
 }
 
 bool QtUiHooks::ChooseColour(COLORREF& colour, QWidget* opener)

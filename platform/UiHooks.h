@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 #include "settings/COLORREF.h"
 
@@ -18,6 +19,10 @@ struct FileChooserRequest
     QString defaultExtension; // ".ecu", or empty; the caller adds it to a chosen name without one
     // When set, receives the index of the filter that was showing when a name was chosen.
     int* chosenFilter = nullptr;
+    // Save choosers: the file a chosen name stands for, given the filter showing (none: the name
+    // itself), and whether replacing an existing one is asked about first.
+    std::function<QString(const QString& chosen, int filter)> target;
+    bool confirmReplace = false;
 };
 
 class UiHooks
@@ -29,7 +34,8 @@ public:
     virtual int ExecDialog(QDialog& dialog) = 0;
     // A message with one OK button and the warning icon, captioned with the program's title.
     virtual void MessageBox(const QString& text) = 0;
-    // The chosen path, or an empty string when the chooser was cancelled.
+    // The chosen path, or an empty string when the chooser was cancelled. A name typed into a save
+    // chooser is taken as typed, quotes and all; the answer is the request's target for it.
     virtual QString ChooseFile(const FileChooserRequest& request) = 0;
     // The colour chooser opens on black, owned by opener (the main window when null); returns false
     // when it was cancelled.

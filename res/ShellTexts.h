@@ -14,6 +14,13 @@ constexpr const char* kAboutFont = "MS Sans Serif";
 constexpr int kAboutFontPoints = 8;
 constexpr const char* kAboutOk = "Aceptar";
 
+// The window menu's list of plot windows, when there are more than it shows.
+constexpr const char* kMoreWindows = "Más ventanas...";
+constexpr const char* kWindowListCaption = "Seleccionar ventana";
+constexpr const char* kWindowListLabel = "&Seleccionar ventana:";
+constexpr const char* kWindowListOk = "Aceptar";
+constexpr const char* kWindowListCancel = "Cancelar";
+
 // Unregister
 constexpr const char* kUnregisterDone =
     "Se quitaron las entradas del Registro del sistema y eliminaron los archivos INI (si existían).";
@@ -29,6 +36,8 @@ constexpr const char* kCannotWriteVersion = "quelt: no se puede escribir en la s
 constexpr const char* kOpenTitle = "Abrir";
 constexpr const char* kSaveAsTitle = "Guardar como";
 constexpr const char* kAllFilesFilter = "Todos los archivos (*.*)";
+// A save chooser that asks before replacing a file. %1 is the file's name.
+constexpr const char* kReplaceQuestion = "El archivo %1 ya existe.\n¿Desea reemplazarlo?";
 
 // The printer-setup chooser: printer, paper and orientation for the prints that follow.
 constexpr const char* kPrintSetupPrinter = "Impresora";

@@ -1,5 +1,7 @@
 // Where the program's dialogs open: through Qt's own hooks, each modal window is owned by the main
-// window (the colour chooser by the plot dialog that opened it) and centred over its owner.
+// window (the colour chooser by the plot dialog that opened it) and centred over its owner, offers
+// nothing to minimise or maximise, and stays on the screen, with the main window, when a window
+// manager minimises it all the same.
 
 #include <QApplication>
 #include <QColorDialog>
@@ -71,14 +73,15 @@ protected:
 
 private:
     // Answers the dialog once the event that showed or uncovered it is over; a dialog scheduled
-    // twice over is answered once.
+    // twice over is answered once, and one hidden and shown again while its step runs (minimised
+    // and brought back) is not answered again.
     void Schedule(QDialog* dialog)
     {
         m_pending = dialog;
         QTimer::singleShot(0, this, [this] {
             const QPointer<QDialog> modal = m_pending;
             m_pending = nullptr;
-            if (modal && modal->isVisible())
+            if (modal && modal->isVisible() && modal != m_answering)
                 Answer(*modal);
         });
     }
@@ -99,11 +102,15 @@ private:
             one.centreOffset = modal.frameGeometry().center() - one.owner->window()->frameGeometry().center();
         seen << one;
         const Step step = m_steps.takeFirst();
+        const QPointer<QDialog> outer = m_answering;
+        m_answering = &modal;
         step(modal);
+        m_answering = outer;
     }
 
     QList<Step> m_steps;
     QPointer<QDialog> m_pending;
+    QPointer<QDialog> m_answering;
 };
 
 void PressMessageOk(QWidget& modal)
@@ -221,6 +228,49 @@ private slots:
         VerifyOwnedByFrame(script.seen, 4);
         QCOMPARE(script.seen[0].kind, QStringLiteral("QFileDialog"));
         QCOMPARE(script.seen[1].kind, QStringLiteral("QMessageBox"));
+    }
+    void modalWindowsStayOnTheScreen()
+    {
+        QStringList faults;
+        // As some window managers do: the dialog is minimised, and the main window with it.
+        const auto minimiseThen = [this, &faults](const ModalScript::Step& close) {
+            return [this, &faults, close](QWidget& modal) {
+                const QString kind = QString::fromLatin1(modal.metaObject()->className());
+                const Qt::WindowFlags flags = modal.windowFlags();
+                if (flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint))
+                    faults << kind + " offers to minimise or maximise";
+                if (!(flags & Qt::WindowCloseButtonHint))
+                    faults << kind + " has no close button";
+                Frame().setWindowState(Frame().windowState() | Qt::WindowMinimized);
+                modal.setWindowState(modal.windowState() | Qt::WindowMinimized);
+                if (!QTest::qWaitFor([&] { return !modal.isMinimized() && !Frame().isMinimized(); }, 2000))
+                    faults << kind + " and the main window stay minimised";
+                Frame().setWindowState(Frame().windowState() & ~Qt::WindowMinimized);
+                close(modal);
+            };
+        };
+        const ModalScript::Step reject = [](QWidget& modal) { static_cast<QDialog&>(modal).reject(); };
+        ModalScript script({
+            minimiseThen(reject), // About
+            minimiseThen([](QWidget& dialog) {
+                Type(dialog, CPlotParamsDialog::IDC_FORMULA, "5*/3");
+                Click(dialog, CPlotParamsDialog::IDOK);
+            }),
+            minimiseThen(PressMessageOk), // the syntax message
+            [](QWidget& dialog) { Click(dialog, CPlotParamsDialog::IDCANCEL); },
+            minimiseThen(reject), // Abrir
+        });
+        QVERIFY(Frame().OnCmdMsg(ID_APP_ABOUT));
+        QVERIFY(Frame().OnCmdMsg(ID_PLOT));
+        QVERIFY(Frame().OnCmdMsg(ID_FILE_OPEN));
+        QStringList kinds;
+        for (const Seen& one : script.seen)
+            kinds << one.kind;
+        QVERIFY(script.Done());
+        QCOMPARE(script.unscripted, 0);
+        QCOMPARE(kinds, QStringList({"CAboutDialog", "CPlotParamsDialog", "QMessageBox", "CPlotParamsDialog",
+                                     "QFileDialog"}));
+        QCOMPARE(faults, QStringList());
     }
 };
 

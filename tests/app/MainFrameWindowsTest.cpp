@@ -1,7 +1,11 @@
 // The plot windows inside the main frame: cascading, reaching windows outside the client area,
-// and the window list of the "Ven&tana" menu.
+// the window list of the "Ven&tana" menu, and the active window while another program has the focus.
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QListWidget>
+#include <QPushButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -52,6 +56,15 @@ struct Session : AppSession::Session
 };
 
 int TitleBarHeight(const QWidget& widget) { return widget.style()->pixelMetric(QStyle::PM_TitleBarHeight); }
+
+// The window list as "number title" lines, "*" before the checked one.
+QStringList ListLines(const QList<QAction*>& items)
+{
+    QStringList lines;
+    for (const QAction* item : items)
+        lines << (item->isChecked() ? QStringLiteral("*") : QString()) + item->text();
+    return lines;
+}
 
 } // namespace
 
@@ -177,6 +190,108 @@ private slots:
                 QCOMPARE(item->isCheckable(), isActive); // no empty box beside the others
             }
         }
+    }
+
+    // However many windows are open, the list shows at most nine and marks the active one, which is
+    // always among them: beyond the first nine it takes the ninth place. "Más ventanas..." follows
+    // when some are left out.
+    void windowListKeepsTheActiveWindowInReach_data()
+    {
+        QTest::addColumn<int>("windows");
+        QTest::addColumn<int>("active");
+        QTest::addColumn<QStringList>("lines");
+        QStringList nine;
+        for (int i = 1; i <= 9; ++i)
+            nine << QStringLiteral("&%1 MyQuelt%1").arg(i);
+        QStringList activeFourth = nine;
+        activeFourth[3].prepend(QLatin1Char('*'));
+        QTest::newRow("9 windows, the last active") << 9 << 8 << (QStringList(nine.mid(0, 8)) << "*&9 MyQuelt9");
+        QTest::newRow("11 windows, the 4th active") << 11 << 3 << (QStringList(activeFourth) << "Más ventanas...");
+        QTest::newRow("11 windows, the 11th active")
+            << 11 << 10 << (QStringList(nine.mid(0, 8)) << "*&9 MyQuelt11" << "Más ventanas...");
+        QTest::newRow("10 windows, the 9th active")
+            << 10 << 8 << (QStringList(nine.mid(0, 8)) << "*&9 MyQuelt9" << "Más ventanas...");
+    }
+
+    void windowListKeepsTheActiveWindowInReach()
+    {
+        QFETCH(int, windows);
+        QFETCH(int, active);
+        QFETCH(QStringList, lines);
+        Session s;
+        QVERIFY(s.Start(windows, QSize(800, 600)));
+        s.Area().setActiveSubWindow(s.Windows().at(active));
+        QCOMPARE(ListLines(s.WindowList()), lines);
+    }
+
+    // "Más ventanas..." lists every window with the active one chosen; the window chosen there comes
+    // forward, and cancelling changes nothing.
+    void moreWindowsListsEveryWindow()
+    {
+        Session s;
+        QVERIFY(s.Start(11, QSize(800, 600)));
+        QMdiSubWindow* tenth = s.Windows().at(9);
+        tenth->showMinimized();
+        s.Area().setActiveSubWindow(s.Windows().at(10));
+        QStringList shown;
+        int chosenAtStart = -1;
+        s.ui.dialogSteps.push_back([&](QDialog& dialog) {
+            auto* list = dialog.findChild<QListWidget*>();
+            QVERIFY(list);
+            for (int i = 0; i < list->count(); ++i)
+                shown << list->item(i)->text();
+            chosenAtStart = list->currentRow();
+            list->setCurrentRow(9);
+            dialog.findChild<QPushButton*>(QStringLiteral("IDOK"))->click();
+        });
+        s.WindowList().constLast()->trigger();
+
+        QCOMPARE(shown.size(), 11);
+        for (int i = 0; i < 11; ++i)
+            QCOMPARE(shown.at(i), QStringLiteral("MyQuelt%1").arg(i + 1));
+        QCOMPARE(chosenAtStart, 10);
+        QCOMPARE(s.Area().activeSubWindow(), tenth);
+        QVERIFY(!tenth->isMinimized());
+        QCOMPARE(ListLines(s.WindowList()).at(8), QStringLiteral("*&9 MyQuelt10"));
+
+        s.ui.dialogSteps.push_back([](QDialog& dialog) {
+            dialog.findChild<QListWidget*>()->setCurrentRow(0);
+            dialog.findChild<QPushButton*>(QStringLiteral("IDCANCEL"))->click();
+        });
+        s.WindowList().constLast()->trigger();
+        QCOMPARE(s.Area().activeSubWindow(), tenth);
+        QCOMPARE(s.ui.unfinishedDialogs, 0);
+    }
+
+    // Another program taking the focus changes nothing in the frame: the plot window stays the
+    // active one, with its menus, caption, commands and mark in the window list.
+    void activeWindowStaysWhileAnotherProgramHasTheFocus()
+    {
+        Session s;
+        QVERIFY(s.Start(2, QSize(800, 600)));
+        QApplication::setActiveWindow(&s.Frame());
+        QTRY_VERIFY(s.Frame().isActiveWindow());
+        QMdiSubWindow* active = s.Windows().at(1);
+        QTRY_COMPARE(s.Area().activeSubWindow(), active);
+        const QString caption = s.Frame().windowTitle();
+        QCOMPARE(caption, QStringLiteral("Quelt - MyQuelt2"));
+
+        // As the system tells it: the program is left, then its window.
+        QEvent leftProgram(QEvent::ApplicationDeactivate);
+        QCoreApplication::sendEvent(qApp, &leftProgram);
+        QApplication::setActiveWindow(nullptr);
+        QTRY_VERIFY(!s.Frame().isActiveWindow());
+        QCOMPARE(s.Frame().MenuResourceShown(), IDR_MYQUELTYPE);
+        QCOMPARE(s.Frame().windowTitle(), caption);
+        for (int command : {ID_FILE_SAVE, ID_EDIT_COPY, ID_FILE_PRINT, ID_PLOT, ID_WINDOW_NEW})
+            QVERIFY2(s.Frame().CommandAction(command)->isEnabled(), qPrintable(QString::number(command)));
+        QVERIFY(s.WindowListItem(active)->isChecked());
+
+        // Coming back finds the same window active.
+        QApplication::setActiveWindow(&s.Frame());
+        QTRY_VERIFY(s.Frame().isActiveWindow());
+        QCOMPARE(s.Area().activeSubWindow(), active);
+        QCOMPARE(s.Frame().windowTitle(), caption);
     }
 };
 

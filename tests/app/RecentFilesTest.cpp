@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
@@ -159,6 +161,35 @@ private slots:
         second->trigger();
         QCOMPARE(s.Captions(), QStringList({"MyQuelt1", "b.ecu"}));
         QCOMPARE(QByteArray(s.Frame().GetActiveView()->Settings().formula), QByteArray("sin(x)/3"));
+        QVERIFY(s.ui.messages.isEmpty());
+        QCOMPARE(RecentPart(s.Frame()).mid(1, 2), QStringList({"&1 b.ecu 57616", "&2 a.ecu 57617"}));
+    }
+
+    // A file that is open already is not opened again, whichever way it is asked for: its window
+    // comes forward, as the framework's open does, and the list puts it first.
+    void openFileComesForward()
+    {
+        const QString path = Ecu("abierto/b.ecu", "sin(x)/3");
+        Remember({Ecu("a.ecu"), path});
+        Session s;
+        QVERIFY(s.Start());
+        Entry(s.Frame(), 1)->trigger();
+        QMdiSubWindow* opened = s.Frame().MdiArea()->activeSubWindow();
+        QCOMPARE(s.Captions(), QStringList({"MyQuelt1", "b.ecu"}));
+        const QList<QMdiSubWindow*> windows = s.Frame().MdiArea()->subWindowList(QMdiArea::CreationOrder);
+        s.Frame().MdiArea()->setActiveSubWindow(windows.at(0));
+        opened->showMinimized();
+
+        Entry(s.Frame(), 0)->trigger();
+        QCOMPARE(s.Captions(), QStringList({"MyQuelt1", "b.ecu"}));
+        QCOMPARE(s.Frame().MdiArea()->activeSubWindow(), opened);
+        QVERIFY(!opened->isMinimized());
+
+        // By another name of the same file, as Abrir or the command line would give it.
+        s.Frame().MdiArea()->setActiveSubWindow(windows.at(0));
+        QCOMPARE(s.app.OpenDocumentFile(m_profile.FilePath("abierto/../abierto/./b.ecu")), opened);
+        QCOMPARE(s.Captions(), QStringList({"MyQuelt1", "b.ecu"}));
+        QCOMPARE(s.Frame().MdiArea()->activeSubWindow(), opened);
         QVERIFY(s.ui.messages.isEmpty());
         QCOMPARE(RecentPart(s.Frame()).mid(1, 2), QStringList({"&1 b.ecu 57616", "&2 a.ecu 57617"}));
     }

@@ -1,9 +1,14 @@
 // "Exportar imagen": the chooser, the name written, and the two files: the window's pixels as PNG
 // and its visible lines as SVG. Failures are shown and leave what was there.
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -11,6 +16,7 @@
 #include "docview/CMyQueltView.h"
 #include "docview/ImageExport.h"
 #include "image/PngEncoder.h"
+#include "platform/UiHooks.h"
 #include "platform/PixelImage.h"
 #include "plot/RasterDC.h"
 #include "tests/support/DialogScript.h"
@@ -38,6 +44,55 @@ void PlotSaddle(ShownView& shown, ScriptedUiHooks& hooks)
     shown.view.OnPlot();
 }
 
+bool PutFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Works Qt's own chooser as a person would: in folder, picks the type, types the name and presses
+// the save button; each question about replacing a file gets the next answer. A chooser still open
+// when the answers have run out is cancelled. Runs once the next chooser is open.
+struct ChooserScript
+{
+    QString folder;
+    int filter = 0;
+    QString typed;
+    QList<QMessageBox::StandardButton> answers;
+    QStringList questions; // the text of each question asked
+
+    void Arm()
+    {
+        QTimer::singleShot(0, [this] {
+            auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(chooser);
+            chooser->setDirectory(folder);
+            chooser->selectNameFilter(chooser->nameFilters().at(filter));
+            chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(typed);
+            int asked = 0;
+            do {
+                if (asked < answers.size())
+                    ArmAnswer(answers.at(asked));
+                ++asked;
+                QMetaObject::invokeMethod(chooser, "accept");
+            } while (chooser->isVisible() && asked < answers.size());
+            if (chooser->isVisible())
+                chooser->reject();
+        });
+    }
+
+private:
+    void ArmAnswer(QMessageBox::StandardButton answer)
+    {
+        QTimer::singleShot(0, [this, answer] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                questions << box->text();
+                box->button(answer)->click();
+            }
+        });
+    }
+};
+
 } // namespace
 
 class ImageExportTest : public QObject
@@ -60,10 +115,20 @@ private slots:
         QTest::newRow("svg, no extension") << "/d/silla" << 1 << "/d/silla.svg" << ImageFormat::Svg;
         QTest::newRow("png named, svg shown") << "/d/silla.PNG" << 1 << "/d/silla.PNG" << ImageFormat::Png;
         QTest::newRow("svg named, png shown") << "/d/silla.svg" << 0 << "/d/silla.svg" << ImageFormat::Svg;
-        QTest::newRow("other extension keeps the name") << "/d/silla.v2" << 1 << "/d/silla.v2" << ImageFormat::Svg;
+        QTest::newRow("other extension is part of the name") << "/d/silla.v2" << 1 << "/d/silla.v2.svg"
+                                                             << ImageFormat::Svg;
+        QTest::newRow("jpg is written as png") << "/d/foto.jpg" << 0 << "/d/foto.jpg.png" << ImageFormat::Png;
         QTest::newRow("dot in the folder only") << "/d/con.punto/silla" << 1 << "/d/con.punto/silla.svg"
                                                 << ImageFormat::Svg;
-        QTest::newRow("hidden name") << "/d/.svg" << 0 << "/d/.svg.png" << ImageFormat::Png;
+        QTest::newRow("png typed twice") << "/d/silla.png.png" << 0 << "/d/silla.png.png" << ImageFormat::Png;
+        QTest::newRow("only .png") << "/d/.png" << 0 << "/d/.png" << ImageFormat::Png;
+        QTest::newRow("only .png, svg shown") << "/d/.png" << 1 << "/d/.png" << ImageFormat::Png;
+        QTest::newRow("only .svg") << "/d/.svg" << 0 << "/d/.svg" << ImageFormat::Svg;
+        QTest::newRow("hidden name") << "/d/.oculto" << 0 << "/d/.oculto.png" << ImageFormat::Png;
+        QTest::newRow("ends in a dot") << "/d/punto." << 0 << "/d/punto.png" << ImageFormat::Png;
+        QTest::newRow("ends in a dot, svg") << "/d/punto." << 1 << "/d/punto.svg" << ImageFormat::Svg;
+        QTest::newRow("quotes and spaces") << "/d/año \"raro\" #1" << 0 << "/d/año \"raro\" #1.png"
+                                           << ImageFormat::Png;
     }
 
     void targetOfTheChoice()
@@ -202,6 +267,85 @@ private slots:
         QVERIFY(hooks.messages.at(1).startsWith("No se puede guardar el archivo " + missing + ": "));
         QVERIFY(hooks.messages.at(1).size() > QString("No se puede guardar el archivo " + missing + ": ").size());
         QVERIFY(!QFile::exists(missing));
+    }
+
+    // Qt's chooser takes the name as typed: quotes are part of it, and the chosen type's extension
+    // is added as the table above says.
+    void chooserTakesTheNameAsTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("quotes") << "año \"raro\" #1" << 0 << "año \"raro\" #1.png";
+        QTest::newRow("only .png") << ".png" << 0 << ".png";
+        QTest::newRow("ends in a dot") << "punto." << 1 << "punto.svg";
+        QTest::newRow("jpg") << "foto.jpg" << 0 << "foto.jpg.png";
+    }
+
+    void chooserTakesTheNameAsTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, filter);
+        QFETCH(QString, written);
+        QtUiHooks hooks;
+        ShownView shown(hooks, kClientSize);
+        QVERIFY(shown.Drawn());
+        const QString folder = m_dir.filePath(QStringLiteral("tal-cual/") + QTest::currentDataTag());
+        QVERIFY(QDir().mkpath(folder));
+        ChooserScript script{folder, filter, typed, {}, {}};
+        script.Arm();
+        shown.view.OnFileExportImage();
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList({written}));
+        QVERIFY(script.questions.isEmpty());
+    }
+
+    // Exporting over an existing file asks first, about the file that would be written; "No" leaves
+    // the chooser open and the file as it was, "Sí" replaces it.
+    void exportAsksBeforeReplacing()
+    {
+        QtUiHooks hooks;
+        ShownView shown(hooks, kClientSize);
+        QVERIFY(shown.Drawn());
+        const QString folder = m_dir.filePath(QStringLiteral("reemplazo"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString existing = folder + QStringLiteral("/silla.png");
+        QVERIFY(PutFile(existing, "lo que había"));
+
+        ChooserScript refused{folder, 0, QStringLiteral("silla"), {QMessageBox::No}, {}};
+        refused.Arm();
+        shown.view.OnFileExportImage();
+        QCOMPARE(refused.questions, QStringList({"El archivo silla.png ya existe.\n¿Desea reemplazarlo?"}));
+        QCOMPARE(ReadFileBytes(existing), QByteArray("lo que había"));
+
+        ChooserScript accepted{folder, 0, QStringLiteral("silla"), {QMessageBox::Yes}, {}};
+        accepted.Arm();
+        shown.view.OnFileExportImage();
+        QCOMPARE(accepted.questions.size(), 1);
+        QVERIFY(ReadFileBytes(existing).startsWith("\x89PNG"));
+
+        // A new name asks nothing.
+        ChooserScript fresh{folder, 1, QStringLiteral("nueva"), {QMessageBox::No}, {}};
+        fresh.Arm();
+        shown.view.OnFileExportImage();
+        QVERIFY(fresh.questions.isEmpty());
+        QVERIFY(QFile::exists(folder + QStringLiteral("/nueva.svg")));
+    }
+
+    // Guardar replaces an equation file without a question, as it always did.
+    void saveReplacesWithoutAsking()
+    {
+        QtUiHooks hooks;
+        ShownView shown(hooks, kClientSize);
+        QVERIFY(shown.Drawn());
+        const QString folder = m_dir.filePath(QStringLiteral("guardar"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString existing = folder + QStringLiteral("/silla.ecu");
+        QVERIFY(PutFile(existing, "lo que había"));
+        ChooserScript script{folder, 0, QStringLiteral("silla"), {QMessageBox::No}, {}};
+        script.Arm();
+        shown.view.OnFileSave();
+        QVERIFY(script.questions.isEmpty());
+        QCOMPARE(ReadFileBytes(existing).size(), 112);
     }
 };
 
