@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "fuzz/FuzzCheck.h"
-#include "plot/CDC.h"
+#include "tests/support/NullDC.h"
 
 // The device is not under test: coverage hooks in its pixel loops would only slow the search.
 #if defined(__clang__)
@@ -20,12 +20,9 @@
 #define BUFFER_DC_UNTRACED
 #endif
 
-class BufferDC : public CDC
+class BufferDC : public NullDC
 {
 public:
-    static constexpr int kCharWidth = 8;
-    static constexpr int kLineHeight = 16;
-
     BufferDC(int width, int height, std::vector<COLORREF>& storage)
         : BufferDC(width, height, CRect{0, 0, width, height}, storage)
     {
@@ -61,9 +58,6 @@ public:
                 m_pixels[Index(x, y)] = colour;
     }
 
-    COLORREF SetTextColor(COLORREF colour) override { return Exchange(m_textColour, colour); }
-    COLORREF SetBkColor(COLORREF colour) override { return Exchange(m_bkColour, colour); }
-
     BUFFER_DC_UNTRACED
     bool TextOut(int x, int y, const char* text, int length) override
     {
@@ -73,13 +67,11 @@ public:
             for (int dy = 0; dy < kLineHeight; ++dy)
                 for (int dx = 0; dx < kCharWidth; ++dx) {
                     const bool ink = dy >= 3 && dy <= 12 && ((bits >> dx) & 1u) != 0;
-                    PutWide(cellLeft + dx, static_cast<long long>(y) + dy, ink ? m_textColour : m_bkColour);
+                    PutWide(cellLeft + dx, static_cast<long long>(y) + dy, ink ? TextColour() : BkColour());
                 }
         }
         return true;
     }
-
-    CSize GetTextExtent(const char*, int length) override { return CSize{kCharWidth * length, kLineHeight}; }
 
     CRect GetClipBox() const override { return m_clip; }
 
@@ -95,13 +87,6 @@ public:
 
 private:
     static constexpr COLORREF kUntouched = 0xFF000000u;
-
-    static COLORREF Exchange(COLORREF& slot, COLORREF colour)
-    {
-        const COLORREF old = slot;
-        slot = colour;
-        return old;
-    }
 
     std::size_t Index(int x, int y) const
     {
@@ -120,6 +105,4 @@ private:
     int m_height;
     CRect m_clip;
     std::vector<COLORREF>& m_pixels;
-    COLORREF m_textColour = RGB(0, 0, 0);
-    COLORREF m_bkColour = RGB(255, 255, 255);
 };

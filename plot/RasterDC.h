@@ -1,6 +1,7 @@
 #pragma once
-// The device context over a pixel buffer: the plot window's client area, the headless renderer's
-// picture and the printed page are all drawn through it. Labels are set in the label font.
+// The device context over a pixel buffer: the plot window's client area, the copied picture and the
+// headless renderer's PNG files are drawn through it (printing and SVG draw vectors, through VectorDC).
+// Labels are set in the label font.
 
 #include "plot/LabelDC.h"
 #include "plot/PixelBuffer.h"

@@ -3,7 +3,9 @@
 // segment the line drawers announce starts a new run; the pixels set along it one after another
 // (neighbours on the pixel walk) extend the run, and a pixel the floating horizon hides ends it.
 // Runs that continue where the previous one ended, in the same colour, join it into one polyline.
-// Drawn through DrawPlotPicture, the picture holds exactly the pixels the raster device would set.
+// Drawn through DrawPlotPicture, the runs hold the pixels the raster device would set, in the same
+// order, but each keeps only its ends: walked along the segment it lies on, a run gives its pixels back
+// exactly, while the straight line between its ends only passes within a pixel of them.
 
 #include "plot/LabelDC.h"
 #include "vector/VectorPicture.h"

@@ -10,8 +10,8 @@
 #include "platform/PixelImage.h"
 #include "plot/RasterDC.h"
 #include "tests/support/DialogScript.h"
-#include "tests/support/LiveViewHost.h"
 #include "tests/support/MeshRuns.h"
+#include "tests/support/ShownView.h"
 
 using namespace DocviewTest;
 
@@ -82,33 +82,33 @@ private slots:
 void PlotViewHiDpiTest::windowDrawsAtDevicePixels()
 {
     ScriptedUiHooks hooks;
-    LiveViewHost shown(hooks, kClientSize);
+    ShownView shown(hooks, kClientSize);
     QVERIFY(shown.Drawn());
-    QCOMPARE(shown.view->devicePixelRatioF(), double(kRatio));
+    QCOMPARE(shown.view.devicePixelRatioF(), double(kRatio));
 
-    QCOMPARE(shown.view->ClientImage().size(), kDeviceSize);
-    QCOMPARE(Differences(shown.view->ClientImage().convertToFormat(QImage::Format_RGB32), shown.view->Settings(),
+    QCOMPARE(shown.view.ClientImage().size(), kDeviceSize);
+    QCOMPARE(Differences(shown.view.ClientImage().convertToFormat(QImage::Format_RGB32), shown.view.Settings(),
                          LabelCorner::BottomRight),
              QString());
-    QTRY_COMPARE(Differences(shown.OnScreen(), shown.view->Settings(), LabelCorner::BottomRight), QString());
+    QTRY_COMPARE(Differences(shown.OnScreen(), shown.view.Settings(), LabelCorner::BottomRight), QString());
 }
 
 void PlotViewHiDpiTest::turnedSurfaceDrawsAtDevicePixels()
 {
     ScriptedUiHooks hooks;
-    LiveViewHost shown(hooks, kClientSize);
+    ShownView shown(hooks, kClientSize);
     QVERIFY(shown.Drawn());
     hooks.dialogSteps.push_back(Enter({"x*y/40", "30", "60", 0, CPlotParamsDialog::IDOK}));
-    shown.view->OnPlot();
-    QTRY_COMPARE(Differences(shown.OnScreen(), shown.view->Settings(), LabelCorner::TopLeft), QString());
+    shown.view.OnPlot();
+    QTRY_COMPARE(Differences(shown.OnScreen(), shown.view.Settings(), LabelCorner::TopLeft), QString());
 
     const QPoint press(100, 100);
-    QTest::mousePress(shown.view, Qt::LeftButton, {}, press);
-    QTest::mouseMove(shown.view, press + QPoint(20, 10));
-    QTest::mouseRelease(shown.view, Qt::LeftButton, {}, press + QPoint(20, 10));
-    QCOMPARE(shown.view->Settings().rotation, 70);
-    QCOMPARE(shown.view->Settings().inclination, 25);
-    QTRY_COMPARE(Differences(shown.OnScreen(), shown.view->Settings(), LabelCorner::TopLeft), QString());
+    QTest::mousePress(&shown.view, Qt::LeftButton, {}, press);
+    QTest::mouseMove(&shown.view, press + QPoint(20, 10));
+    QTest::mouseRelease(&shown.view, Qt::LeftButton, {}, press + QPoint(20, 10));
+    QCOMPARE(shown.view.Settings().rotation, 70);
+    QCOMPARE(shown.view.Settings().inclination, 25);
+    QTRY_COMPARE(Differences(shown.OnScreen(), shown.view.Settings(), LabelCorner::TopLeft), QString());
 }
 
 // The lines that printing scales to the page and the SVG export holds are those of the window's
@@ -116,13 +116,13 @@ void PlotViewHiDpiTest::turnedSurfaceDrawsAtDevicePixels()
 void PlotViewHiDpiTest::printingTakesTheDevicePixels()
 {
     ScriptedUiHooks hooks;
-    LiveViewHost shown(hooks, kClientSize);
+    ShownView shown(hooks, kClientSize);
     QVERIFY(shown.Drawn());
-    QImage window = shown.view->ClientImage().convertToFormat(QImage::Format_RGB32);
+    QImage window = shown.view.ClientImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(window.size(), kDeviceSize);
     window.setDevicePixelRatio(1.0); // compared pixel for pixel
 
-    const VectorPicture lines = shown.view->PictureLines();
+    const VectorPicture lines = shown.view.PictureLines();
     QCOMPARE(QSize(lines.size.cx, lines.size.cy), kDeviceSize);
     const auto* label = std::get_if<VectorText>(&lines.elements.back());
     QVERIFY(label);
@@ -130,7 +130,7 @@ void PlotViewHiDpiTest::printingTakesTheDevicePixels()
     MeshRuns::SegmentLogDC segments(kDeviceSize.width(), kDeviceSize.height());
     segments.SetTextScale(kRatio);
     DrawPlotPicture(segments,
-                    PlotRequest{shown.view->Settings(),
+                    PlotRequest{shown.view.Settings(),
                                 PlotFrame{LabelCorner::BottomRight, CSize{kDeviceSize.width(), kDeviceSize.height()}}});
     PixelBuffer painted;
     const MeshRuns::Rebuilt rebuilt = MeshRuns::PaintPicture(lines, segments.segments, painted);
@@ -139,7 +139,7 @@ void PlotViewHiDpiTest::printingTakesTheDevicePixels()
 
     QTemporaryDir folder;
     const QString png = folder.filePath("ventana.png");
-    QVERIFY(shown.view->ExportImage(png, ImageFormat::Png));
+    QVERIFY(shown.view.ExportImage(png, ImageFormat::Png));
     QCOMPARE(QImage(png).convertToFormat(QImage::Format_RGB32), window);
 }
 

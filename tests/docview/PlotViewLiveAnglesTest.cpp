@@ -8,8 +8,8 @@
 #include "settings/EquationFile.h"
 #include "tests/support/DialogScript.h"
 #include "tests/support/LabelFinder.h"
-#include "tests/support/LiveViewHost.h"
 #include "tests/support/PendingPaints.h"
+#include "tests/support/ShownView.h"
 
 using namespace DocviewTest;
 
@@ -55,24 +55,24 @@ void PlotThroughDialog(ScriptedUiHooks& hooks, CMyQueltView& view, const Look& l
 QImage PlottedPicture(const Look& look)
 {
     ScriptedUiHooks hooks;
-    LiveViewHost other(hooks, kClientSize);
+    ShownView other(hooks, kClientSize);
     if (!other.Drawn())
         return QImage();
-    PlotThroughDialog(hooks, *other.view, look);
-    return other.view->ClientImage();
+    PlotThroughDialog(hooks, other.view, look);
+    return other.view.ClientImage();
 }
 
 // The window was turned to the angles, and shows, in its image and on the screen, what the plot
 // command draws for the look at those angles, with no dialog along the way.
-void VerifyTurnedTo(LiveViewHost& shown, const ScriptedUiHooks& hooks, Look look, int rotation, int inclination)
+void VerifyTurnedTo(ShownView& shown, const ScriptedUiHooks& hooks, Look look, int rotation, int inclination)
 {
-    QCOMPARE(shown.view->Settings().rotation, rotation);
-    QCOMPARE(shown.view->Settings().inclination, inclination);
+    QCOMPARE(shown.view.Settings().rotation, rotation);
+    QCOMPARE(shown.view.Settings().inclination, inclination);
     look.rotation = rotation;
     look.inclination = inclination;
     const QImage plotted = PlottedPicture(look);
     QVERIFY(!plotted.isNull());
-    QTRY_COMPARE(shown.view->ClientImage(), plotted);
+    QTRY_COMPARE(shown.view.ClientImage(), plotted);
     QTRY_COMPARE(shown.OnScreen(), plotted);
     QCOMPARE(hooks.unscriptedDialogs, 0);
 }
@@ -141,7 +141,7 @@ void PlotViewLiveAnglesTest::dragTurnsTheSurface()
     QFETCH(int, expectedInclination);
 
     ScriptedUiHooks hooks;
-    LiveViewHost shown(hooks, kClientSize);
+    ShownView shown(hooks, kClientSize);
     QVERIFY(shown.Drawn());
     Look look;
     look.formula = "x*y/40";
@@ -149,12 +149,12 @@ void PlotViewLiveAnglesTest::dragTurnsTheSurface()
     look.inclination = inclination;
     look.corner = 2;
     look.hidden = true;
-    PlotThroughDialog(hooks, *shown.view, look);
+    PlotThroughDialog(hooks, shown.view, look);
 
-    QTest::mousePress(shown.view, Qt::LeftButton, {}, kPress);
+    QTest::mousePress(&shown.view, Qt::LeftButton, {}, kPress);
     for (const QPoint& move : moves)
-        QTest::mouseMove(shown.view, kPress + move);
-    QTest::mouseRelease(shown.view, Qt::LeftButton, {}, kPress + moves.last());
+        QTest::mouseMove(&shown.view, kPress + move);
+    QTest::mouseRelease(&shown.view, Qt::LeftButton, {}, kPress + moves.last());
 
     VerifyTurnedTo(shown, hooks, look, expectedRotation, expectedInclination);
 }
@@ -195,7 +195,7 @@ void PlotViewLiveAnglesTest::arrowKeysTurnTheSurface()
     QFETCH(int, expectedInclination);
 
     ScriptedUiHooks hooks;
-    LiveViewHost shown(hooks, kClientSize);
+    ShownView shown(hooks, kClientSize);
     QVERIFY(shown.Drawn());
     Look look;
     look.rotation = rotation;
@@ -204,11 +204,11 @@ void PlotViewLiveAnglesTest::arrowKeysTurnTheSurface()
     look.levelColour = false;
     look.background = RGB(0, 0, 120);
     look.lineColour = RGB(250, 200, 0);
-    PlotThroughDialog(hooks, *shown.view, look);
-    shown.view->setFocus();
+    PlotThroughDialog(hooks, shown.view, look);
+    shown.view.setFocus();
 
     for (const Key& key : keys)
-        QTest::keyClick(shown.view, key.key, key.modifiers);
+        QTest::keyClick(&shown.view, key.key, key.modifiers);
 
     VerifyTurnedTo(shown, hooks, look, expectedRotation, expectedInclination);
 }
@@ -216,23 +216,23 @@ void PlotViewLiveAnglesTest::arrowKeysTurnTheSurface()
 void PlotViewLiveAnglesTest::movesFasterThanPaintsDrawOnlyTheLatest()
 {
     ScriptedUiHooks hooks;
-    LiveViewHost shown(hooks, kClientSize);
+    ShownView shown(hooks, kClientSize);
     QVERIFY(shown.Drawn());
     DeliverPostedEvents();
-    PaintCounter counter(*shown.view);
+    PaintCounter counter(shown.view);
 
-    QTest::mousePress(shown.view, Qt::LeftButton, {}, kPress);
+    QTest::mousePress(&shown.view, Qt::LeftButton, {}, kPress);
     for (int x = 2; x <= 40; x += 2)
-        QTest::mouseMove(shown.view, kPress + QPoint(x, 0));
+        QTest::mouseMove(&shown.view, kPress + QPoint(x, 0));
     QCOMPARE(counter.paints, 0); // nothing was painted while the moves came in
     QTRY_COMPARE(counter.paints, 1);
-    QCOMPARE(shown.view->Settings().rotation, 65);
+    QCOMPARE(shown.view.Settings().rotation, 65);
 
     Look look;
     look.rotation = 65;
     look.corner = 3;
-    QCOMPARE(shown.view->ClientImage(), PlottedPicture(look));
-    QTest::mouseRelease(shown.view, Qt::LeftButton, {}, kPress + QPoint(40, 0));
+    QCOMPARE(shown.view.ClientImage(), PlottedPicture(look));
+    QTest::mouseRelease(&shown.view, Qt::LeftButton, {}, kPress + QPoint(40, 0));
     DeliverPostedEvents();
     QCOMPARE(counter.paints, 1); // letting go where the last move was changes nothing
 }
@@ -240,33 +240,33 @@ void PlotViewLiveAnglesTest::movesFasterThanPaintsDrawOnlyTheLatest()
 void PlotViewLiveAnglesTest::labelStaysInTheLastPlotsCorner()
 {
     ScriptedUiHooks hooks;
-    LiveViewHost shown(hooks, kClientSize);
+    ShownView shown(hooks, kClientSize);
     QVERIFY(shown.Drawn());
     Look look;
     look.formula = "x-y";
     look.corner = 1;
-    PlotThroughDialog(hooks, *shown.view, look);
-    QVERIFY(DeliverPendingPaints(*shown.view));
-    QCOMPARE(FindLabelCorner(shown.view->ClientImage(), "x-y"), 1);
+    PlotThroughDialog(hooks, shown.view, look);
+    QVERIFY(DeliverPendingPaints(shown.view));
+    QCOMPARE(FindLabelCorner(shown.view.ClientImage(), "x-y"), 1);
 
-    QTest::mousePress(shown.view, Qt::LeftButton, {}, kPress);
-    QTest::mouseMove(shown.view, kPress + QPoint(-20, 30));
-    QTRY_COMPARE(shown.view->Settings().rotation, 35);
-    QTRY_COMPARE(FindLabelCorner(shown.view->ClientImage(), "x-y"), 1);
-    QTest::mouseMove(shown.view, kPress + QPoint(-24, 30));
-    QTest::mouseRelease(shown.view, Qt::LeftButton, {}, kPress + QPoint(-24, 30));
-    shown.view->setFocus();
-    QTest::keyClick(shown.view, Qt::Key_Up);
+    QTest::mousePress(&shown.view, Qt::LeftButton, {}, kPress);
+    QTest::mouseMove(&shown.view, kPress + QPoint(-20, 30));
+    QTRY_COMPARE(shown.view.Settings().rotation, 35);
+    QTRY_COMPARE(FindLabelCorner(shown.view.ClientImage(), "x-y"), 1);
+    QTest::mouseMove(&shown.view, kPress + QPoint(-24, 30));
+    QTest::mouseRelease(&shown.view, Qt::LeftButton, {}, kPress + QPoint(-24, 30));
+    shown.view.setFocus();
+    QTest::keyClick(&shown.view, Qt::Key_Up);
     look.rotation = 33;
     look.inclination = 31;
-    QTRY_COMPARE(shown.view->ClientImage(), PlottedPicture(look));
+    QTRY_COMPARE(shown.view.ClientImage(), PlottedPicture(look));
 
     // A paint that Qt asks for redraws in the redraw form: the new angles, the label at the bottom right.
-    shown.view->repaint();
-    QCOMPARE(FindLabelCorner(shown.view->ClientImage(), "x-y"), 3);
-    QCOMPARE(shown.view->ClientImage(), shown.view->RenderImage(kClientSize.width(), kClientSize.height()));
+    shown.view.repaint();
+    QCOMPARE(FindLabelCorner(shown.view.ClientImage(), "x-y"), 3);
+    QCOMPARE(shown.view.ClientImage(), shown.view.RenderImage(kClientSize.width(), kClientSize.height()));
     look.corner = 3;
-    QCOMPARE(shown.view->ClientImage(), PlottedPicture(look));
+    QCOMPARE(shown.view.ClientImage(), PlottedPicture(look));
 }
 
 void PlotViewLiveAnglesTest::plotCommandBeforeThePaintHasTheLastWord()
@@ -275,17 +275,17 @@ void PlotViewLiveAnglesTest::plotCommandBeforeThePaintHasTheLastWord()
     // dialog is cancelled after a rejected entry, so it draws the window's own settings, the turned
     // angles, with the label where the dialog put it.
     ScriptedUiHooks hooks;
-    LiveViewHost shown(hooks, kClientSize);
+    ShownView shown(hooks, kClientSize);
     QVERIFY(shown.Drawn());
-    shown.view->setFocus();
-    QTest::keyClick(shown.view, Qt::Key_Right);
+    shown.view.setFocus();
+    QTest::keyClick(&shown.view, Qt::Key_Right);
     CancelAfterRejectedEntry(hooks);
-    shown.view->OnPlot();
-    const QImage cancelled = shown.view->ClientImage();
-    QVERIFY(DeliverPendingPaints(*shown.view));
+    shown.view.OnPlot();
+    const QImage cancelled = shown.view.ClientImage();
+    QVERIFY(DeliverPendingPaints(shown.view));
 
-    QCOMPARE(shown.view->Settings().rotation, 46);
-    QCOMPARE(shown.view->ClientImage(), cancelled);
+    QCOMPARE(shown.view.Settings().rotation, 46);
+    QCOMPARE(shown.view.ClientImage(), cancelled);
     Look look;
     look.rotation = 46;
     look.corner = 0;
@@ -295,46 +295,46 @@ void PlotViewLiveAnglesTest::plotCommandBeforeThePaintHasTheLastWord()
 void PlotViewLiveAnglesTest::statusShowsTheAnglesUntilTheChangeEnds()
 {
     ScriptedUiHooks hooks;
-    LiveViewHost shown(hooks, kClientSize);
+    ShownView shown(hooks, kClientSize);
     QVERIFY(shown.Drawn());
     QStringList& tips = shown.status.tips;
 
-    QTest::mousePress(shown.view, Qt::LeftButton, {}, kPress);
+    QTest::mousePress(&shown.view, Qt::LeftButton, {}, kPress);
     QCOMPARE(tips.last(), AnglesText(45, 45));
-    QTest::mouseMove(shown.view, kPress + QPoint(4, -60));
+    QTest::mouseMove(&shown.view, kPress + QPoint(4, -60));
     QCOMPARE(tips.last(), AnglesText(47, 75));
-    QTest::mouseMove(shown.view, kPress + QPoint(4, -100));
+    QTest::mouseMove(&shown.view, kPress + QPoint(4, -100));
     QCOMPARE(tips.last(), AnglesText(47, 90));
-    QTest::mouseRelease(shown.view, Qt::LeftButton, {}, kPress + QPoint(4, -100));
+    QTest::mouseRelease(&shown.view, Qt::LeftButton, {}, kPress + QPoint(4, -100));
     QCOMPARE(tips.last(), QString()); // the frame's idle text
 
     // A held key repeats as presses and releases; the change ends with the last release.
-    shown.view->setFocus();
+    shown.view.setFocus();
     tips.clear();
-    QTest::keyPress(shown.view, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyPress(&shown.view, Qt::Key_Left, Qt::ShiftModifier);
     QCOMPARE(tips, QStringList{AnglesText(42, 90)});
     QKeyEvent repeatRelease(QEvent::KeyRelease, Qt::Key_Left, Qt::ShiftModifier, QString(), true);
-    QCoreApplication::sendEvent(shown.view, &repeatRelease);
+    QCoreApplication::sendEvent(&shown.view, &repeatRelease);
     QKeyEvent repeatPress(QEvent::KeyPress, Qt::Key_Left, Qt::ShiftModifier, QString(), true);
-    QCoreApplication::sendEvent(shown.view, &repeatPress);
+    QCoreApplication::sendEvent(&shown.view, &repeatPress);
     QCOMPARE(tips, (QStringList{AnglesText(42, 90), AnglesText(37, 90)}));
-    QTest::keyRelease(shown.view, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyRelease(&shown.view, Qt::Key_Left, Qt::ShiftModifier);
     QCOMPARE(tips, (QStringList{AnglesText(42, 90), AnglesText(37, 90), QString()}));
 
     // Other keys leave the status alone.
-    QTest::keyClick(shown.view, Qt::Key_A);
-    QTest::keyClick(shown.view, Qt::Key_Right, Qt::ControlModifier);
+    QTest::keyClick(&shown.view, Qt::Key_A);
+    QTest::keyClick(&shown.view, Qt::Key_Right, Qt::ControlModifier);
     QCOMPARE(tips.size(), 3);
 }
 
 void PlotViewLiveAnglesTest::rightButtonStillRunsThePlotCommand()
 {
     ScriptedUiHooks hooks;
-    LiveViewHost shown(hooks, kClientSize);
+    ShownView shown(hooks, kClientSize);
     QVERIFY(shown.Drawn());
-    QTest::mousePress(shown.view, Qt::LeftButton, {}, kPress);
-    QTest::mouseMove(shown.view, kPress + QPoint(-10, -10));
-    QTest::mouseRelease(shown.view, Qt::LeftButton, {}, kPress + QPoint(-10, -10));
+    QTest::mousePress(&shown.view, Qt::LeftButton, {}, kPress);
+    QTest::mouseMove(&shown.view, kPress + QPoint(-10, -10));
+    QTest::mouseRelease(&shown.view, Qt::LeftButton, {}, kPress + QPoint(-10, -10));
     QCOMPARE(hooks.unscriptedDialogs, 0);
 
     QString shownRotation, shownInclination;
@@ -345,24 +345,24 @@ void PlotViewLiveAnglesTest::rightButtonStillRunsThePlotCommand()
         topLeft = Button(dialog, CPlotParamsDialog::IDC_TOP_LEFT)->isChecked();
         Click(dialog, CPlotParamsDialog::IDCANCEL);
     });
-    QTest::mouseClick(shown.view, Qt::RightButton, {}, kPress);
+    QTest::mouseClick(&shown.view, Qt::RightButton, {}, kPress);
     QCOMPARE(hooks.dialogSteps.size(), std::size_t(0));
     QCOMPARE(shownRotation, QString("40"));
     QCOMPARE(shownInclination, QString("50"));
     QVERIFY(topLeft);
     // "&Cancelar" redraws the stored settings with the label at the top left, as it always did.
-    QCOMPARE(FindLabelCorner(shown.view->ClientImage(), "(sin(x)+cos(y))/60"), 0);
+    QCOMPARE(FindLabelCorner(shown.view.ClientImage(), "(sin(x)+cos(y))/60"), 0);
 
     // The right button in the middle of a drag ends the drag and opens the dialog.
     hooks.dialogSteps.push_back(Press(CPlotParamsDialog::IDCANCEL));
-    QTest::mousePress(shown.view, Qt::LeftButton, {}, kPress);
-    QTest::mousePress(shown.view, Qt::RightButton, {}, kPress);
+    QTest::mousePress(&shown.view, Qt::LeftButton, {}, kPress);
+    QTest::mousePress(&shown.view, Qt::RightButton, {}, kPress);
     QCOMPARE(hooks.dialogSteps.size(), std::size_t(0));
     QCOMPARE(shown.status.tips.last(), QString());
-    QTest::mouseMove(shown.view, kPress + QPoint(30, 0));
-    QTest::mouseRelease(shown.view, Qt::RightButton, {}, kPress + QPoint(30, 0));
-    QTest::mouseRelease(shown.view, Qt::LeftButton, {}, kPress + QPoint(30, 0));
-    QCOMPARE(shown.view->Settings().rotation, 40);
+    QTest::mouseMove(&shown.view, kPress + QPoint(30, 0));
+    QTest::mouseRelease(&shown.view, Qt::RightButton, {}, kPress + QPoint(30, 0));
+    QTest::mouseRelease(&shown.view, Qt::LeftButton, {}, kPress + QPoint(30, 0));
+    QCOMPARE(shown.view.Settings().rotation, 40);
     QCOMPARE(hooks.unscriptedDialogs, 0);
 }
 
@@ -371,17 +371,17 @@ void PlotViewLiveAnglesTest::newAnglesAreTheWindowsSettings()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     ScriptedUiHooks hooks;
-    LiveViewHost shown(hooks, kClientSize);
+    ShownView shown(hooks, kClientSize);
     QVERIFY(shown.Drawn());
-    shown.view->setFocus();
-    QTest::keyClick(shown.view, Qt::Key_Right, Qt::ShiftModifier);
-    QTest::keyClick(shown.view, Qt::Key_Down, Qt::ShiftModifier);
-    QTest::keyClick(shown.view, Qt::Key_Down);
+    shown.view.setFocus();
+    QTest::keyClick(&shown.view, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(&shown.view, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(&shown.view, Qt::Key_Down);
 
     // Guardar
     const QString path = dir.filePath("turned.ecu");
     hooks.fileAnswers = {path};
-    shown.view->OnFileSave();
+    shown.view.OnFileSave();
     PlotSettings saved;
     QString error;
     QVERIFY2(ReadEquationFile(path, saved, error), qPrintable(error));
@@ -392,7 +392,7 @@ void PlotViewLiveAnglesTest::newAnglesAreTheWindowsSettings()
     Look look;
     look.rotation = 50;
     look.inclination = 39;
-    const QImage printed = shown.view->RenderImage(kClientSize.width(), kClientSize.height());
+    const QImage printed = shown.view.RenderImage(kClientSize.width(), kClientSize.height());
     QCOMPARE(printed, PlottedPicture(look));
 
     // The next plot dialog opens with them.
@@ -402,7 +402,7 @@ void PlotViewLiveAnglesTest::newAnglesAreTheWindowsSettings()
         shownInclination = Edit(dialog, CPlotParamsDialog::IDC_INCLINATION)->text();
         Click(dialog, CPlotParamsDialog::IDOK);
     });
-    shown.view->OnPlot();
+    shown.view.OnPlot();
     QCOMPARE(shownRotation, QString("50"));
     QCOMPARE(shownInclination, QString("39"));
 }

@@ -11,6 +11,7 @@
 #include "plot/CSurfacePlot.h"
 #include "plot/PlotPicture.h"
 #include "plot/ScreenInt.h"
+#include "tests/support/NullDC.h"
 #include "tests/support/RecordingDC.h"
 
 namespace {
@@ -18,7 +19,7 @@ namespace {
 using Pixel = RecordingDC::Pixel;
 
 // Counts pixels and notes any that fall outside the device.
-class CountingDC : public CDC
+class CountingDC : public NullDC
 {
 public:
     CountingDC(int width, int height) : m_width(width), m_height(height) {}
@@ -29,11 +30,6 @@ public:
             ++outside;
         return colour;
     }
-    void FillSolidRect(int, int, int, int, COLORREF) override {}
-    COLORREF SetTextColor(COLORREF c) override { return c; }
-    COLORREF SetBkColor(COLORREF c) override { return c; }
-    bool TextOut(int, int, const char*, int) override { return true; }
-    CSize GetTextExtent(const char*, int length) override { return CSize{8 * length, 16}; }
     CRect GetClipBox() const override { return CRect{0, 0, m_width, m_height}; }
 
     long long pixels = 0;

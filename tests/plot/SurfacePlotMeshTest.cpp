@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "plot/CSurfacePlot.h"
 #include "plot/LevelColour.h"
+#include "tests/support/NullDC.h"
 #include "tests/support/RecordingDC.h"
 #include "tests/support/SampledPlot.h"
 
@@ -31,48 +35,91 @@ int SegmentStarts(const std::vector<Pixel>& pixels)
     return starts;
 }
 
-// The mesh by hand, pass by pass as the table of passes has it.
-struct Pass
+// Each segment the drawers announce, with the pixels set along it.
+struct Segment
 {
-    bool rowSegments;  // segments inside a row, from column c to c + step; else inside a column
-    int step;          // +1 or -1: the direction each segment is drawn in
-    int firstReset;    // first column of the reset before the pass
+    int x1, y1, x2, y2;
+    std::vector<Pixel> pixels;
 };
 
-void DrawPassesByHand(CSurfacePlot& plot, CDC* dc, int levelColour, COLORREF colour, int passCount = 4)
+class SegmentsDC : public NullDC
 {
-    const Pass passes[] = {{false, +1, 0}, {false, -1, 0}, {true, +1, 0}, {true, -1, 1}};
-    const int rows = plot.m_nRows;
-    const int cols = plot.m_nCols;
-    int calls = 0;
-    for (int p = 0; p < passCount; ++p) {
-        const Pass& pass = passes[p];
-        plot.ResetHorizons(pass.firstReset);
-        auto draw = [&](int r1, int c1, int r2, int c2) {
-            plot.DrawLineHidden(dc, plot.m_nScreenX[r1][c1], plot.m_nScreenY[r1][c1], plot.m_nScreenX[r2][c2],
-                                plot.m_nScreenY[r2][c2], levelColour, plot.m_nLevel[r1][c1], colour);
-            ++calls;
-        };
-        if (!pass.rowSegments) {
-            // Columns from the front (m_nCols) to the back.
-            for (int c = cols; c >= 1; --c)
-                for (int k = 1; k <= rows - 1; ++k) {
-                    const int r = pass.step > 0 ? k : rows - k; // pass 2 walks the rows down
-                    draw(r + (pass.step > 0 ? 0 : 1), c, r + (pass.step > 0 ? 1 : 0), c);
-                }
-        } else {
-            // Rows from the front (1) to the back.
-            for (int r = 1; r <= rows; ++r)
-                for (int k = 1; k <= cols - 1; ++k) {
-                    const int c = pass.step > 0 ? k : cols + 1 - k; // pass 4 walks the columns down
-                    draw(r, c, r, c + pass.step);
-                }
+public:
+    void BeginSegment(int x1, int y1, int x2, int y2) override { segments.push_back(Segment{x1, y1, x2, y2, {}}); }
+    COLORREF SetPixel(int x, int y, COLORREF colour) override
+    {
+        if (segments.empty())
+            ++pixelsOutsideSegments;
+        else
+            segments.back().pixels.push_back(Pixel{x, y, colour});
+        return colour;
+    }
+    std::vector<Segment> segments;
+    int pixelsOutsideSegments = 0;
+};
+
+using Ends = std::array<int, 4>; // x1, y1, x2, y2
+
+Ends EndsOf(const Segment& s) { return Ends{s.x1, s.y1, s.x2, s.y2}; }
+
+// The segments joining neighbouring points of the projected grid, each once in each direction:
+// along the columns (rows r and r + 1) or along the rows (columns c and c + 1).
+std::vector<Ends> GridSegments(const CSurfacePlot& plot, bool alongColumns)
+{
+    std::vector<Ends> ends;
+    auto add = [&](int r1, int c1, int r2, int c2) {
+        const Ends forth{plot.m_nScreenX[r1][c1], plot.m_nScreenY[r1][c1], plot.m_nScreenX[r2][c2],
+                         plot.m_nScreenY[r2][c2]};
+        ends.push_back(forth);
+        ends.push_back(Ends{forth[2], forth[3], forth[0], forth[1]});
+    };
+    for (int r = 1; r <= 32; ++r)
+        for (int c = 1; c <= 34; ++c) {
+            if (alongColumns && r < 32)
+                add(r, c, r + 1, c);
+            if (!alongColumns && c < 34)
+                add(r, c, r, c + 1);
         }
-    }
-    if (passCount == 4) {
-        EXPECT_EQ(calls, 4220);
-    }
+    std::sort(ends.begin(), ends.end());
+    return ends;
 }
+
+std::vector<Ends> SortedEnds(std::vector<Segment>::const_iterator first, std::vector<Segment>::const_iterator last)
+{
+    std::vector<Ends> ends;
+    for (auto s = first; s != last; ++s)
+        ends.push_back(EndsOf(*s));
+    std::sort(ends.begin(), ends.end());
+    return ends;
+}
+
+// A flat grid seen from above, 10 pixels between points, where no segment covers another: point (r, c)
+// at (10c, 10r), each with its own level.
+std::unique_ptr<CSurfacePlot> SquareGrid()
+{
+    auto plot = std::make_unique<CSurfacePlot>();
+    for (int r = 1; r <= 32; ++r)
+        for (int c = 1; c <= 34; ++c) {
+            plot->m_nScreenX[r][c] = c * 10;
+            plot->m_nScreenY[r][c] = r * 10;
+            plot->m_nLevel[r][c] = (r * 7 + c) % 9;
+        }
+    return plot;
+}
+
+std::set<std::pair<int, int>> Places(std::vector<Segment>::const_iterator first,
+                                     std::vector<Segment>::const_iterator last)
+{
+    std::set<std::pair<int, int>> places;
+    for (auto s = first; s != last; ++s)
+        for (const Pixel& p : s->pixels)
+            places.insert({p.x, p.y});
+    return places;
+}
+
+// Segments along the columns: 34 columns of 31; along the rows: 32 rows of 33.
+constexpr int kColumnSegments = 34 * 31;
+constexpr int kRowSegments = 32 * 33;
 
 } // namespace
 
@@ -82,7 +129,6 @@ TEST(SurfacePlotMesh, PlainMeshDraws2110Segments)
     RecordingDC dc;
     plot->Project(&dc, 0, 0, 800, 600, 45, 45, 0, 1, 0);
     EXPECT_EQ(SegmentStarts(dc.Pixels()), 2110);
-    EXPECT_EQ(plot->m_nHorizonWidth, 1900);
 }
 
 TEST(SurfacePlotMesh, PlainMeshColoursEachSegmentByItsStartPoint)
@@ -109,7 +155,9 @@ TEST(SurfacePlotMesh, PlainMeshColoursEachSegmentByItsStartPoint)
     EXPECT_EQ(pixels.back(), (Pixel{340, 320, LevelColour(plot->m_nLevel[32][33])}));
 }
 
-TEST(SurfacePlotMesh, HiddenMeshIsFourPassesWithFreshHorizons)
+// At any angle the hidden mesh draws every segment of the grid once in each direction, those along the
+// columns first.
+TEST(SurfacePlotMesh, HiddenMeshDrawsEachSegmentOnceEachWay)
 {
     const struct
     {
@@ -118,13 +166,65 @@ TEST(SurfacePlotMesh, HiddenMeshIsFourPassesWithFreshHorizons)
     } angles[] = {{45, 45}, {0, 45}, {0, 0}, {90, 30}, {17, 71}};
     for (const auto& a : angles) {
         auto plot = Sampled("(sin(x)+cos(y))/60");
-        RecordingDC dc;
+        SegmentsDC dc;
         plot->Project(&dc, 0, 0, 800, 600, a.rotation, a.inclination, 1, 1, 0);
-        EXPECT_EQ(plot->m_nHorizonWidth, 1900);
+        ASSERT_EQ(dc.segments.size(), std::size_t(2 * kColumnSegments + 2 * kRowSegments));
+        EXPECT_EQ(dc.pixelsOutsideSegments, 0);
+        const auto alongRows = dc.segments.begin() + 2 * kColumnSegments;
+        EXPECT_EQ(SortedEnds(dc.segments.begin(), alongRows), GridSegments(*plot, true))
+            << a.rotation << " " << a.inclination;
+        EXPECT_EQ(SortedEnds(alongRows, dc.segments.end()), GridSegments(*plot, false))
+            << a.rotation << " " << a.inclination;
+    }
+}
 
-        RecordingDC byHand;
-        DrawPassesByHand(*plot, &byHand, 1, 0);
-        EXPECT_EQ(dc.Pixels(), byHand.Pixels()) << a.rotation << " " << a.inclination;
+// Four passes, front to back: along the columns up the rows, then down; along the rows across the
+// columns, then back. On a grid where no segment covers another, each pass starts on fresh horizons and
+// so sets every pixel of its segments, each segment in the colour of the point it starts from.
+TEST(SurfacePlotMesh, HiddenMeshPassesStartOnFreshHorizons)
+{
+    auto plot = SquareGrid();
+    SegmentsDC plain;
+    plot->DrawMesh(&plain, 0, 1, 0);
+    ASSERT_EQ(plain.segments.size(), std::size_t(kColumnSegments + kRowSegments));
+    const auto columnPlaces = Places(plain.segments.begin(), plain.segments.begin() + kColumnSegments);
+    const auto rowPlaces = Places(plain.segments.begin() + kColumnSegments, plain.segments.end());
+
+    SegmentsDC hidden;
+    plot->DrawMesh(&hidden, 1, 1, 0);
+    ASSERT_EQ(hidden.segments.size(), std::size_t(2 * kColumnSegments + 2 * kRowSegments));
+    EXPECT_EQ(hidden.pixelsOutsideSegments, 0);
+    const struct
+    {
+        int count;
+        bool alongColumns;
+        int rowStep; // from a segment's start to its end
+        int columnStep;
+    } passes[] = {{kColumnSegments, true, +1, 0},
+                  {kColumnSegments, true, -1, 0},
+                  {kRowSegments, false, 0, +1},
+                  {kRowSegments, false, 0, -1}};
+    auto first = hidden.segments.cbegin();
+    for (int p = 0; p < 4; ++p) {
+        const auto last = first + passes[p].count;
+        EXPECT_EQ(Places(first, last), passes[p].alongColumns ? columnPlaces : rowPlaces) << "pass " << p + 1;
+        int frontToBack = passes[p].alongColumns ? 35 : 0; // the column, or the row, of the segment before
+        for (auto s = first; s != last; ++s) {
+            const int r = s->y1 / 10;
+            const int c = s->x1 / 10;
+            ASSERT_EQ(s->y2 / 10 - r, passes[p].rowStep) << "pass " << p + 1;
+            ASSERT_EQ(s->x2 / 10 - c, passes[p].columnStep) << "pass " << p + 1;
+            if (passes[p].alongColumns) {
+                ASSERT_LE(c, frontToBack) << "pass " << p + 1;
+                frontToBack = c;
+            } else {
+                ASSERT_GE(r, frontToBack) << "pass " << p + 1;
+                frontToBack = r;
+            }
+            for (const Pixel& pixel : s->pixels)
+                ASSERT_EQ(pixel.colour, LevelColour(plot->m_nLevel[r][c])) << "pass " << p + 1 << " " << pixel;
+        }
+        first = last;
     }
 }
 
@@ -133,15 +233,9 @@ TEST(SurfacePlotMesh, HiddenMeshIsFourPassesWithFreshHorizons)
 TEST(SurfacePlotMesh, PassFourKeepsColumnZerosHorizons)
 {
     auto plot = Sampled("(sin(x)+cos(y))/60");
-    RecordingDC dc;
+    SegmentsDC dc;
     plot->Project(&dc, 0, 0, 800, 600, 0, 45, 1, 1, 0);
-    RecordingDC firstThree;
-    DrawPassesByHand(*plot, &firstThree, 1, 0, 3);
-
-    const std::vector<Pixel> all = dc.Pixels();
-    const std::vector<Pixel> before = firstThree.Pixels();
-    ASSERT_LT(before.size(), all.size());
-    ASSERT_TRUE(std::equal(before.begin(), before.end(), all.begin()));
+    ASSERT_EQ(dc.segments.size(), std::size_t(2 * kColumnSegments + 2 * kRowSegments));
 
     int lineTop = plot->m_nScreenY[1][1];
     int lineBottom = lineTop;
@@ -151,11 +245,18 @@ TEST(SurfacePlotMesh, PassFourKeepsColumnZerosHorizons)
         lineBottom = std::max(lineBottom, plot->m_nScreenY[1][c]);
     }
     ASSERT_GT(lineBottom - lineTop, 2);
+    const auto passFour = dc.segments.begin() + 2 * kColumnSegments + kRowSegments;
+    int pass3InColumn0 = 0;
+    for (auto s = dc.segments.begin() + 2 * kColumnSegments; s != passFour; ++s)
+        for (const Pixel& pixel : s->pixels)
+            pass3InColumn0 += pixel.x == 0;
+    EXPECT_GT(pass3InColumn0, 2);
     int pass4InColumn0 = 0;
-    for (std::size_t i = before.size(); i < all.size(); ++i)
-        if (all[i].x == 0) {
-            ++pass4InColumn0;
-            EXPECT_TRUE(all[i].y == lineTop || all[i].y == lineBottom) << all[i];
-        }
+    for (auto s = passFour; s != dc.segments.end(); ++s)
+        for (const Pixel& pixel : s->pixels)
+            if (pixel.x == 0) {
+                ++pass4InColumn0;
+                EXPECT_TRUE(pixel.y == lineTop || pixel.y == lineBottom) << pixel;
+            }
     EXPECT_GT(pass4InColumn0, 0);
 }

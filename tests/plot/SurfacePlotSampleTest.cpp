@@ -3,20 +3,36 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <new>
+#include <type_traits>
+#include <vector>
 
 #include "plot/CSurfacePlot.h"
+#include "tests/support/RecordingDC.h"
 #include "tests/support/SampledPlot.h"
 
-TEST(SurfacePlotSample, ConstructorFixesTheGrid)
+// Whatever the memory the workspace is made in held before, a formula gives the same pixels: the
+// drawing reads nothing that the constructor or an earlier step did not set.
+TEST(SurfacePlotSample, DrawingReadsNoLeftoverMemory)
 {
-    const CSurfacePlot plot;
-    EXPECT_EQ(plot.m_nScale, 1024);
-    EXPECT_EQ(plot.m_nRows, 32);
-    EXPECT_EQ(plot.m_nCols, 34);
-    EXPECT_EQ(plot.m_nDepthOffset, 20);
-    EXPECT_EQ(plot.m_nDepthOffsetSign, -1);
-    EXPECT_EQ(plot.m_nSpacing, 20);
-    EXPECT_EQ(plot.m_nDepthSpacing, 10);
+    using Storage = std::aligned_storage_t<sizeof(CSurfacePlot), alignof(CSurfacePlot)>;
+    for (int hidden : {0, 1}) {
+        std::vector<RecordingDC::Pixel> drawn[2];
+        const unsigned char leftovers[2] = {0x00, 0xA5};
+        for (int i = 0; i < 2; ++i) {
+            const auto storage = std::make_unique<Storage>();
+            std::memset(static_cast<void*>(storage.get()), leftovers[i], sizeof(Storage));
+            CSurfacePlot* plot = new (storage.get()) CSurfacePlot;
+            char formula[] = "(sin(x)+cos(y))/60";
+            plot->Sample(formula);
+            RecordingDC dc;
+            plot->Project(&dc, 0, 0, 800, 600, 30, 50, hidden, 1, 0);
+            drawn[i] = dc.Pixels();
+            plot->~CSurfacePlot();
+        }
+        EXPECT_GT(drawn[0].size(), 10000u) << "hidden " << hidden;
+        EXPECT_EQ(drawn[0], drawn[1]) << "hidden " << hidden;
+    }
 }
 
 TEST(SurfacePlotSample, XRunsAlongTheColumns)

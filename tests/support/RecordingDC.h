@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "plot/CDC.h"
+#include "tests/support/NullDC.h"
 
-class RecordingDC : public CDC
+class RecordingDC : public NullDC
 {
 public:
     enum class Op { SetPixel, FillSolidRect, SetTextColor, SetBkColor, TextOut, GetTextExtent };
@@ -41,9 +41,6 @@ public:
         }
     };
 
-    static constexpr int kCharWidth = 8;
-    static constexpr int kLineHeight = 16;
-
     // clip is what GetClipBox reports; by default the largest supported client.
     explicit RecordingDC(CRect clip = CRect{0, 0, kMaxClientWidth, kMaxClientHeight}) : m_clip(clip) {}
 
@@ -59,12 +56,12 @@ public:
     COLORREF SetTextColor(COLORREF colour) override
     {
         calls.push_back(Call{Op::SetTextColor, 0, 0, 0, 0, colour, {}});
-        return std::exchange(m_textColour, colour);
+        return NullDC::SetTextColor(colour);
     }
     COLORREF SetBkColor(COLORREF colour) override
     {
         calls.push_back(Call{Op::SetBkColor, 0, 0, 0, 0, colour, {}});
-        return std::exchange(m_bkColour, colour);
+        return NullDC::SetBkColor(colour);
     }
     bool TextOut(int x, int y, const char* text, int length) override
     {
@@ -74,7 +71,7 @@ public:
     CSize GetTextExtent(const char* text, int length) override
     {
         calls.push_back(Call{Op::GetTextExtent, 0, 0, 0, 0, 0, std::string(text, static_cast<std::size_t>(length))});
-        return CSize{kCharWidth * length, kLineHeight};
+        return NullDC::GetTextExtent(text, length);
     }
     CRect GetClipBox() const override { return m_clip; }
 
@@ -102,6 +99,4 @@ public:
 
 private:
     CRect m_clip;
-    COLORREF m_textColour = RGB(0, 0, 0);
-    COLORREF m_bkColour = RGB(255, 255, 255);
 };

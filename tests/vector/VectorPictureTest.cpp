@@ -15,6 +15,7 @@
 #include "plot/PlotPicture.h"
 #include "plot/RasterDC.h"
 #include "tests/support/MeshRuns.h"
+#include "tests/support/NullDC.h"
 #include "tests/support/PlainSegmentWalk.h"
 #include "tests/support/SvgPicture.h"
 #include "vector/RecordPlotPicture.h"
@@ -128,7 +129,7 @@ bool Inside(const CRect& rect, int x, int y)
 }
 
 // A device that checks, as the drawing goes, that each pixel lies on the walk of the segment announced last.
-class SegmentCheckDC : public CDC
+class SegmentCheckDC : public NullDC
 {
 public:
     COLORREF SetPixel(int x, int y, COLORREF colour) override
@@ -138,11 +139,6 @@ public:
             ++strays;
         return colour;
     }
-    void FillSolidRect(int, int, int, int, COLORREF) override {}
-    COLORREF SetTextColor(COLORREF colour) override { return colour; }
-    COLORREF SetBkColor(COLORREF colour) override { return colour; }
-    bool TextOut(int, int, const char*, int) override { return true; }
-    CSize GetTextExtent(const char*, int) override { return CSize{}; }
     CRect GetClipBox() const override { return CRect{0, 0, 640, 480}; }
     void BeginSegment(int x1, int y1, int x2, int y2) override
     {

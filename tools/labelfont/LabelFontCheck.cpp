@@ -1,5 +1,8 @@
 // The embedded label font against Qt drawing the same text with DejaVu Sans Bold, as labels were drawn
 // before the font was embedded: every pixel of the text's box, and its width, must agree.
+// Qt's drawing depends on the installed Qt, FreeType and DejaVu, so this runs with the generator
+// (cmake --build build --target label-font, or label-font-check alone), not in the test suite, whose
+// reference pictures hold the labels as the core draws them.
 
 #include <QtTest>
 
@@ -78,7 +81,7 @@ std::string EveryByte()
 
 } // namespace
 
-class LabelFontTest : public QObject
+class LabelFontCheck : public QObject
 {
     Q_OBJECT
 
@@ -91,7 +94,7 @@ private slots:
     void anyColours();
 };
 
-void LabelFontTest::initTestCase()
+void LabelFontCheck::initTestCase()
 {
     if (QtLabelFont() == nullptr)
         QSKIP(qPrintable(QStringLiteral("%1 cannot be loaded (Debian package fonts-dejavu-core): nothing to "
@@ -99,7 +102,7 @@ void LabelFontTest::initTestCase()
                              .arg(QtLabelFontPath())));
 }
 
-void LabelFontTest::everyByteAlone()
+void LabelFontCheck::everyByteAlone()
 {
     for (int b = 0; b < 256; ++b) {
         const QString difference = Difference(std::string(1, static_cast<char>(b)), 3, 2, QSize(100, 20));
@@ -108,7 +111,7 @@ void LabelFontTest::everyByteAlone()
 }
 
 // Two glyphs may overhang into each other or join into one.
-void LabelFontTest::everyPairOfBytes()
+void LabelFontCheck::everyPairOfBytes()
 {
     for (int a = 0; a < 256; ++a)
         for (int b = 0; b < 256; ++b) {
@@ -118,7 +121,7 @@ void LabelFontTest::everyPairOfBytes()
         }
 }
 
-void LabelFontTest::randomTexts_data()
+void LabelFontCheck::randomTexts_data()
 {
     QTest::addColumn<QByteArray>("alphabet");
     QTest::addColumn<int>("longest");
@@ -130,7 +133,7 @@ void LabelFontTest::randomTexts_data()
 }
 
 // Anywhere on the picture or partly off it.
-void LabelFontTest::randomTexts()
+void LabelFontCheck::randomTexts()
 {
     QFETCH(QByteArray, alphabet);
     QFETCH(int, longest);
@@ -145,7 +148,7 @@ void LabelFontTest::randomTexts()
     }
 }
 
-void LabelFontTest::anyColours()
+void LabelFontCheck::anyColours()
 {
     const Colours cases[] = {
         {RGB(0, 0, 0), RGB(0, 0, 0), RGB(0, 0, 0)},
@@ -158,5 +161,5 @@ void LabelFontTest::anyColours()
     }
 }
 
-QTEST_MAIN(LabelFontTest)
-#include "LabelFontTest.moc"
+QTEST_MAIN(LabelFontCheck)
+#include "LabelFontCheck.moc"
