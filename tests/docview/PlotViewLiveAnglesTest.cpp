@@ -429,30 +429,30 @@ void PlotViewLiveAnglesTest::aFilesDomainIsDrawnTurnedAndKept()
     QVERIFY(writeWith(second, "second.ecu"));
 
     ScriptedUiHooks hooks;
-    LiveViewHost shown(hooks, kClientSize);
+    ShownView shown(hooks, kClientSize);
     QVERIFY(shown.Drawn());
-    const QImage fixedGrid = shown.view->ClientImage();
-    QVERIFY(shown.view->OpenDocumentFile(dir.filePath("first.ecu")));
-    QCOMPARE(shown.view->Settings().domain, std::optional<PlotDomain>(first));
+    const QImage fixedGrid = shown.view.ClientImage();
+    QVERIFY(shown.view.OpenDocumentFile(dir.filePath("first.ecu")));
+    QCOMPARE(shown.view.Settings().domain, std::optional<PlotDomain>(first));
     // RenderImage draws the window's settings in a workspace of its own.
-    const QImage opened = shown.view->ClientImage();
-    QCOMPARE(opened, shown.view->RenderImage(kClientSize.width(), kClientSize.height()));
+    const QImage opened = shown.view.ClientImage();
+    QCOMPARE(opened, shown.view.RenderImage(kClientSize.width(), kClientSize.height()));
     QVERIFY(opened != fixedGrid);
 
-    shown.view->setFocus();
-    QTest::keyClick(shown.view, Qt::Key_Right, Qt::ShiftModifier);
-    QTRY_COMPARE(shown.view->Settings().rotation, 50);
-    QTRY_COMPARE(shown.view->ClientImage(), shown.view->RenderImage(kClientSize.width(), kClientSize.height()));
-    QVERIFY(shown.view->ClientImage() != opened);
+    shown.view.setFocus();
+    QTest::keyClick(&shown.view, Qt::Key_Right, Qt::ShiftModifier);
+    QTRY_COMPARE(shown.view.Settings().rotation, 50);
+    QTRY_COMPARE(shown.view.ClientImage(), shown.view.RenderImage(kClientSize.width(), kClientSize.height()));
+    QVERIFY(shown.view.ClientImage() != opened);
 
     // The same formula over another mesh is sampled again.
-    QVERIFY(shown.view->OpenDocumentFile(dir.filePath("second.ecu")));
-    QCOMPARE(shown.view->Settings().domain, std::optional<PlotDomain>(second));
-    QCOMPARE(shown.view->ClientImage(), shown.view->RenderImage(kClientSize.width(), kClientSize.height()));
+    QVERIFY(shown.view.OpenDocumentFile(dir.filePath("second.ecu")));
+    QCOMPARE(shown.view.Settings().domain, std::optional<PlotDomain>(second));
+    QCOMPARE(shown.view.ClientImage(), shown.view.RenderImage(kClientSize.width(), kClientSize.height()));
 
     const QString path = dir.filePath("saved.ecu");
     hooks.fileAnswers = {path};
-    shown.view->OnFileSave();
+    shown.view.OnFileSave();
     PlotSettings saved;
     QString error;
     QVERIFY2(ReadEquationFile(path, saved, error), qPrintable(error));

@@ -157,8 +157,9 @@ void QueltRenderTest::badEquationFilesWriteNothing_data()
     QTest::newRow("too short") << QByteArray(40, '\0') << "demasiado corto";
     QTest::newRow("formula without end") << noTerminator << "la fórmula está dañada";
     // Read as a record, a picture holds a formula that fails the check: no equation file, as the window says.
+    // Longer than the record, so what follows it is read as a domain, and is none.
     QTest::newRow("a PNG picture") << ReadFileBytes(Reference("defaults.png"))
-                                   << "no es un archivo de ecuación válido: Error de Sintaxis: ";
+                                   << "no es un archivo de ecuación válido: el dominio y la malla están dañados";
 }
 
 void QueltRenderTest::badEquationFilesWriteNothing()
