@@ -114,8 +114,18 @@ constexpr bool ContainsCall(const char* text, const char* part, char end)
     return false;
 }
 
-// Names of one code share one function, every code has a name, and no name is hidden behind an
-// earlier one that it contains.
+// Names of one code share one function. Checked by a test, not at compile time: under gcc's
+// sanitizers a function's address is no constant expression.
+constexpr bool CodesShareFunctions()
+{
+    for (const FunctionEntry& e : kFunctions)
+        for (const FunctionEntry& f : kFunctions)
+            if ((e.code == f.code) != (e.apply == f.apply))
+                return false;
+    return true;
+}
+
+// Every code has a name, and no name is hidden behind an earlier one that it contains.
 constexpr bool TableIsSound()
 {
     bool named[kFunctionCodeCount] = {};
@@ -126,8 +136,6 @@ constexpr bool TableIsSound()
         named[FunctionCodeIndex(e.code)] = true;
         for (int j = 0; j < kFunctionEntryCount; ++j) {
             const FunctionEntry& f = kFunctions[j];
-            if ((e.code == f.code) != (e.apply == f.apply))
-                return false;
             if (j < i && (ContainsCall(e.name, f.name, kCallEnds[0]) || ContainsCall(e.name, f.name, kCallEnds[1])))
                 return false;
         }

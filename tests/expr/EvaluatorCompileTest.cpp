@@ -6,6 +6,7 @@
 
 #include "EvaluatorTestAccess.h"
 #include "expr/CEvaluator.h"
+#include "expr/FunctionTable.h"
 
 namespace {
 
@@ -164,3 +165,8 @@ TEST(EvaluatorCompile, NewCompileReplacesTheOldTable)
 }
 
 } // namespace
+
+TEST(FunctionTable, NamesOfOneCodeShareOneFunction)
+{
+    EXPECT_TRUE(FunctionTableDetail::CodesShareFunctions());
+}
