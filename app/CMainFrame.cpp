@@ -255,16 +255,18 @@ CChildFrame* CMainFrame::MDIGetActive() const
     // The current window stays current while a dialog or another program has the focus: the MDI
     // area reports none as the program loses the focus, before it counts itself inactive.
     QMdiSubWindow* current = m_mdiArea->currentSubWindow();
-    if (!current && m_lastActivated && !m_lastActivated->isHidden()
-        && m_mdiArea->subWindowList().contains(m_lastActivated.data()))
-        current = m_lastActivated;
+    if (!current && m_lastActivatedView) {
+        auto* frame = qobject_cast<QMdiSubWindow*>(m_lastActivatedView->parentWidget());
+        if (frame && !frame->isHidden() && m_mdiArea->subWindowList().contains(frame))
+            current = frame;
+    }
     return qobject_cast<CChildFrame*>(current);
 }
 
 void CMainFrame::OnChildActivated(QMdiSubWindow* window)
 {
     if (window)
-        m_lastActivated = window;
+        m_lastActivatedView = window->widget();
     OnUpdateFrame();
 }
 

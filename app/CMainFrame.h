@@ -91,8 +91,9 @@ private:
     CMyQueltApp& m_app;
     QMdiArea* m_mdiArea;
     // The MDI area forgets its active window while another program has the focus; this one is
-    // still the user's.
-    QPointer<QMdiSubWindow> m_lastActivated;
+    // still the user's. Held through its view, which goes first: a frame being destroyed is already
+    // no frame, and must not be asked for as one.
+    QPointer<QWidget> m_lastActivatedView;
     QHash<int, QAction*> m_actions;
     QHash<int, QList<QMenu*>> m_menus; // popups of menu 128 and of menu 129
     QMenu* m_windowMenu = nullptr;
