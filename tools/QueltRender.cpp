@@ -13,7 +13,6 @@
 #include <unistd.h>
 #include <vector>
 
-#include "expr/FormulaCheck.h"
 #include "image/PngEncoder.h"
 #include "io/EndingSignals.h"
 #include "io/FileBatch.h"
@@ -178,15 +177,16 @@ std::string WriteFailureMessage(const RenderPlan& plan, const WriteError& error)
     return FormatText(Messages::kFileCannotWrite, {plan.saveFile, reason});
 }
 
-// An equation file as the window opens it: its formula, whatever the file holds, must pass the
-// check before it is drawn, and a file that fails it is no equation file.
+// An equation file as the window opens it: what it holds must make a plot request, by the one
+// accept rule, before it is drawn, and a file that fails it is no equation file.
 bool ReadDrawableEquationFile(const std::string& path, PlotSettings& settings, std::string& error)
 {
     if (!ReadEquationFile(path, settings, error))
         return false;
-    const int verdict = CheckFormula(settings.formula);
-    if (verdict > 0) {
-        error = FormatText(Messages::kFileBadFormula, {path, Messages::SyntaxErrorMessage(verdict)});
+    PlotRequest request;
+    std::string refused;
+    if (!AcceptPlotSettings(settings, PlotFrame{}, request, refused)) {
+        error = FormatText(Messages::kFileBadFormula, {path, refused});
         return false;
     }
     return true;
