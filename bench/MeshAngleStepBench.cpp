@@ -12,7 +12,7 @@
 #include "StepTimes.h"
 #include "plot/CSurfacePlot.h"
 #include "plot/PlotPicture.h"
-#include "plot/RasterDC.h"
+#include "device/RasterDC.h"
 #include "settings/PlotSettings.h"
 
 namespace {

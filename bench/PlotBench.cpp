@@ -8,9 +8,9 @@
 #include <new>
 #include <string>
 
+#include "device/RasterDC.h"
 #include "PictureSizes.h"
 #include "plot/PlotPicture.h"
-#include "plot/RasterDC.h"
 #include "settings/PlotSettings.h"
 
 namespace {

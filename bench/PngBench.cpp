@@ -5,10 +5,10 @@
 
 #include <string>
 
+#include "device/RasterDC.h"
 #include "image/PngEncoder.h"
 #include "PictureSizes.h"
 #include "plot/PlotPicture.h"
-#include "plot/RasterDC.h"
 #include "settings/PlotSettings.h"
 
 namespace {

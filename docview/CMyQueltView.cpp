@@ -14,6 +14,7 @@
 #include <QStatusTipEvent>
 #include <QtMath>
 
+#include "device/RasterDC.h"
 #include "docview/CMyQueltDoc.h"
 #include "docview/CPlotParamsDialog.h"
 #include "docview/EquationFileIO.h"
@@ -25,7 +26,6 @@
 #include "plot/CSurfacePlot.h"
 #include "plot/PlotPicture.h"
 #include "plot/PlotRequest.h"
-#include "plot/RasterDC.h"
 #include "res/DialogTexts.h"
 #include "res/Messages.h"
 #include "res/ShellTexts.h"

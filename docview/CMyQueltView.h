@@ -27,8 +27,8 @@
 #include <QPointF>
 #include <QWidget>
 
+#include "device/PixelBuffer.h"
 #include "docview/ImageExport.h"
-#include "plot/PixelBuffer.h"
 #include "plot/PlotRequest.h"
 #include "settings/PlotSettings.h"
 #include "vector/VectorPicture.h"

@@ -14,11 +14,11 @@
 #include <memory>
 #include <vector>
 
+#include "device/PixelBuffer.h"
+#include "device/RasterDC.h"
 #include "fuzz/FuzzCheck.h"
 #include "plot/CSurfacePlot.h"
 #include "plot/LevelColour.h"
-#include "plot/PixelBuffer.h"
-#include "plot/RasterDC.h"
 #include "tests/support/PlainSegmentWalk.h"
 #include "tests/support/RecordingDC.h"
 

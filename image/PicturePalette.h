@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "plot/PixelBuffer.h"
+#include "device/PixelBuffer.h"
 
 class PicturePalette
 {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "plot/PixelBuffer.h"
+#include "device/PixelBuffer.h"
 
 // Fills png with the picture's PNG file. false, with png empty, for an empty picture or when memory
 // runs out. Decoded, the file gives back every pixel of the picture (the top byte aside).

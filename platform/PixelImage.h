@@ -4,7 +4,7 @@
 
 #include <QImage>
 
-#include "plot/PixelBuffer.h"
+#include "device/PixelBuffer.h"
 
 // An image over buffer's memory. It and its copies read the buffer as it is when they are drawn, and
 // are valid only while the buffer lives and keeps its memory. Null for an empty buffer.

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "device/LabelFont.h"
 #include "platform/Cp1252Text.h"
-#include "plot/LabelFont.h"
 
 namespace {
 

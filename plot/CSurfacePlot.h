@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "plot/CDC.h"
+#include "device/CDC.h"
 #include "plot/MeshGrid.h"
 #include "settings/PlotDomain.h"
 

@@ -3,7 +3,7 @@
 // surface and the formula label. The window, the headless renderer, printing and the SVG export
 // all draw through it.
 
-#include "plot/CDC.h"
+#include "device/CDC.h"
 #include "plot/PlotRequest.h"
 
 class CSurfacePlot;

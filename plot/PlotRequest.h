@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "plot/CDC.h"
+#include "device/CDC.h"
 #include "settings/PlotSettings.h"
 
 enum class LabelCorner

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "plot/CDC.h"
+#include "device/CDC.h"
 #include "plot/SegmentWalk.h"
 
 namespace SegmentDrawing {

@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "plot/CDC.h"
+#include "device/CDC.h"
+#include "device/PixelBuffer.h"
 #include "plot/LevelColour.h"
-#include "plot/PixelBuffer.h"
 #include "plot/SegmentDrawing.h"
 #include "plot/SegmentWalk.h"
 

@@ -13,6 +13,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "device/RasterDC.h"
 #include "image/PngEncoder.h"
 #include "io/EndingSignals.h"
 #include "io/FileBatch.h"
@@ -21,7 +22,6 @@
 #include "io/WriteAll.h"
 #include "plot/CSurfacePlot.h"
 #include "plot/PlotPicture.h"
-#include "plot/RasterDC.h"
 #include "res/Messages.h"
 #include "res/ProjectVersion.h"
 #include "res/RenderTexts.h"

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstdint>
 
-#include "plot/LabelFont.h"
+#include "device/LabelFont.h"
 #include "settings/Cp1252.h"
 
 namespace {

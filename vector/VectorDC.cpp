@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "plot/LabelFont.h"
+#include "device/LabelFont.h"
 #include "settings/PlotLimits.h"
 
 namespace {

@@ -7,7 +7,7 @@
 // order, but each keeps only its ends: walked along the segment it lies on, a run gives its pixels back
 // exactly, while the straight line between its ends only passes within a pixel of them.
 
-#include "plot/LabelDC.h"
+#include "device/LabelDC.h"
 #include "vector/VectorPicture.h"
 
 class VectorDC : public LabelDC

@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "plot/CDC.h"
+#include "device/CDC.h"
 
 struct PixelPoint
 {

@@ -18,7 +18,7 @@
 #include "image/PngEncoder.h"
 #include "platform/UiHooks.h"
 #include "platform/PixelImage.h"
-#include "plot/RasterDC.h"
+#include "device/RasterDC.h"
 #include "tests/support/DialogScript.h"
 #include "tests/support/ShownView.h"
 #include "tests/support/MeshRuns.h"

@@ -7,8 +7,8 @@
 
 #include <utility>
 
+#include "device/RasterDC.h"
 #include "platform/PixelImage.h"
-#include "plot/RasterDC.h"
 #include "tests/support/DialogScript.h"
 #include "tests/support/MeshRuns.h"
 #include "tests/support/ShownView.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "device/RasterDC.h"
 #include "image/PngEncoder.h"
 #include "plot/PlotPicture.h"
-#include "plot/RasterDC.h"
 
 namespace {
 

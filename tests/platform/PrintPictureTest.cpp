@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "device/RasterDC.h"
 #include "platform/PrintPicture.h"
-#include "plot/RasterDC.h"
 #include "tests/support/PdfContent.h"
 #include "vector/RecordPlotPicture.h"
 

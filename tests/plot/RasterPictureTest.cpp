@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "device/RasterDC.h"
 #include "plot/PlotPicture.h"
-#include "plot/RasterDC.h"
 #include "tests/support/BufferPixels.h"
 #include "tests/support/PngFile.h"
 

@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
+#include "device/RasterDC.h"
 #include "plot/CSurfacePlot.h"
 #include "plot/PlotPicture.h"
-#include "plot/RasterDC.h"
 #include "tests/support/BufferPixels.h"
 #include "tests/support/SampledPlot.h"
 

@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
+#include "device/PixelBuffer.h"
+#include "device/RasterDC.h"
 #include "plot/CSurfacePlot.h"
 #include "plot/LevelColour.h"
-#include "plot/PixelBuffer.h"
-#include "plot/RasterDC.h"
 #include "tests/support/BufferPixels.h"
 #include "tests/support/PlainSegmentWalk.h"
 #include "tests/support/RecordingDC.h"

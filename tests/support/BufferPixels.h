@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "plot/PixelBuffer.h"
+#include "device/PixelBuffer.h"
 
 inline std::vector<std::uint32_t> PixelsOf(const PixelBuffer& buffer)
 {

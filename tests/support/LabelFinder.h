@@ -6,8 +6,8 @@
 #include <QPoint>
 #include <utility>
 
+#include "device/RasterDC.h"
 #include "platform/PixelImage.h"
-#include "plot/RasterDC.h"
 
 namespace DocviewTest {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "device/RasterDC.h"
 #include "plot/PlotPicture.h"
-#include "plot/RasterDC.h"
 #include "tests/support/PlainSegmentWalk.h"
 #include "vector/VectorPicture.h"
 

@@ -5,7 +5,7 @@
 
 #include <utility>
 
-#include "plot/CDC.h"
+#include "device/CDC.h"
 
 class NullDC : public CDC
 {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "plot/RasterDC.h"
+#include "device/RasterDC.h"
 #include "vector/VectorDC.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "device/RasterDC.h"
 #include "plot/CSurfacePlot.h"
 #include "plot/PlotPicture.h"
-#include "plot/RasterDC.h"
 #include "tests/support/MeshRuns.h"
 #include "tests/support/NullDC.h"
 #include "tests/support/PlainSegmentWalk.h"

@@ -10,8 +10,8 @@
 #include <random>
 #include <string>
 
+#include "device/RasterDC.h"
 #include "platform/Cp1252Text.h"
-#include "plot/RasterDC.h"
 #include "tools/labelfont/QtLabelText.h"
 
 namespace {

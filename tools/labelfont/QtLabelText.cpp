@@ -4,8 +4,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "device/LabelFont.h"
 #include "platform/Cp1252Text.h"
-#include "plot/LabelFont.h"
 
 QString QtLabelFontPath()
 {

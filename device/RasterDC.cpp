@@ -1,11 +1,11 @@
-#include "plot/RasterDC.h"
+#include "device/RasterDC.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
 
-#include "plot/LabelFont.h"
+#include "device/LabelFont.h"
 
 RasterDC::RasterDC(PixelBuffer& target) : m_target(&target)
 {

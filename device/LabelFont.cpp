@@ -1,4 +1,4 @@
-#include "plot/LabelFont.h"
+#include "device/LabelFont.h"
 
 const LabelGlyph* LabelLigatureAt(const unsigned char* text, long long length, long long at, long long& next)
 {

@@ -2,7 +2,7 @@
 // What every device that sets labels in the label font shares: the text colours, the text scale, and
 // a label's size at that scale, so that each device measures a label as every other draws it.
 
-#include "plot/CDC.h"
+#include "device/CDC.h"
 
 class LabelDC : public CDC
 {

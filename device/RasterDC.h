@@ -3,8 +3,8 @@
 // headless renderer's PNG files are drawn through it (printing and SVG draw vectors, through VectorDC).
 // Labels are set in the label font.
 
-#include "plot/LabelDC.h"
-#include "plot/PixelBuffer.h"
+#include "device/LabelDC.h"
+#include "device/PixelBuffer.h"
 
 class RasterDC : public LabelDC
 {

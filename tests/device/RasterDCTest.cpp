@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "plot/LabelFont.h"
-#include "plot/PixelBuffer.h"
-#include "plot/RasterDC.h"
+#include "device/LabelFont.h"
+#include "device/PixelBuffer.h"
+#include "device/RasterDC.h"
 #include "tests/support/BufferPixels.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "plot/PixelBuffer.h"
+#include "device/PixelBuffer.h"
 
 #include <cstdlib>
 #include <limits>

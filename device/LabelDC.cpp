@@ -1,11 +1,11 @@
-#include "plot/LabelDC.h"
+#include "device/LabelDC.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <utility>
 
-#include "plot/LabelFont.h"
+#include "device/LabelFont.h"
 
 void LabelDC::SetTextScale(double scale)
 {
