@@ -1,15 +1,18 @@
 // A 1000 x 1000 grid of points through the compiled formula, a row at a time (SampleGrid), point by
-// point (EvaluateAtGrid), and written in C++ with the same steps of double arithmetic (NativeGrid).
+// point (EvaluateAtGrid), and written in C++ with the same steps of double arithmetic (NativeGrid);
+// and the surface workspace sampling such a grid (SurfaceSample).
 // Compare them within one run: the machine's speed varies between runs.
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "expr/CEvaluator.h"
 #include "expr/GridProgram.h"
+#include "plot/CSurfacePlot.h"
 
 namespace {
 
@@ -108,6 +111,23 @@ void NativeGrid(benchmark::State& state, Formula formula)
     Count(state);
 }
 
+// What a window does when its formula changes: the workspace samples a 1000 x 1000 domain and takes
+// the heights' range. The text alternates with a blank, so that each iteration samples again.
+void SurfaceSample(benchmark::State& state, const char* formula)
+{
+    const PlotDomain domain{-10.625, 10.625, -9.411765098571777, 9.411765098571777, kSide, kSide};
+    auto workspace = std::make_unique<CSurfacePlot>();
+    bool blank = false;
+    for (auto _ : state) {
+        std::string text = formula;
+        if ((blank = !blank))
+            text += ' ';
+        workspace->Sample(text.data(), domain);
+        benchmark::DoNotOptimize(workspace->m_fMax);
+        benchmark::ClobberMemory();
+    }
+    Count(state);
+}
 
 void SampleGridDefault(benchmark::State& state) { SampleGrid(state, kDefault, kNativeDefault); }
 void SampleGridHeavy(benchmark::State& state) { SampleGrid(state, kHeavy, kNativeHeavy); }
@@ -115,6 +135,8 @@ void EvaluateAtGridDefault(benchmark::State& state) { EvaluateAtGrid(state, kDef
 void EvaluateAtGridHeavy(benchmark::State& state) { EvaluateAtGrid(state, kHeavy); }
 void NativeGridDefault(benchmark::State& state) { NativeGrid(state, kNativeDefault); }
 void NativeGridHeavy(benchmark::State& state) { NativeGrid(state, kNativeHeavy); }
+void SurfaceSampleDefault(benchmark::State& state) { SurfaceSample(state, kDefault); }
+void SurfaceSampleHeavy(benchmark::State& state) { SurfaceSample(state, kHeavy); }
 
 } // namespace
 
@@ -124,3 +146,5 @@ BENCHMARK(EvaluateAtGridDefault)->Name("EvaluateAtGrid/default")->Unit(benchmark
 BENCHMARK(SampleGridHeavy)->Name("SampleGrid/heavy")->Unit(benchmark::kMillisecond);
 BENCHMARK(NativeGridHeavy)->Name("NativeGrid/heavy")->Unit(benchmark::kMillisecond);
 BENCHMARK(EvaluateAtGridHeavy)->Name("EvaluateAtGrid/heavy")->Unit(benchmark::kMillisecond);
+BENCHMARK(SurfaceSampleDefault)->Name("SurfaceSample/default")->Unit(benchmark::kMillisecond);
+BENCHMARK(SurfaceSampleHeavy)->Name("SurfaceSample/heavy")->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Whole-process time of quelt-render against gnuplot drawing the same surface at the same size,
-# and of a 91-frame rotation sweep against one gnuplot process writing the same frames.
+# Whole-process time of quelt-render against gnuplot drawing the same surface at the same size, at
+# the default density and on a 200 x 200 mesh, and of a 91-frame rotation sweep against one gnuplot
+# process writing the same frames.
 # Needs hyperfine and gnuplot-nox (not part of the test command). Usage:
 #   bench/compare-gnuplot.sh [BUILD_DIR] [ROUNDS]
 set -euo pipefail
@@ -18,6 +19,17 @@ set output 'gnuplot.png'
 set xrange [-10.625:10.625]
 set yrange [-9.41176:9.41176]
 set isosamples 35,33
+set hidden3d
+set view 45,45
+splot (sin(x)+cos(y))/60
+GP
+# 200 x 200 points over the same ranges, hidden lines removed.
+cat > dense.gp <<'GP'
+set terminal pngcairo size 1920,1080
+set output 'gnuplot.png'
+set xrange [-10.625:10.625]
+set yrange [-9.41176:9.41176]
+set isosamples 200,200
 set hidden3d
 set view 45,45
 splot (sin(x)+cos(y))/60
@@ -53,4 +65,5 @@ PY
 }
 
 measure single "$render --hidden --size 1920x1080 -o quelt.png" "gnuplot single.gp"
+measure dense "$render --hidden --size 1920x1080 --xrange -10.625:10.625 --yrange -9.41176:9.41176 --mesh 200x200 -o quelt.png" "gnuplot dense.gp"
 measure sweep "$render --sweep rotation 0:90:1 --size 800x600 -o q%03d.png" "gnuplot sweep.gp"

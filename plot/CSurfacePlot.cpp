@@ -1,9 +1,13 @@
 #include "plot/CSurfacePlot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "expr/CEvaluator.h"
+#include "expr/FormulaCheck.h"
+#include "expr/GridProgram.h"
 
 namespace {
 
@@ -92,12 +96,15 @@ void CSurfacePlot::Sample(char* formula, const std::optional<PlotDomain>& domain
         SizeMesh(kDefaultRows, kDefaultCols);
     m_fHeight.Fill(0.0f);
 
+    // A formula the plot command accepts is evaluated a grid at a time; any other text the workspace
+    // is given still gets the point-by-point values.
+    const bool batch = CheckFormula(formula) <= 0;
     CEvaluator evaluator;
     evaluator.Evaluate(formula, 0.0, 0.0);
     if (used)
-        SampleDomain(evaluator, *used);
+        SampleDomain(evaluator, batch, *used);
     else
-        SampleFixedGrid(evaluator);
+        SampleFixedGrid(evaluator, batch);
 
     // A flat surface still needs a range to divide the levels by.
     if (m_fMax == m_fMin || std::isnan(m_fMax) || std::isnan(m_fMin))
@@ -110,44 +117,89 @@ void CSurfacePlot::Sample(char* formula, const std::optional<PlotDomain>& domain
 
 namespace {
 
-// Stores one height and takes it into the range.
-struct HeightRange
-{
-    float& max;
-    float& min;
-    void Take(float& height, double v) const
-    {
-        height = static_cast<float>(v);
-        if (v > max)
-            max = static_cast<float>(v);
-        // Written as "not at least" so that a NaN takes the place, and the next height replaces it.
-        if (!(v >= min))
-            min = static_cast<float>(v);
-    }
-};
+// Rows of the grid evaluated together: enough for the program's work on x alone to be shared, few
+// enough that the values in flight stay small beside the heights.
+constexpr std::size_t kSampleBandPoints = 32768;
 
 } // namespace
 
 // Row 0 and column 0 are sampled too, and count in the range.
-void CSurfacePlot::SampleFixedGrid(CEvaluator& evaluator)
+void CSurfacePlot::SampleFixedGrid(CEvaluator& evaluator, bool batch)
 {
-    const HeightRange range{m_fMax, m_fMin};
-    for (int c = 0; c <= m_nCols; ++c) {
-        const double x = FixedGridX(c);
-        for (int r = 0; r <= m_nRows; ++r)
-            range.Take(m_fHeight[r][c], evaluator.EvaluateAt(x, FixedGridY(r)) * m_nScale);
-    }
+    std::vector<double> xs(m_nCols + 1), ys(m_nRows + 1);
+    for (int c = 0; c <= m_nCols; ++c)
+        xs[c] = FixedGridX(c);
+    for (int r = 0; r <= m_nRows; ++r)
+        ys[r] = FixedGridY(r);
+    SamplePoints(evaluator, batch, xs, ys, 0);
 }
 
 // Only the drawn points, and so only they count in the range.
-void CSurfacePlot::SampleDomain(CEvaluator& evaluator, const PlotDomain& domain)
+void CSurfacePlot::SampleDomain(CEvaluator& evaluator, bool batch, const PlotDomain& domain)
 {
-    const HeightRange range{m_fMax, m_fMin};
-    for (int c = 1; c <= m_nCols; ++c) {
-        const double x = MeshCoordinate(domain.xFrom, domain.xTo, c - 1, m_nCols);
-        for (int r = 1; r <= m_nRows; ++r) {
-            const double y = MeshCoordinate(domain.yFrom, domain.yTo, r - 1, m_nRows);
-            range.Take(m_fHeight[r][c], evaluator.EvaluateAt(x, y) * m_nScale);
+    std::vector<double> xs(m_nCols), ys(m_nRows);
+    for (int c = 0; c < m_nCols; ++c)
+        xs[c] = MeshCoordinate(domain.xFrom, domain.xTo, c, m_nCols);
+    for (int r = 0; r < m_nRows; ++r)
+        ys[r] = MeshCoordinate(domain.yFrom, domain.yTo, r, m_nRows);
+    SamplePoints(evaluator, batch, xs, ys, 1);
+}
+
+// Heights at (xs[c], ys[r]) into row first + r, column first + c, and their range.
+void CSurfacePlot::SamplePoints(CEvaluator& evaluator, bool batch, const std::vector<double>& xs,
+                                const std::vector<double>& ys, int first)
+{
+    const int nx = static_cast<int>(xs.size());
+    const int ny = static_cast<int>(ys.size());
+    const int bandRows = std::max(1, static_cast<int>(kSampleBandPoints / xs.size()));
+    std::optional<GridProgram> program;
+    if (batch)
+        program.emplace(evaluator);
+    std::vector<double> values(static_cast<std::size_t>(std::min(bandRows, ny)) * nx);
+    float least = std::numeric_limits<float>::infinity();
+    float greatest = -std::numeric_limits<float>::infinity();
+    bool anyNaN = false;
+
+    for (int r0 = 0; r0 < ny; r0 += bandRows) {
+        const int rows = std::min(bandRows, ny - r0);
+        if (program) {
+            program->EvaluateGrid(xs.data(), nx, ys.data() + r0, rows, values.data());
+        } else {
+            for (int r = 0; r < rows; ++r)
+                for (int c = 0; c < nx; ++c)
+                    values[static_cast<std::size_t>(r) * nx + c] = evaluator.EvaluateAt(xs[c], ys[r0 + r]);
+        }
+        for (int r = 0; r < rows; ++r) {
+            float* heights = m_fHeight[first + r0 + r] + first;
+            const double* row = values.data() + static_cast<std::size_t>(r) * nx;
+            for (int c = 0; c < nx; ++c) {
+                const float v = static_cast<float>(row[c] * m_nScale);
+                heights[c] = v;
+                least = std::min(least, v);
+                greatest = std::max(greatest, v);
+                anyNaN |= std::isnan(v);
+            }
+        }
+    }
+
+    // Without a NaN, and with bounds other than zero, whose sign the order of the points could
+    // choose, the range is the plain least and greatest height.
+    if (!anyNaN && least != 0.0f && greatest != 0.0f) {
+        m_fMin = std::min(m_fMin, least);
+        m_fMax = std::max(m_fMax, greatest);
+        return;
+    }
+    // Otherwise it is taken column by column, the order in which the points were always sampled: a
+    // NaN takes the minimum's place until the next height, so the order decides the result. Rounding
+    // to float keeps every comparison with the float bounds as it was for the double value.
+    for (int c = first; c < first + nx; ++c) {
+        for (int r = first; r < first + ny; ++r) {
+            const float v = m_fHeight[r][c];
+            if (v > m_fMax)
+                m_fMax = v;
+            // Written as "not at least" so that a NaN takes the place, and the next height replaces it.
+            if (!(v >= m_fMin))
+                m_fMin = v;
         }
     }
 }

@@ -9,6 +9,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "device/CDC.h"
 #include "plot/MeshGrid.h"
@@ -83,8 +84,10 @@ public:
 
 private:
     void SizeMesh(int rows, int cols);
-    void SampleFixedGrid(CEvaluator& evaluator);
-    void SampleDomain(CEvaluator& evaluator, const PlotDomain& domain);
+    void SampleFixedGrid(CEvaluator& evaluator, bool batch);
+    void SampleDomain(CEvaluator& evaluator, bool batch, const PlotDomain& domain);
+    void SamplePoints(CEvaluator& evaluator, bool batch, const std::vector<double>& xs,
+                      const std::vector<double>& ys, int first);
 
     // The corner nearest the viewer, as the signs of the projection's ground terms put it: the front
     // column is m_nCols unless reversed, the front row 1 unless reversed.

@@ -27,30 +27,58 @@ public:
           m_clip(m_buffer != nullptr ? CRect{0, 0, m_buffer->Width(), m_buffer->Height()} : dc.GetClipBox()),
           m_plainBox(SegmentDrawing::PlainBox(m_clip))
     {
+        if (m_buffer != nullptr) {
+            m_bits = m_buffer->Bits();
+            m_stride = m_buffer->Stride();
+        }
+        for (int level = 0; level < kLevels; ++level)
+            m_levelPixel[level] = PixelOf(LevelColour(level));
     }
 
     void DrawPlain(int x1, int y1, int x2, int y2, int levelColour, int level, COLORREF colour) const
     {
         m_dc.BeginSegment(x1, y1, x2, y2);
-        const COLORREF pen = SegmentColour(levelColour, level, colour);
-        if (m_buffer != nullptr)
-            Plain(x1, y1, x2, y2, BufferPixels{*m_buffer, PixelOf(pen)});
-        else
-            Plain(x1, y1, x2, y2, DevicePixels{&m_dc, pen});
+        if (m_buffer != nullptr) {
+            Plain(x1, y1, x2, y2, BufferPixels{m_bits, m_stride, Pixel(levelColour, level, colour)});
+            return;
+        }
+        Plain(x1, y1, x2, y2, DevicePixels{&m_dc, SegmentColour(levelColour, level, colour)});
     }
 
+    // The common case, a segment wholly on a buffer, is inlined into the mesh's loops: a dense mesh
+    // has millions of segments a few pixels long, so their overhead counts as much as their pixels.
     void DrawHidden(int x1, int y1, int x2, int y2, int levelColour, int level, COLORREF colour,
                     std::int32_t* horizonTop, std::int32_t* horizonBottom, int columns) const
     {
-        m_dc.BeginSegment(x1, y1, x2, y2);
-        const COLORREF pen = SegmentColour(levelColour, level, colour);
-        if (m_buffer != nullptr)
-            Hidden(x1, y1, x2, y2, horizonTop, horizonBottom, columns, BufferPixels{*m_buffer, PixelOf(pen)});
-        else
-            Hidden(x1, y1, x2, y2, horizonTop, horizonBottom, columns, DevicePixels{&m_dc, pen});
+        if (m_buffer != nullptr && columns == m_hiddenColumns && m_hiddenBox.Holds(x1, y1, x2, y2)) {
+            m_dc.BeginSegment(x1, y1, x2, y2);
+            const BufferPixels sink{m_bits, m_stride, Pixel(levelColour, level, colour)};
+            SegmentDrawing::WalkShort(x1, y1, x2, y2, false, [&](int x, int y) {
+                if (SegmentDrawing::WidenHorizons(horizonTop, horizonBottom, x, y))
+                    sink(x, y);
+            });
+            return;
+        }
+        DrawHiddenAnywhere(x1, y1, x2, y2, levelColour, level, colour, horizonTop, horizonBottom, columns);
     }
 
 private:
+    static constexpr int kLevels = 9;
+
+    [[gnu::noinline]] void DrawHiddenAnywhere(int x1, int y1, int x2, int y2, int levelColour, int level,
+                                              COLORREF colour, std::int32_t* horizonTop,
+                                              std::int32_t* horizonBottom, int columns) const
+    {
+        m_dc.BeginSegment(x1, y1, x2, y2);
+        if (m_buffer != nullptr) {
+            Hidden(x1, y1, x2, y2, horizonTop, horizonBottom, columns,
+                   BufferPixels{m_bits, m_stride, Pixel(levelColour, level, colour)});
+            return;
+        }
+        Hidden(x1, y1, x2, y2, horizonTop, horizonBottom, columns,
+               DevicePixels{&m_dc, SegmentColour(levelColour, level, colour)});
+    }
+
     // Most segments of a mesh lie on the device whole: walked end to end in ints, with none of the
     // divisions that find where a segment enters and leaves the device.
     template <typename Sink>
@@ -80,6 +108,14 @@ private:
         return levelColour != 0 ? LevelColour(level) : colour;
     }
 
+    // SegmentColour's pixel, the levels' looked up: any level outside 1..8 has level 0's colour.
+    std::uint32_t Pixel(int levelColour, int level, COLORREF colour) const
+    {
+        if (levelColour == 0)
+            return PixelOf(colour);
+        return m_levelPixel[static_cast<unsigned>(level) < kLevels ? level : 0];
+    }
+
     // One SetPixel call per pixel.
     struct DevicePixels
     {
@@ -93,22 +129,20 @@ private:
     struct BufferPixels
     {
         static constexpr bool kCalls = false;
-        BufferPixels(PixelBuffer& buffer, std::uint32_t value)
-            : bits(buffer.Bits()), stride(buffer.Stride()), pixel(value)
-        {
-        }
-        void operator()(int x, int y) const { bits[y * stride + x] = pixel; }
-
         std::uint32_t* bits;
         std::ptrdiff_t stride;
         std::uint32_t pixel;
+        void operator()(int x, int y) const { bits[y * stride + x] = pixel; }
     };
 
     CDC& m_dc;
     PixelBuffer* m_buffer;
+    std::uint32_t* m_bits = nullptr;
+    std::ptrdiff_t m_stride = 0;
     CRect m_clip;
     SegmentDrawing::ShortBox m_plainBox;
     // The box for the horizons of m_hiddenColumns columns, the surface plot's.
     int m_hiddenColumns = 0;
     SegmentDrawing::ShortBox m_hiddenBox;
+    std::uint32_t m_levelPixel[kLevels];
 };

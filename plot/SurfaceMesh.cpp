@@ -1,6 +1,34 @@
 #include "plot/CSurfacePlot.h"
 #include "plot/SurfaceLineTarget.h"
 
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+// The segments of one mesh line, point to point: from the point at index first, `segments` steps of
+// step through the grids, each segment in the level of its first point. Each point's values are
+// loaded once, for the segment it ends and the one it starts.
+template <typename Draw>
+void DrawChain(const std::int32_t* xs, const std::int32_t* ys, const std::int32_t* levels, std::ptrdiff_t first,
+               std::ptrdiff_t step, int segments, const Draw& draw)
+{
+    std::int32_t x1 = xs[first];
+    std::int32_t y1 = ys[first];
+    std::int32_t level = levels[first];
+    for (int k = 1; k <= segments; ++k) {
+        const std::ptrdiff_t next = first + k * step;
+        const std::int32_t x2 = xs[next];
+        const std::int32_t y2 = ys[next];
+        draw(x1, y1, x2, y2, level);
+        x1 = x2;
+        y1 = y2;
+        level = levels[next];
+    }
+}
+
+} // namespace
+
 // Lines are taken from the front of the surface to the back, so a floating horizon hides what lies
 // behind. The front corner is column m_nCols and row 1 unless Project found the mesh seen from
 // another side; the passes run over indices counted from that corner, so every side is drawn as the
@@ -9,56 +37,59 @@
 // stay visible.
 void CSurfacePlot::DrawMesh(CDC* pDC, int hidden, int levelColour, COLORREF colour)
 {
-    m_nHorizonWidth = 1900;
     const int rows = m_nRows;
     const int cols = m_nCols;
+    const std::int32_t* xs = m_nScreenX[0];
+    const std::int32_t* ys = m_nScreenY[0];
+    const std::int32_t* levels = m_nLevel[0];
+    // Point (r, c) counted from the front corner, as an index into the grids, and the steps to the
+    // next row and column so counted.
+    const std::ptrdiff_t stride = m_nScreenX[1] - m_nScreenX[0];
     const bool colsReversed = m_bColsReversed;
     const bool rowsReversed = m_bRowsReversed;
-    auto col = [cols, colsReversed](int c) { return colsReversed ? cols + 1 - c : c; };
-    auto row = [rows, rowsReversed](int r) { return rowsReversed ? rows + 1 - r : r; };
+    auto at = [=](int r, int c) {
+        return static_cast<std::ptrdiff_t>(rowsReversed ? rows + 1 - r : r) * stride +
+               (colsReversed ? cols + 1 - c : c);
+    };
+    const std::ptrdiff_t rowStep = rowsReversed ? -stride : stride;
+    const std::ptrdiff_t colStep = colsReversed ? -1 : 1;
 
     const SurfaceLineTarget target(*pDC, kHorizonColumns);
-    // From point (r1, c1) to (r2, c2), counted from the front corner, in the level of the first.
-    auto plain = [&](int r1, int c1, int r2, int c2) {
-        const int pr1 = row(r1), pc1 = col(c1), pr2 = row(r2), pc2 = col(c2);
-        target.DrawPlain(m_nScreenX[pr1][pc1], m_nScreenY[pr1][pc1], m_nScreenX[pr2][pc2], m_nScreenY[pr2][pc2],
-                         levelColour, m_nLevel[pr1][pc1], colour);
-    };
-    auto behind = [&](int r1, int c1, int r2, int c2) {
-        const int pr1 = row(r1), pc1 = col(c1), pr2 = row(r2), pc2 = col(c2);
-        target.DrawHidden(m_nScreenX[pr1][pc1], m_nScreenY[pr1][pc1], m_nScreenX[pr2][pc2], m_nScreenY[pr2][pc2],
-                          levelColour, m_nLevel[pr1][pc1], colour, m_nHorizonTop, m_nHorizonBottom,
-                          kHorizonColumns);
+    auto chain = [&](std::ptrdiff_t first, std::ptrdiff_t step, int segments, const auto& draw) {
+        DrawChain(xs, ys, levels, first, step, segments, draw);
     };
 
     if (hidden == 0) {
+        const auto plain = [&](int x1, int y1, int x2, int y2, int level) {
+            target.DrawPlain(x1, y1, x2, y2, levelColour, level, colour);
+        };
         for (int c = cols; c >= 1; --c)
-            for (int r = rows - 1; r >= 1; --r)
-                plain(r + 1, c, r, c);
+            chain(at(rows, c), -rowStep, rows - 1, plain);
         for (int r = 1; r <= rows; ++r)
-            for (int c = 1; c <= cols - 1; ++c)
-                plain(r, c, r, c + 1);
+            chain(at(r, 1), colStep, cols - 1, plain);
         return;
     }
 
-    ResetHorizons(0);
-    for (int c = cols; c >= 1; --c)
-        for (int r = 1; r <= rows - 1; ++r)
-            behind(r, c, r + 1, c);
+    std::int32_t* top = m_nHorizonTop;
+    std::int32_t* bottom = m_nHorizonBottom;
+    const auto behind = [&](int x1, int y1, int x2, int y2, int level) {
+        target.DrawHidden(x1, y1, x2, y2, levelColour, level, colour, top, bottom, kHorizonColumns);
+    };
 
     ResetHorizons(0);
     for (int c = cols; c >= 1; --c)
-        for (int r = rows - 1; r >= 1; --r)
-            behind(r + 1, c, r, c);
+        chain(at(1, c), rowStep, rows - 1, behind);
+
+    ResetHorizons(0);
+    for (int c = cols; c >= 1; --c)
+        chain(at(rows, c), -rowStep, rows - 1, behind);
 
     ResetHorizons(0);
     for (int r = 1; r <= rows; ++r)
-        for (int c = 1; c <= cols - 1; ++c)
-            behind(r, c, r, c + 1);
+        chain(at(r, 1), colStep, cols - 1, behind);
 
     // Column 0 keeps what pass 3 left there.
     ResetHorizons(1);
     for (int r = 1; r <= rows; ++r)
-        for (int c = cols; c >= 2; --c)
-            behind(r, c, r, c - 1);
+        chain(at(r, cols), -colStep, cols - 1, behind);
 }

@@ -4,10 +4,13 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <optional>
+#include <string>
 #include <type_traits>
 #include <vector>
 
 #include "plot/CSurfacePlot.h"
+#include "settings/PlotLimits.h"
 #include "tests/support/RecordingDC.h"
 #include "tests/support/SampledPlot.h"
 
@@ -108,10 +111,62 @@ TEST(SurfacePlotSample, NotANumberTakesTheLeastHeightsPlace)
     EXPECT_EQ(plot->m_fMax, static_cast<float>(top + 1.0));
 }
 
+// The range is taken column by column, as the points always were: asn((x-y)/20) is NaN only at
+// column 34 row 0 and column 0 row 32, so the least height is the least of column 34 after row 0,
+// where taken row by row it would be the least of row 32.
+TEST(SurfacePlotSample, TheRangeIsTakenColumnByColumn)
+{
+    const auto plot = Sampled("asn((x-y)/20)");
+    EXPECT_TRUE(std::isnan(plot->m_fHeight[0][34]));
+    EXPECT_TRUE(std::isnan(plot->m_fHeight[32][0]));
+    EXPECT_EQ(plot->m_fMin, plot->m_fHeight[32][34]);
+    EXPECT_GT(plot->m_fMin, 0.0f);
+}
+
 TEST(SurfacePlotSample, NormalisesTheCallersFormula)
 {
     auto plot = std::make_unique<CSurfacePlot>();
     char formula[91] = "SIN(X) + Cos( Y )";
     plot->Sample(formula);
     EXPECT_STREQ(formula, "sin(x)+cos(y)");
+}
+
+// A formula the plot command accepts is evaluated a grid at a time; a text it would refuse, such as
+// one padded with blanks past a window's length, point by point. Both give every height and the
+// range bit for bit, NaNs and divisions by zero included, over the fixed grid and over domains
+// wider than one band of the grid's evaluation.
+TEST(SurfacePlotSample, GridAtATimeGivesThePointByPointHeights)
+{
+    const char* const formulas[] = {
+        "(sin(x)+cos(y))/60", "exponencial(-(x*x+y*y)/20)*seno(x*y)", "asn(x/10)+acs(y/3)", "1/(x*y)",
+        "x^y", "tan(x)/(y-1)", "-x*3+y/2-1", "7", "",
+    };
+    const std::optional<PlotDomain> domains[] = {
+        std::nullopt,
+        PlotDomain{-3, 3, -2, 2, 7, 5},
+        PlotDomain{-1, 1, 0.5, 40, 300, 200},
+    };
+    for (const char* text : formulas) {
+        for (const auto& domain : domains) {
+            std::string batch = text;
+            std::string pointwise = text + std::string(kMaxFormulaChars + 10, ' ');
+            auto a = std::make_unique<CSurfacePlot>();
+            auto b = std::make_unique<CSurfacePlot>();
+            a->Sample(batch.data(), domain);
+            b->Sample(pointwise.data(), domain);
+            const std::string where = std::string(text) + (domain ? " over a domain" : " over the fixed grid");
+            EXPECT_EQ(std::strcmp(batch.c_str(), pointwise.c_str()), 0) << where;
+            ASSERT_EQ(a->m_nRows, b->m_nRows);
+            ASSERT_EQ(a->m_nCols, b->m_nCols);
+            EXPECT_EQ(std::memcmp(&a->m_fMin, &b->m_fMin, sizeof(float)), 0) << where;
+            EXPECT_EQ(std::memcmp(&a->m_fMax, &b->m_fMax, sizeof(float)), 0) << where;
+            int differing = 0;
+            for (int r = 0; r <= a->m_nRows; ++r)
+                for (int c = 0; c <= a->m_nCols; ++c) {
+                    const float u = a->m_fHeight[r][c], v = b->m_fHeight[r][c];
+                    differing += !(std::isnan(u) && std::isnan(v)) && std::memcmp(&u, &v, sizeof u) != 0;
+                }
+            EXPECT_EQ(differing, 0) << where;
+        }
+    }
 }
