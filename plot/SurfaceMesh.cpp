@@ -9,7 +9,6 @@
 // stay visible.
 void CSurfacePlot::DrawMesh(CDC* pDC, int hidden, int levelColour, COLORREF colour)
 {
-    m_nHorizonWidth = 1900;
     const int rows = m_nRows;
     const int cols = m_nCols;
     const bool colsReversed = m_bColsReversed;
