@@ -33,15 +33,6 @@
 
 namespace {
 
-// Every command that a menu, a toolbar or an accelerator reaches.
-constexpr int kCommands[] = {
-    ID_FILE_NEW,          ID_FILE_OPEN,     ID_FILE_CLOSE,         ID_FILE_SAVE,        ID_FILE_SAVE_AS,
-    ID_FILE_EXPORT_IMAGE, ID_FILE_PRINT,    ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, ID_APP_EXIT,
-    ID_EDIT_UNDO,         ID_EDIT_CUT,      ID_EDIT_COPY,          ID_EDIT_PASTE,       ID_VIEW_TOOLBAR,
-    ID_VIEW_STATUS_BAR,   ID_VIEW_PLOT_BAR, ID_WINDOW_NEW,         ID_WINDOW_CASCADE,   ID_WINDOW_TILE_HORZ,
-    ID_WINDOW_ARRANGE,    ID_NEXT_PANE,     ID_PREV_PANE,          ID_APP_ABOUT,        ID_PLOT,
-};
-
 constexpr int kIndicators[] = {ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
 
 bool IsLockKey(int key)
@@ -87,6 +78,45 @@ bool IsBarCommand(int command)
 
 } // namespace
 
+// In the order the actions are made. Cut, paste, undo and the pane commands have a button or a key but
+// nothing here answers them.
+const CMainFrame::CommandRow CMainFrame::kCommandTable[] = {
+    {ID_FILE_NEW, Target::Application, [](CMainFrame& f, int) { f.m_app.OnFileNew(); }},
+    {ID_FILE_OPEN, Target::View, [](CMainFrame& f, int) { f.GetActiveView()->OnFileOpen(); }},
+    {ID_FILE_OPEN, Target::Application, [](CMainFrame& f, int) { f.m_app.OnFileOpen(); }},
+    {ID_FILE_CLOSE, Target::Document,
+     [](CMainFrame& f, int) { f.m_app.GetDocTemplate().CloseDocument(f.GetActiveDocument()); }},
+    {ID_FILE_SAVE, Target::View, [](CMainFrame& f, int) { f.GetActiveView()->OnFileSave(); }},
+    {ID_FILE_SAVE_AS, Target::Document, [](CMainFrame& f, int) { f.m_app.SaveDocumentAs(*f.GetActiveView()); }},
+    {ID_FILE_EXPORT_IMAGE, Target::View, [](CMainFrame& f, int) { f.GetActiveView()->OnFileExportImage(); }},
+    {ID_FILE_PRINT, Target::View, [](CMainFrame& f, int) { f.m_app.PrintView(*f.GetActiveView(), false); }},
+    {ID_FILE_PRINT_PREVIEW, Target::View, [](CMainFrame& f, int) { f.m_app.PrintPreview(*f.GetActiveView()); }},
+    {ID_FILE_PRINT_SETUP, Target::Application, [](CMainFrame& f, int) { f.m_app.OnFilePrintSetup(); }},
+    {ID_APP_EXIT, Target::Application, [](CMainFrame& f, int) { f.close(); }},
+    {ID_EDIT_UNDO, Target::Nobody, nullptr},
+    {ID_EDIT_CUT, Target::Nobody, nullptr},
+    {ID_EDIT_COPY, Target::View, [](CMainFrame& f, int) { f.GetActiveView()->OnEditCopy(); }},
+    {ID_EDIT_PASTE, Target::Nobody, nullptr},
+    {ID_VIEW_TOOLBAR, Target::MainFrame, [](CMainFrame& f, int command) { f.OnBarCheck(command); }},
+    {ID_VIEW_STATUS_BAR, Target::MainFrame, [](CMainFrame& f, int command) { f.OnBarCheck(command); }},
+    {ID_VIEW_PLOT_BAR, Target::MainFrame, [](CMainFrame& f, int command) { f.OnBarCheck(command); }},
+    {ID_WINDOW_NEW, Target::Window,
+     [](CMainFrame& f, int) { f.m_app.GetDocTemplate().CreateNewFrame(f.GetActiveDocument()); }},
+    {ID_WINDOW_CASCADE, Target::Window, [](CMainFrame& f, int) { f.OnWindowCascade(); }},
+    {ID_WINDOW_TILE_HORZ, Target::Window, [](CMainFrame& f, int) { f.m_mdiArea->tileSubWindows(); }},
+    {ID_WINDOW_ARRANGE, Target::Window, [](CMainFrame& f, int) { f.OnWindowArrange(); }},
+    {ID_NEXT_PANE, Target::Nobody, nullptr},
+    {ID_PREV_PANE, Target::Nobody, nullptr},
+    {ID_APP_ABOUT, Target::Application, [](CMainFrame& f, int) { f.m_app.OnAppAbout(); }},
+    {ID_PLOT, Target::View, [](CMainFrame& f, int) { f.GetActiveView()->OnPlot(); }},
+    // The recent-file list's entries, in both "&Archivo" menus.
+    {ID_FILE_MRU_FILE1 + 0, Target::RecentFile, OnOpenRecentFile},
+    {ID_FILE_MRU_FILE1 + 1, Target::RecentFile, OnOpenRecentFile},
+    {ID_FILE_MRU_FILE1 + 2, Target::RecentFile, OnOpenRecentFile},
+    {ID_FILE_MRU_FILE1 + 3, Target::RecentFile, OnOpenRecentFile},
+};
+static_assert(kRecentFileCommands == 4, "a row for each entry of the recent-file list");
+
 CMainFrame::CMainFrame(CMyQueltApp& app)
     : m_app(app), m_mdiArea(new QMdiArea(this)), m_lockKeyProbe(QueryLockKeys)
 {
@@ -121,9 +151,9 @@ bool CMainFrame::LoadFrame(int resourceId)
 
 int CMainFrame::OnCreate()
 {
-    createActions();
-    createMenus();
-    if (!createToolBars() || !createStatusBar())
+    CreateActions();
+    CreateMenus();
+    if (!CreateToolBars() || !CreateStatusBar())
         return -1;
     OnUpdateFrame();
     // Lays the frame out now, so the first plot window is sized to the client area even
@@ -132,36 +162,36 @@ int CMainFrame::OnCreate()
     return 0;
 }
 
-void CMainFrame::createActions()
+void CMainFrame::CreateActions()
 {
-    for (int command : kCommands) {
-        auto* action = new QAction(MenuText(command), this);
+    for (const CommandRow& row : kCommandTable) {
+        const int command = row.command;
+        if (m_actions.contains(command))
+            continue; // a later row of a command already made
+        auto* action = new QAction(this);
         action->setData(command);
         action->setStatusTip(StringTable::StatusPrompt(command));
+        connect(action, &QAction::triggered, this, [this, command] { OnCmdMsg(command); });
+        if (IsRecentFileCommand(command)) {
+            // Named and shown by the recent-file list.
+            action->setVisible(false);
+            m_recentFileActions.append(action);
+            continue;
+        }
+        action->setText(MenuText(command));
         action->setToolTip(StringTable::ToolTip(command));
         action->setIcon(Icons::ToolBarIcon(command));
         action->setCheckable(IsBarCommand(command));
-        connect(action, &QAction::triggered, this, [this, command] { OnCmdMsg(command); });
         m_actions.insert(command, action);
         // Added to the frame itself, every accelerator works whichever menu is showing.
         addAction(action);
     }
-    for (int i = 0; i < kRecentFileCommands; ++i) {
-        const int command = ID_FILE_MRU_FILE1 + i;
-        auto* action = new QAction(this);
-        action->setData(command);
-        action->setStatusTip(StringTable::StatusPrompt(command));
-        action->setVisible(false);
-        connect(action, &QAction::triggered, this, [this, command] { OnCmdMsg(command); });
-        m_recentFileActions.append(action);
-    }
-    for (const AcceleratorResource& accelerator : LoadAcceleratorResource()) {
-        QAction* action = m_actions.value(accelerator.command);
-        action->setShortcuts(action->shortcuts() << accelerator.keys);
-    }
+    for (const AcceleratorResource& accelerator : LoadAcceleratorResource())
+        if (QAction* action = m_actions.value(accelerator.command))
+            action->setShortcuts(action->shortcuts() << accelerator.keys);
 }
 
-void CMainFrame::createMenus()
+void CMainFrame::CreateMenus()
 {
     for (int resourceId : {IDR_MAINFRAME, IDR_MYQUELTYPE}) {
         for (const PopupResource& popup : LoadMenuResource(resourceId)) {
@@ -207,7 +237,7 @@ QToolBar* CMainFrame::LoadToolBar(int resourceId, const QString& caption, const 
     return bar;
 }
 
-bool CMainFrame::createToolBars()
+bool CMainFrame::CreateToolBars()
 {
     m_mainToolBar = LoadToolBar(IDR_MAINFRAME, QString(), QStringLiteral("mainToolBar"));
     m_plotToolBar =
@@ -221,7 +251,7 @@ bool CMainFrame::createToolBars()
     return true;
 }
 
-bool CMainFrame::createStatusBar()
+bool CMainFrame::CreateStatusBar()
 {
     QStatusBar* bar = statusBar();
     m_messagePane = new QLabel(StringTable::Load(AFX_IDS_IDLEMESSAGE), bar);
@@ -282,81 +312,43 @@ CMyQueltDoc* CMainFrame::GetActiveDocument() const
     return view ? view->GetDocument() : nullptr;
 }
 
-CMainFrame::Target CMainFrame::Route(int command) const
+bool CMainFrame::HasTarget(Target target, int command) const
 {
-    const bool view = GetActiveView() != nullptr;
-    switch (command) {
-    case ID_PLOT:
-    case ID_FILE_SAVE:
-    case ID_FILE_EXPORT_IMAGE:
-    case ID_EDIT_COPY:
-    case ID_FILE_PRINT:
-    case ID_FILE_PRINT_DIRECT:
-    case ID_FILE_PRINT_PREVIEW:
-        return view ? Target::View : Target::None;
-    case ID_FILE_OPEN:
-        return view ? Target::View : Target::Application;
-    case ID_FILE_CLOSE:
-    case ID_FILE_SAVE_AS:
-        return GetActiveDocument() ? Target::Document : Target::None;
-    case ID_WINDOW_NEW:
-    case ID_WINDOW_CASCADE:
-    case ID_WINDOW_TILE_HORZ:
-    case ID_WINDOW_ARRANGE:
-        return MDIGetActive() ? Target::MainFrame : Target::None;
-    case ID_VIEW_TOOLBAR:
-    case ID_VIEW_STATUS_BAR:
-    case ID_VIEW_PLOT_BAR:
-        return Target::MainFrame;
-    case ID_FILE_NEW:
-    case ID_FILE_PRINT_SETUP:
-    case ID_APP_ABOUT:
-    case ID_APP_EXIT:
-        return Target::Application;
-    default:
-        if (IsRecentFileCommand(command))
-            return command - ID_FILE_MRU_FILE1 < m_app.GetProfile().RecentFiles().Files().size() ? Target::Application
-                                                                                                 : Target::None;
-        return Target::None; // cut, paste, undo and the pane commands: nothing here answers them
+    switch (target) {
+    case Target::Nobody: return false;
+    case Target::View: return GetActiveView() != nullptr;
+    case Target::Document: return GetActiveDocument() != nullptr;
+    case Target::Window: return MDIGetActive() != nullptr;
+    case Target::MainFrame:
+    case Target::Application: return true;
+    case Target::RecentFile:
+        return command - ID_FILE_MRU_FILE1 < m_app.GetProfile().RecentFiles().Files().size();
     }
+    return false;
 }
 
-bool CMainFrame::IsCommandEnabled(int command) const { return Route(command) != Target::None; }
+const CMainFrame::CommandRow* CMainFrame::Route(int command) const
+{
+    for (const CommandRow& row : kCommandTable)
+        if (row.command == command && HasTarget(row.target, command))
+            return &row;
+    return nullptr;
+}
+
+bool CMainFrame::IsCommandEnabled(int command) const { return Route(command) != nullptr; }
 
 bool CMainFrame::OnCmdMsg(int command)
 {
-    if (Route(command) == Target::None)
+    const CommandRow* row = Route(command);
+    if (!row)
         return false;
-    CMyQueltView* view = GetActiveView();
-    switch (command) {
-    case ID_PLOT: view->OnPlot(); break;
-    case ID_FILE_SAVE: view->OnFileSave(); break;
-    case ID_FILE_EXPORT_IMAGE: view->OnFileExportImage(); break;
-    case ID_EDIT_COPY: view->OnEditCopy(); break;
-    case ID_FILE_OPEN: view ? view->OnFileOpen() : m_app.OnFileOpen(); break;
-    case ID_FILE_PRINT: m_app.PrintView(*view, false); break;
-    case ID_FILE_PRINT_DIRECT: m_app.PrintView(*view, true); break;
-    case ID_FILE_PRINT_PREVIEW: m_app.PrintPreview(*view); break;
-    case ID_FILE_CLOSE: m_app.GetDocTemplate().CloseDocument(GetActiveDocument()); break;
-    case ID_FILE_SAVE_AS: m_app.SaveDocumentAs(*view); break;
-    case ID_WINDOW_NEW: m_app.GetDocTemplate().CreateNewFrame(GetActiveDocument()); break;
-    case ID_WINDOW_CASCADE: OnWindowCascade(); break;
-    case ID_WINDOW_TILE_HORZ: m_mdiArea->tileSubWindows(); break;
-    case ID_WINDOW_ARRANGE: OnWindowArrange(); break;
-    case ID_VIEW_TOOLBAR:
-    case ID_VIEW_STATUS_BAR:
-    case ID_VIEW_PLOT_BAR: OnBarCheck(command); break;
-    case ID_FILE_NEW: m_app.OnFileNew(); break;
-    case ID_FILE_PRINT_SETUP: m_app.OnFilePrintSetup(); break;
-    case ID_APP_ABOUT: m_app.OnAppAbout(); break;
-    case ID_APP_EXIT: close(); break;
-    default:
-        if (!IsRecentFileCommand(command))
-            return false;
-        m_app.OnOpenRecentFile(command - ID_FILE_MRU_FILE1);
-        break;
-    }
+    row->handler(*this, command);
     return true;
+}
+
+void CMainFrame::OnOpenRecentFile(CMainFrame& frame, int command)
+{
+    frame.m_app.OnOpenRecentFile(command - ID_FILE_MRU_FILE1);
 }
 
 void CMainFrame::OnBarCheck(int command)

@@ -1,8 +1,9 @@
 #pragma once
 // The main frame: the MDI window with its two menus, accelerators, two toolbars and status bar.
-// Commands travel the framework's route (the active view, its document, the main frame, the
-// application); a command nobody on the route answers is greyed, and the menu bar is menu 129
-// while a plot window is active and menu 128 otherwise. One slot keeps all of it current.
+// Every command is handled where one table (kCommandTable, in CMainFrame.cpp) says: the active view,
+// its document, the main frame or the application. A command nobody there answers is greyed, and the
+// menu bar is menu 129 while a plot window is active and menu 128 otherwise. One slot keeps all of it
+// current.
 
 #include <QHash>
 #include <QList>
@@ -42,7 +43,7 @@ public:
     // The entries of the recent-file list in both "&Archivo" menus, from the application's list.
     void UpdateRecentFileMenu();
 
-    // Sends a command along the route; false when nobody answers it.
+    // Sends a command to the first of its rows whose target is there; false when nobody answers it.
     bool OnCmdMsg(int command);
     bool IsCommandEnabled(int command) const;
     QAction* CommandAction(int command) const { return m_actions.value(command); }
@@ -65,14 +66,35 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class Target { None, View, Document, MainFrame, Application };
-    Target Route(int command) const;
+    // Who answers a command, and so whether it is enabled.
+    enum class Target {
+        Nobody,      // no one: the command stays greyed
+        View,        // the active plot window's view
+        Document,    // the active view's document
+        Window,      // the main frame, while a plot window is active
+        MainFrame,   // the main frame, always
+        Application, // the application, always
+        RecentFile,  // the application, while the recent-file list has the command's entry
+    };
+    struct CommandRow
+    {
+        int command;
+        Target target;
+        void (*handler)(CMainFrame& frame, int command); // null for Target::Nobody
+    };
+    // Every command a menu, a toolbar or an accelerator reaches. A command with several rows goes to
+    // the first whose target is there.
+    static const CommandRow kCommandTable[];
+
+    bool HasTarget(Target target, int command) const;
+    const CommandRow* Route(int command) const; // null when nobody answers the command
+    static void OnOpenRecentFile(CMainFrame& frame, int command);
 
     int OnCreate();
-    void createActions();
-    void createMenus();
-    bool createToolBars();
-    bool createStatusBar();
+    void CreateActions();
+    void CreateMenus();
+    bool CreateToolBars();
+    bool CreateStatusBar();
     QToolBar* LoadToolBar(int resourceId, const QString& caption, const QString& objectName);
     void ShowMenu(int resourceId);
     void UpdateWindowMenu();

@@ -12,11 +12,6 @@ bool CMyQueltDoc::OnNewDocument()
     return true;
 }
 
-void CMyQueltDoc::OnFileOpen()
-{
-    SetDefaults();
-}
-
 void CMyQueltDoc::SetDefaults()
 {
     m_settings = PlotSettings();

@@ -15,8 +15,6 @@ public:
 
     // Resets the defaults; returns false only if the base reset fails, which it cannot here.
     bool OnNewDocument();
-    // The document's own handler of the open command: the same defaults, nothing else.
-    void OnFileOpen();
 
     QString GetTitle() const { return m_title; }
     void SetTitle(const QString& title) { m_title = title; }

@@ -24,6 +24,12 @@ CEvaluator::CEvaluator() : m_mathError(false)
     SplitSlot(m_slotText[0], 0);
 }
 
+void CEvaluator::Normalise(char* text)
+{
+    LowerCase(text);
+    RemoveBlanks(text);
+}
+
 void CEvaluator::LowerCase(char* text)
 {
     for (; *text != '\0'; ++text)

@@ -1,6 +1,6 @@
 #pragma once
-// The expression engine: compiles a formula in x and y into a table of flat slots, evaluates that table
-// at any point, and checks a formula's syntax before it is accepted.
+// The expression engine: compiles a formula in x and y into a table of flat slots and evaluates that
+// table at any point. A formula's syntax is checked before it is accepted (CheckSyntax, FormulaCheck.h).
 // A plain fixed-size object meant to live on the stack: no heap members, no virtual functions.
 
 #include "expr/SyntaxCode.h"
@@ -17,8 +17,9 @@ public:
     // Value of the formula compiled last at (x, y); 0.0 after a division by zero. Allocates nothing.
     double EvaluateAt(double x, double y);
 
-    // 0 when formula may be compiled, otherwise a SyntaxCode. The object and the text are left unchanged.
-    int CheckSyntax(const char* formula) const;
+    // What Evaluate does to the caller's text first: upper case made lower, and the characters the
+    // compiler drops removed.
+    static void Normalise(char* text);
 
     // True for the characters the compiler drops from a formula: blanks, control and 8-bit characters.
     // 31 is kept, and refused by the syntax check.
@@ -59,14 +60,6 @@ private:
     static void CopyLeft(char* destination, int capacity, const char* source, int n);
     static void CopyFrom(char* destination, int capacity, const char* source, int position);
     static void CopyRange(char* destination, int capacity, const char* source, int first, int last);
-
-    // Syntax check steps, in their order of testing.
-    static int CheckPairsAndBalance(const char* text);
-    int CheckNames(const char* text) const;
-    static int CheckCharacters(const char* text);
-    int CheckStructure(const char* text) const;
-    int CheckLimits(const char* text) const;
-    int CallHeadLength(const char* text) const;
 
     bool m_mathError;
     char m_slotText[kSlotTextRows][kSlotTextSize];

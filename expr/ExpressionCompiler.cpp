@@ -27,8 +27,7 @@ double CEvaluator::Evaluate(char* formula, double x, double y)
     for (char* text : m_slotText)
         text[0] = '\0';
 
-    LowerCase(formula);
-    RemoveBlanks(formula);
+    Normalise(formula);
 
     // A formula longer than the check allows is compiled only as far as the tables reach.
     char work[kSlotTextSize];

@@ -1,11 +1,6 @@
 #include "expr/FormulaCheck.h"
 
-#include <cstring>
-
 #include "expr/CEvaluator.h"
-#include "settings/PlotLimits.h"
-
-static_assert(kMaxFormulaChars <= CEvaluator::kMaxFormulaLength, "every formula a window holds fits the engine");
 
 namespace {
 
@@ -19,17 +14,6 @@ bool IsBlank(std::string_view formula)
 }
 
 } // namespace
-
-int CheckSyntax(std::string_view formula)
-{
-    // The engine reads up to a NUL; a formula ends at its first one.
-    formula = formula.substr(0, formula.find('\0'));
-    if (formula.size() > static_cast<std::size_t>(kMaxFormulaChars))
-        return SyntaxCode::kTooLong;
-    char text[kFormulaCapacity] = {};
-    std::memcpy(text, formula.data(), formula.size());
-    return CEvaluator().CheckSyntax(text);
-}
 
 int CheckFormula(std::string_view formula)
 {

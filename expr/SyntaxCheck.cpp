@@ -4,7 +4,12 @@
 #include <cstring>
 
 #include "expr/CEvaluator.h"
+#include "expr/FormulaCheck.h"
+#include "expr/FunctionTable.h"
 #include "expr/SlotCode.h"
+#include "settings/PlotLimits.h"
+
+static_assert(kMaxFormulaChars <= CEvaluator::kMaxFormulaLength, "every formula a window holds fits the engine");
 
 namespace {
 
@@ -20,35 +25,7 @@ bool StartsOperand(Token t)
     return t == Token::Number || t == Token::Variable || t == Token::Call || t == Token::Open;
 }
 
-} // namespace
-
-int CEvaluator::CheckSyntax(const char* formula) const
-{
-    // Measured without reading past the limit: a longer text is refused before any test copies it.
-    int length = 0;
-    while (length <= kMaxFormulaLength && formula[length] != '\0')
-        ++length;
-    if (length > kMaxFormulaLength)
-        return SyntaxCode::kTooLong;
-
-    char text[kMaxFormulaLength + 1];
-    CopyLeft(text, sizeof text, formula, kMaxFormulaLength);
-    LowerCase(text);
-    RemoveBlanks(text);
-
-    int code = CheckPairsAndBalance(text);
-    if (code == SyntaxCode::kOk)
-        code = CheckNames(text);
-    if (code == SyntaxCode::kOk)
-        code = CheckCharacters(text);
-    if (code == SyntaxCode::kOk)
-        code = CheckStructure(text);
-    if (code == SyntaxCode::kOk)
-        code = CheckLimits(text);
-    return code;
-}
-
-int CEvaluator::CheckPairsAndBalance(const char* text)
+int CheckPairsAndBalance(const char* text)
 {
     int depth = 0;
     for (const char* p = text; *p != '\0'; ++p) {
@@ -74,21 +51,20 @@ int CEvaluator::CheckPairsAndBalance(const char* text)
 // Reduces every recognised call head, name and "(", to "y", taking the names in table order so that a
 // longer name is consumed before a shorter one inside it; any other letter than "x" or "y" left over is
 // an unknown command.
-int CEvaluator::CheckNames(const char* text) const
+int CheckNames(const char* text)
 {
-    char reduced[kMaxFormulaLength + 2];
+    char reduced[kMaxFormulaChars + 2];
     reduced[0] = ' ';
-    CopyLeft(reduced + 1, sizeof reduced - 1, text, kMaxFormulaLength);
+    std::strcpy(reduced + 1, text);
 
     for (;;) {
-        char head[kFunctionNameSize];
+        char head[LongestFunctionName() + 2];
         int length = 0;
-        for (int i = 0; i < kFunctionCount && length == 0; ++i) {
-            CopyLeft(head, sizeof head, m_functionName[i], kFunctionNameSize);
-            const int n = static_cast<int>(std::strlen(head));
-            head[n - 1] = '(';
+        for (int i = 0; i < kFunctionEntryCount && length == 0; ++i) {
+            std::strcpy(head, kFunctions[i].name);
+            std::strcat(head, "(");
             if (std::strstr(reduced, head) != nullptr)
-                length = n;
+                length = static_cast<int>(std::strlen(head));
         }
         if (length == 0)
             break;
@@ -107,7 +83,7 @@ int CEvaluator::CheckNames(const char* text) const
 }
 
 // Run on the text before the names were reduced: the reduction removes only letters and "(", which pass.
-int CEvaluator::CheckCharacters(const char* text)
+int CheckCharacters(const char* text)
 {
     for (const char* p = text; *p != '\0'; ++p)
         if (!IsSmallLetter(*p) && !IsOneOf(*p, kAllowedCharacters))
@@ -115,13 +91,12 @@ int CEvaluator::CheckCharacters(const char* text)
     return SyntaxCode::kOk;
 }
 
-int CEvaluator::CallHeadLength(const char* text) const
+int CallHeadLength(const char* text)
 {
-    for (int i = 0; i < kFunctionCount; ++i) {
-        const char* name = m_functionName[i];
-        const std::size_t n = std::strlen(name);
-        if (std::strncmp(text, name, n - 1) == 0 && text[n - 1] == '(')
-            return static_cast<int>(n);
+    for (const FunctionEntry& function : kFunctions) {
+        const std::size_t n = std::strlen(function.name);
+        if (std::strncmp(text, function.name, n) == 0 && text[n] == '(')
+            return static_cast<int>(n + 1);
     }
     return 0;
 }
@@ -129,7 +104,7 @@ int CEvaluator::CallHeadLength(const char* text) const
 // Once the classic tests pass, the text is a run of tokens (numbers, x and y, call heads, parentheses,
 // operators); a formula with a sound meaning is one where those tokens follow one another as an
 // expression needs.
-int CEvaluator::CheckStructure(const char* text) const
+int CheckStructure(const char* text)
 {
     bool dip = false, leading = false, powerBeforeClose = false, empty = false, touching = false;
     int depth = 0;
@@ -189,12 +164,12 @@ int CEvaluator::CheckStructure(const char* text) const
 
 // The structure is sound here, so the parentheses nest properly and every group's operands are its
 // operators plus one (a leading minus counts, since it becomes "0-").
-int CEvaluator::CheckLimits(const char* text) const
+int CheckLimits(const char* text)
 {
     int slots = 1;
     int mostOperands = 0;
     int longestNumber = 0;
-    int operators[kMaxFormulaLength + 1];
+    int operators[kMaxFormulaChars + 1];
     int depth = 0;
     operators[0] = 0;
 
@@ -224,11 +199,35 @@ int CEvaluator::CheckLimits(const char* text) const
     if (operators[0] + 1 > mostOperands)
         mostOperands = operators[0] + 1;
 
-    if (slots > kSlotCount)
+    if (slots > CEvaluator::kSlotCount)
         return SyntaxCode::kTooManyGroups;
-    if (mostOperands > kOperandsPerSlot)
+    if (mostOperands > CEvaluator::kOperandsPerSlot)
         return SyntaxCode::kTooManyOperands;
-    if (longestNumber > kMaxNumberLength)
+    if (longestNumber > CEvaluator::kMaxNumberLength)
         return SyntaxCode::kNumberTooLong;
     return SyntaxCode::kOk;
+}
+
+} // namespace
+
+int CheckSyntax(std::string_view formula)
+{
+    // The engine reads up to a NUL; a formula ends at its first one.
+    formula = formula.substr(0, formula.find('\0'));
+    if (formula.size() > static_cast<std::size_t>(kMaxFormulaChars))
+        return SyntaxCode::kTooLong;
+    char text[kFormulaCapacity] = {};
+    std::memcpy(text, formula.data(), formula.size());
+    CEvaluator::Normalise(text);
+
+    int code = CheckPairsAndBalance(text);
+    if (code == SyntaxCode::kOk)
+        code = CheckNames(text);
+    if (code == SyntaxCode::kOk)
+        code = CheckCharacters(text);
+    if (code == SyntaxCode::kOk)
+        code = CheckStructure(text);
+    if (code == SyntaxCode::kOk)
+        code = CheckLimits(text);
+    return code;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Verdicts of CEvaluator::CheckSyntax. Codes 1 to 7 are the classic ones and keep their order of testing;
+// Verdicts of CheckSyntax (FormulaCheck.h). Codes 1 to 7 are the classic ones and keep their order of testing;
 // the later codes refuse formulas that would otherwise compile to nonsense or overrun the engine's tables.
 
 namespace SyntaxCode {

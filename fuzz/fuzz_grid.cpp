@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "expr/CEvaluator.h"
+#include "expr/FormulaCheck.h"
 #include "expr/GridProgram.h"
 #include "fuzz/FuzzCheck.h"
 
@@ -47,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool blank = true;
     for (char c : formula)
         blank = blank && CEvaluator::IsDropped(static_cast<unsigned char>(c));
-    if (!blank && evaluator.CheckSyntax(formula.c_str()) != 0)
+    if (!blank && CheckSyntax(formula) != 0)
         return 0;
 
     std::vector<double> xs(std::begin(kSpecialColumns), std::end(kSpecialColumns));

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "expr/CEvaluator.h"
+#include "expr/FormulaCheck.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/ReferenceFormula.h"
 
@@ -45,8 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t length = std::strlen(text.get());
     const std::unique_ptr<char[]> before = TightCopy(text.get(), length);
 
-    const CEvaluator checker;
-    const int code = checker.CheckSyntax(text.get());
+    const int code = CheckSyntax(text.get());
     Require(code >= SyntaxCode::kOk && code <= SyntaxCode::kLast, "the check returns one of its codes");
     Require(std::memcmp(text.get(), before.get(), length + 1) == 0, "the check leaves the text unchanged");
     if (code != SyntaxCode::kOk)
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double atOrigin = evaluator.Evaluate(formula.get(), 0.0, 0.0);
     const std::size_t normalisedLength = std::strlen(formula.get());
     Require(normalisedLength <= length, "normalising only shortens the text");
-    Require(checker.CheckSyntax(formula.get()) == SyntaxCode::kOk, "the normalised text passes the check");
+    Require(CheckSyntax(formula.get()) == SyntaxCode::kOk, "the normalised text passes the check");
 
     Require(ReferenceFormula::Parses(formula.get()), "what the check accepts is a formula of the language");
     double value[kPointCount];

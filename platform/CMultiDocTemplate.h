@@ -104,15 +104,6 @@ public:
         return nullptr;
     }
 
-    std::vector<TFrame*> FramesOf(const TDoc* document) const
-    {
-        const Entry* entry = Find(document);
-        return entry ? entry->frames : std::vector<TFrame*>();
-    }
-
-    int DocumentCount() const { return static_cast<int>(m_documents.size()); }
-    QString DocumentName() const { return m_documentName; }
-
     // Runs whenever a window's caption changes or a window goes.
     std::function<void()> onFramesChanged;
 

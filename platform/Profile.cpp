@@ -56,8 +56,6 @@ void Profile::SaveStdProfileSettings() const
     }
 }
 
-QString Profile::FileName() const { return QSettings(m_organisation, m_applicationName).fileName(); }
-
 // Moved, not copied, and only while this place is empty: the profile is taken over once, and a
 // profile already here is never replaced by an older one.
 void Profile::MoveFormerProfile() const
@@ -66,7 +64,7 @@ void Profile::MoveFormerProfile() const
     if (m_formerOrganisation.isEmpty())
         return;
     const QString former = QSettings(m_formerOrganisation, m_applicationName).fileName();
-    const QString current = FileName();
+    const QString current = QSettings(m_organisation, m_applicationName).fileName();
     if (former == current || !QFileInfo(former).isFile() || QFileInfo(current).isSymLink() || QFile::exists(current))
         return;
     QDir().mkpath(QFileInfo(current).absolutePath());

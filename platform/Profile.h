@@ -32,8 +32,6 @@ public:
     int PreviewPages() const { return m_previewPages; }
     void SetPreviewPages(int pages) { m_previewPages = pages; }
 
-    QString FileName() const; // where the profile lives
-
 private:
     void MoveFormerProfile() const;
 

@@ -77,10 +77,8 @@ public:
     std::int32_t m_nSpacing;
     std::int32_t m_nDepthSpacing;
     float m_fSinRot;
-    float m_fCosRot;
     float m_fSinInc;
     float m_fCosInc;
-    std::int32_t m_nHorizonWidth;
 
 private:
     void SizeMesh(int rows, int cols);

@@ -37,9 +37,8 @@ void CSurfacePlot::Project(CDC* pDC, int left, int top, int right, int bottom, f
     const double radRot = turnedRotation * degreesToRadians;
     const float radInc = static_cast<float>(inclination * degreesToRadians);
     m_fSinRot = static_cast<float>(std::sin(radRot));
-    // The unrounded cosine, not m_fCosRot, enters P and Q.
+    // The cosine enters P and Q unrounded.
     const double cosRot = std::cos(radRot);
-    m_fCosRot = static_cast<float>(cosRot);
     m_fSinInc = static_cast<float>(std::sin(static_cast<double>(radInc)));
     m_fCosInc = static_cast<float>(std::cos(static_cast<double>(radInc)));
 

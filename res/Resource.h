@@ -5,7 +5,6 @@
 // Resources
 constexpr int IDR_MAINFRAME = 128;   // main frame: menu, accelerators, main toolbar, icon, caption
 constexpr int IDR_MYQUELTYPE = 129;  // document template: menu, plot toolbar, icon, document string
-constexpr int IDD_ABOUTBOX = 100;
 
 // The program's own commands
 constexpr int ID_PLOT = 32771;
@@ -21,7 +20,6 @@ constexpr int ID_FILE_SAVE = 57603;
 constexpr int ID_FILE_SAVE_AS = 57604;
 constexpr int ID_FILE_PRINT_SETUP = 57606;
 constexpr int ID_FILE_PRINT = 57607;
-constexpr int ID_FILE_PRINT_DIRECT = 57608;
 constexpr int ID_FILE_PRINT_PREVIEW = 57609;
 // The recent-file list's entries, 1 to 4, are ID_FILE_MRU_FILE1 + 0..3.
 constexpr int ID_FILE_MRU_FILE1 = 57616;

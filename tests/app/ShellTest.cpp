@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QMimeDatabase>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -22,11 +23,13 @@
 #include <QToolBar>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "app/Accelerators.h"
 #include "app/CAboutDialog.h"
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
@@ -34,6 +37,7 @@
 #include "docview/EquationFileIO.h"
 #include "platform/PrinterHooks.h"
 #include "res/DialogTexts.h"
+#include "res/Menus.h"
 #include "res/Resource.h"
 #include "settings/EquationFile.h"
 #include "tests/support/AppSession.h"
@@ -253,6 +257,41 @@ private slots:
         QCOMPARE(s.printer.printDialogs, 2);
         QTest::keyClick(&s.Frame(), Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(s.Captions(), QStringList({"MyQuelt1", "MyQuelt2"}));
+    }
+
+    // Every command a menu, a toolbar or a key reaches has an action, and every action is reached by one
+    // of them: a command missing from the command table, or a row left behind by an item taken away,
+    // shows here.
+    void placedCommandsAndActionsMatch()
+    {
+        Session s(Pdf());
+        QVERIFY(s.Start());
+        QSet<int> placed;
+        for (int resourceId : {IDR_MAINFRAME, IDR_MYQUELTYPE}) {
+            for (const PopupResource& popup : LoadMenuResource(resourceId))
+                for (const MenuItemResource& item : popup.items)
+                    placed << item.command;
+            for (int button : LoadToolBarResource(resourceId))
+                placed << button;
+        }
+        for (const AcceleratorResource& accelerator : LoadAcceleratorResource())
+            placed << accelerator.command;
+        placed.remove(ID_SEPARATOR);
+        // The recent-file list's place in the menus holds all its entries.
+        QVERIFY(placed.contains(ID_FILE_MRU_FILE1));
+        for (int i = 1; i < kRecentFileCommands; ++i)
+            placed << ID_FILE_MRU_FILE1 + i;
+
+        QSet<int> made;
+        for (const QAction* action : s.Frame().findChildren<QAction*>())
+            if (action->data().isValid())
+                made << action->data().toInt();
+        auto sorted = [](const QSet<int>& set) {
+            QList<int> list = set.values();
+            std::sort(list.begin(), list.end());
+            return list;
+        };
+        QCOMPARE(sorted(made), sorted(placed));
     }
 
     void statusBar()
@@ -535,7 +574,6 @@ private slots:
         QSettings(former, QSettings::IniFormat).setValue("Recent File List/File1", kept);
         Session s(Pdf());
         QVERIFY(s.Start());
-        QCOMPARE(s.app.GetProfile().FileName(), ProfilePath());
         QCOMPARE(s.app.GetProfile().RecentFiles().Files(), QStringList({kept}));
         QVERIFY(!QFile::exists(former));
         QCOMPARE(s.app.ExitInstance(), 0);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "expr/CEvaluator.h"
+#include "expr/FormulaCheck.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ TEST(EvaluatorNumbers, FormulaValuesAreTheSameUnderASpanishLocale)
     char formula[] = "(x*0.625+y/2.5)^1.5";
     evaluator.Evaluate(formula, 0.0, 0.0);
     EXPECT_EQ(evaluator.EvaluateAt(4.0, 5.0), std::pow(4.0 * 0.625 + 5.0 / 2.5, 1.5));
-    EXPECT_EQ(evaluator.CheckSyntax("0,625*x"), 6) << "a comma is no decimal separator in a formula";
+    EXPECT_EQ(CheckSyntax("0,625*x"), 6) << "a comma is no decimal separator in a formula";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "expr/CEvaluator.h"
+#include "expr/FormulaCheck.h"
 #include "expr/GridProgram.h"
 
 namespace {
@@ -141,7 +142,7 @@ TEST_P(GridProgramTest, GridValuesAreTheValuesOfEvaluateAtBitForBit)
 {
     CEvaluator evaluator;
     std::string text = GetParam();
-    ASSERT_TRUE(text.empty() || evaluator.CheckSyntax(text.c_str()) == 0) << text;
+    ASSERT_TRUE(text.empty() || CheckSyntax(text) == 0) << text;
     evaluator.Evaluate(text.data(), 0.0, 0.0);
     GridProgram program(evaluator);
 

@@ -6,6 +6,7 @@
 
 #include "EvaluatorTestAccess.h"
 #include "expr/CEvaluator.h"
+#include "expr/FormulaCheck.h"
 #include "expr/SyntaxCode.h"
 
 namespace {
@@ -38,10 +39,10 @@ class LimitBoundaryTest : public testing::TestWithParam<LimitCase> {};
 TEST_P(LimitBoundaryTest, AcceptedWithinTheTablesRefusedBeyond)
 {
     const LimitCase& c = GetParam();
-    CEvaluator evaluator;
-    ASSERT_EQ(evaluator.CheckSyntax(c.formula.c_str()), c.code) << c.formula;
+    ASSERT_EQ(CheckSyntax(c.formula), c.code) << c.formula;
     if (c.code != SyntaxCode::kOk)
         return;
+    CEvaluator evaluator;
     std::string text = c.formula;
     evaluator.Evaluate(text.data(), 0.0, 0.0);
     EXPECT_LT(CEvaluatorTestAccess::LastSlot(evaluator), CEvaluator::kSlotCount);
@@ -49,10 +50,10 @@ TEST_P(LimitBoundaryTest, AcceptedWithinTheTablesRefusedBeyond)
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, LimitBoundaryTest, testing::Values(
-    LimitCase{"Length150", "x" + std::string(149, ' '), SyntaxCode::kOk, 2.0},
-    LimitCase{"Length151", "x" + std::string(150, ' '), SyntaxCode::kTooLong, 0},
-    LimitCase{"Length151Garbage", std::string(151, '!'), SyntaxCode::kTooLong, 0},
-    LimitCase{"Length150Dense", "-123456789" + Repeat("+123456789", 14), SyntaxCode::kOk, 13 * 123456789.0},
+    LimitCase{"Length90", "x" + std::string(89, ' '), SyntaxCode::kOk, 2.0},
+    LimitCase{"Length91", "x" + std::string(90, ' '), SyntaxCode::kTooLong, 0},
+    LimitCase{"Length91Garbage", std::string(91, '!'), SyntaxCode::kTooLong, 0},
+    LimitCase{"Length90Dense", "-123456789" + Repeat("+123456789", 8), SyntaxCode::kOk, 7 * 123456789.0},
     LimitCase{"Groups26", Nested(26, "x"), SyntaxCode::kOk, 2.0},
     LimitCase{"Groups27", Nested(27, "x"), SyntaxCode::kTooManyGroups, 0},
     LimitCase{"Calls13", Calls(13, "x"), SyntaxCode::kOk, [] {
@@ -91,6 +92,7 @@ TEST(EvaluatorLimits, LongestTopLevelTextFitsItsSlot)
     ASSERT_EQ(text.size(), 150u);
     evaluator.Evaluate(text.data(), 0.0, 0.0);
     EXPECT_EQ(CEvaluatorTestAccess::SlotText(evaluator, 0), "0" + text);
+    EXPECT_DOUBLE_EQ(evaluator.EvaluateAt(2.0, 3.0), 13 * 123456789.0);
 }
 
 TEST(EvaluatorLimits, TwentySevenSlotsReachTheLastSlotLetter)
@@ -125,9 +127,9 @@ class UncheckedFormulaTest : public testing::TestWithParam<UncheckedCase> {};
 
 TEST_P(UncheckedFormulaTest, CompilesWithinTheTables)
 {
-    CEvaluator evaluator;
     const std::string& formula = GetParam().formula;
-    EXPECT_NE(evaluator.CheckSyntax(formula.c_str()), SyntaxCode::kOk) << formula;
+    EXPECT_NE(CheckSyntax(formula), SyntaxCode::kOk) << formula;
+    CEvaluator evaluator;
     std::string text = formula;
     evaluator.Evaluate(text.data(), 1.0, 2.0);
     evaluator.EvaluateAt(-3.0, 0.5);

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "expr/CEvaluator.h"
+#include "expr/FormulaCheck.h"
 #include "expr/SyntaxCode.h"
 #include "res/Messages.h"
 
@@ -25,8 +25,7 @@ class SyntaxCodeTest : public testing::TestWithParam<CheckCase> {};
 
 TEST_P(SyntaxCodeTest, FirstFailingTestGivesTheCode)
 {
-    const CEvaluator evaluator;
-    EXPECT_EQ(evaluator.CheckSyntax(GetParam().formula), GetParam().code) << GetParam().formula;
+    EXPECT_EQ(CheckSyntax(GetParam().formula), GetParam().code) << GetParam().formula;
 }
 
 INSTANTIATE_TEST_SUITE_P(ClassicCodes, SyntaxCodeTest, testing::Values(
@@ -69,23 +68,12 @@ INSTANTIATE_TEST_SUITE_P(UnsoundFormulas, SyntaxCodeTest, testing::Values(
 
 TEST(SyntaxCheck, LeavesTheCallersTextUnchanged)
 {
-    const CEvaluator evaluator;
     for (const char* formula : {"SIN( X )", "5*/3", "flow+!", "x\t\xE9+Y", ")x(", "  ", "(sin(x)+cos(y))/60"}) {
         char text[64];
         std::strcpy(text, formula);
-        evaluator.CheckSyntax(text);
+        CheckSyntax(text);
         EXPECT_STREQ(text, formula);
     }
-}
-
-TEST(SyntaxCheck, LeavesTheCompiledFormulaAlone)
-{
-    CEvaluator evaluator;
-    char formula[] = "x*y";
-    evaluator.Evaluate(formula, 0.0, 0.0);
-    EXPECT_EQ(evaluator.CheckSyntax("sin(x)/(y+1)"), 0);
-    EXPECT_EQ(evaluator.CheckSyntax("5*/3"), 1);
-    EXPECT_EQ(evaluator.EvaluateAt(3.0, 4.0), 12.0);
 }
 
 TEST(SyntaxMessages, ClassicCodesKeepTheirExactTexts)
@@ -115,13 +103,12 @@ TEST(SyntaxMessages, EveryCodeHasAMessageWithAnExample)
 // The example a message gives is refused with that very code.
 TEST(SyntaxMessages, NewCodesExamplesGiveTheirCode)
 {
-    const CEvaluator evaluator;
     for (int code = SyntaxCode::kLeadingOperator; code <= SyntaxCode::kMissingOperator; ++code) {
         const std::string message = Messages::SyntaxErrorMessage(code);
         const std::string example = message.substr(message.find("Ej: ") + 4);
-        EXPECT_EQ(evaluator.CheckSyntax(example.c_str()), code) << example;
+        EXPECT_EQ(CheckSyntax(example), code) << example;
     }
-    EXPECT_EQ(evaluator.CheckSyntax("3.141592653"), SyntaxCode::kNumberTooLong);
+    EXPECT_EQ(CheckSyntax("3.141592653"), SyntaxCode::kNumberTooLong);
 }
 
 } // namespace

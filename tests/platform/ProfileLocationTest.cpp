@@ -23,7 +23,7 @@ private slots:
         QVERIFY(m_config.isValid());
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
         // Stop before anything is written should the user's own folder be in use.
-        QCOMPARE(Profile(QStringLiteral("Quelt"), QStringLiteral("Quelt")).FileName(),
+        QCOMPARE(QSettings(QStringLiteral("Quelt"), QStringLiteral("Quelt")).fileName(),
                  m_config.path() + QStringLiteral("/Quelt/Quelt.conf"));
     }
 

@@ -182,7 +182,7 @@ private slots:
             QSettings(FormerFolder() + "/Other.conf", QSettings::IniFormat).setValue("Settings/x", 1);
 
         Profile profile(kOrganisation, QStringLiteral("Quelt"), named ? kFormerOrganisation : QString());
-        QCOMPARE(profile.FileName(), ProfilePath());
+        QCOMPARE(QSettings(kOrganisation, QStringLiteral("Quelt")).fileName(), ProfilePath());
         profile.LoadStdProfileSettings(4);
         QCOMPARE(profile.RecentFiles().Files(), read.isEmpty() ? QStringList() : QStringList{read});
         QCOMPARE(QFile::exists(FormerProfilePath()), formerStays);

@@ -30,7 +30,6 @@ TEST(SurfacePlotProjection, AnglesInSinglePrecision)
 {
     const auto flat = Projected("0", 800, 600, 0, 0);
     EXPECT_EQ(flat->m_fSinRot, 0.0f);
-    EXPECT_EQ(flat->m_fCosRot, 1.0f);
     EXPECT_EQ(flat->m_fSinInc, 0.0f);
     EXPECT_EQ(flat->m_fCosInc, 1.0f);
 
@@ -39,7 +38,6 @@ TEST(SurfacePlotProjection, AnglesInSinglePrecision)
     const double radRot = 45.0f * 0.01745329237161969;
     const float radInc = static_cast<float>(45.0f * 0.01745329237161969);
     EXPECT_EQ(tilted->m_fSinRot, static_cast<float>(std::sin(radRot)));
-    EXPECT_EQ(tilted->m_fCosRot, static_cast<float>(std::cos(radRot)));
     EXPECT_EQ(tilted->m_fSinInc, static_cast<float>(std::sin(static_cast<double>(radInc))));
     EXPECT_EQ(tilted->m_fCosInc, static_cast<float>(std::cos(static_cast<double>(radInc))));
 }
