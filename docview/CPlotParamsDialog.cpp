@@ -1,15 +1,23 @@
 #include "docview/CPlotParamsDialog.h"
 
+#include <charconv>
+#include <cmath>
+#include <limits>
+
 #include <QCheckBox>
 #include <QFont>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include "platform/DataExchange.h"
 #include "platform/DialogUnits.h"
 #include "platform/UiHooks.h"
+#include "plot/CSurfacePlot.h"
 #include "res/DialogTexts.h"
 #include "settings/PlotLimits.h"
 
@@ -23,6 +31,7 @@ enum class ControlKind
     Edit,
     CheckBox,
     RadioButton,
+    GroupBox,
 };
 
 struct ControlTemplate
@@ -35,7 +44,7 @@ struct ControlTemplate
 };
 
 constexpr int kDialogWidth = 291;
-constexpr int kDialogHeight = 127;
+constexpr int kDialogHeight = 193;
 
 // Template order is the tab order.
 const ControlTemplate kTemplate[] = {
@@ -56,6 +65,21 @@ const ControlTemplate kTemplate[] = {
     {CPlotParamsDialog::IDC_TOP_RIGHT, ControlKind::RadioButton, DialogTexts::kTopRight, 157, 80, 75, 11, false},
     {CPlotParamsDialog::IDC_BOTTOM_LEFT, ControlKind::RadioButton, DialogTexts::kBottomLeft, 73, 91, 65, 12, false},
     {CPlotParamsDialog::IDC_BOTTOM_RIGHT, ControlKind::RadioButton, DialogTexts::kBottomRight, 157, 91, 69, 12, false},
+    // The domain group, below everything above and after it in the tab order.
+    {CPlotParamsDialog::IDC_DOMAIN_GROUP, ControlKind::GroupBox, DialogTexts::kDomainGroup, 6, 128, 279, 59, false},
+    {CPlotParamsDialog::IDC_X_FROM_CAPTION, ControlKind::Static, DialogTexts::kXFrom, 14, 143, 28, 9, false},
+    {CPlotParamsDialog::IDC_X_FROM, ControlKind::Edit, "", 44, 141, 76, 12, false},
+    {CPlotParamsDialog::IDC_X_TO_CAPTION, ControlKind::Static, DialogTexts::kXTo, 128, 143, 22, 9, false},
+    {CPlotParamsDialog::IDC_X_TO, ControlKind::Edit, "", 152, 141, 76, 12, false},
+    {CPlotParamsDialog::IDC_Y_FROM_CAPTION, ControlKind::Static, DialogTexts::kYFrom, 14, 158, 28, 9, false},
+    {CPlotParamsDialog::IDC_Y_FROM, ControlKind::Edit, "", 44, 156, 76, 12, false},
+    {CPlotParamsDialog::IDC_Y_TO_CAPTION, ControlKind::Static, DialogTexts::kYTo, 128, 158, 22, 9, false},
+    {CPlotParamsDialog::IDC_Y_TO, ControlKind::Edit, "", 152, 156, 76, 12, false},
+    {CPlotParamsDialog::IDC_MESH_CAPTION, ControlKind::Static, DialogTexts::kMesh, 14, 173, 28, 9, false},
+    {CPlotParamsDialog::IDC_MESH_COLS, ControlKind::Edit, "", 44, 171, 30, 12, false},
+    {CPlotParamsDialog::IDC_MESH_TIMES, ControlKind::Static, DialogTexts::kMeshTimes, 78, 173, 8, 9, false},
+    {CPlotParamsDialog::IDC_MESH_ROWS, ControlKind::Edit, "", 90, 171, 30, 12, false},
+    {CPlotParamsDialog::IDC_DEFAULT_DOMAIN, ControlKind::Button, DialogTexts::kDefaultDomain, 230, 170, 50, 14, false},
 };
 
 QWidget* MakeControl(const ControlTemplate& control, QWidget* parent)
@@ -82,8 +106,82 @@ QWidget* MakeControl(const ControlTemplate& control, QWidget* parent)
         radio->setFocusPolicy(Qt::ClickFocus); // not a tab stop
         return radio;
     }
+    case ControlKind::GroupBox:
+        // A frame with a caption behind the controls that follow it, which stay the dialog's own.
+        return new QGroupBox(text, parent);
     }
     return nullptr;
+}
+
+// A bound as the domain group shows it: the shortest text that reads back as the same double, with
+// a point; an exponent only for magnitudes that would otherwise need many zeros.
+QString BoundText(double value)
+{
+    const double size = std::fabs(value);
+    const bool plain = size == 0 || (size >= 1e-4 && size < 1e15);
+    char text[64];
+    const auto written = std::to_chars(text, text + sizeof text, value,
+                                       plain ? std::chars_format::fixed : std::chars_format::scientific);
+    return QString::fromLatin1(text, static_cast<int>(written.ptr - text));
+}
+
+enum class BoundReading
+{
+    Number,
+    NoNumber,
+};
+
+// A bound as the user writes it, with blanks around it: a decimal number with a point, or with a
+// comma where the user's locale writes one, and perhaps an exponent. A number too large or too fine
+// for a double reads as an infinity of its sign, which no bound's range takes.
+BoundReading ReadBound(const QString& typed, double& value)
+{
+    QString text = typed.trimmed();
+    if (QLocale().decimalPoint() == QStringLiteral(","))
+        text.replace(QLatin1Char(','), QLatin1Char('.'));
+    static const QRegularExpression decimal(QStringLiteral("^[+-]?([0-9]+[.]?[0-9]*|[.][0-9]+)([eE][+-]?[0-9]+)?$"));
+    if (!decimal.match(text).hasMatch())
+        return BoundReading::NoNumber;
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    if (text.startsWith(QLatin1Char('+')))
+        text.remove(0, 1);
+    const QByteArray latin = text.toLatin1();
+    double read = 0;
+    const auto result = std::from_chars(latin.constData(), latin.constData() + latin.size(), read);
+    if (result.ec == std::errc::result_out_of_range)
+        read = negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    else if (result.ec != std::errc() || result.ptr != latin.constData() + latin.size())
+        return BoundReading::NoNumber;
+    value = read;
+    return BoundReading::Number;
+}
+
+void DDX_Bound(CDataExchange* pDX, QLineEdit* edit, double& value)
+{
+    if (!pDX->Active())
+        return;
+    pDX->PrepareControl(edit);
+    if (!pDX->m_bSaveAndValidate) {
+        edit->setText(BoundText(value));
+        return;
+    }
+    double read = 0;
+    if (ReadBound(edit->text(), read) != BoundReading::Number) {
+        pDX->Fail(DialogTexts::kParseReal);
+        return;
+    }
+    value = read;
+}
+
+void DDV_Bound(CDataExchange* pDX, double value)
+{
+    if (!pDX->Active() || !pDX->m_bSaveAndValidate)
+        return;
+    if (!DomainBoundInRange(value)) {
+        pDX->Fail(QString::fromUtf8(DialogTexts::kParseRealRange)
+                      .arg(QString::fromStdString(DomainLimitText(-kDomainBoundLimit)),
+                           QString::fromStdString(DomainLimitText(kDomainBoundLimit))));
+    }
 }
 
 } // namespace
@@ -91,7 +189,7 @@ QWidget* MakeControl(const ControlTemplate& control, QWidget* parent)
 CPlotParamsDialog::CPlotParamsDialog(UiHooks& hooks, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_hooks(hooks)
+      m_domain(DefaultPlotDomain()), m_hooks(hooks)
 {
     setWindowTitle(QString::fromUtf8(DialogTexts::kPlotDialogCaption));
     QFont font(QString::fromUtf8(DialogTexts::kPlotDialogFont));
@@ -107,6 +205,8 @@ CPlotParamsDialog::CPlotParamsDialog(UiHooks& hooks, QWidget* parent)
     connect(qobject_cast<QPushButton*>(GetDlgItem(IDC_LINE_COLOUR)), &QPushButton::clicked, this,
             &CPlotParamsDialog::OnLineColour);
     connect(m_levelColourBox, &QAbstractButton::clicked, this, &CPlotParamsDialog::OnColourByLevel);
+    connect(qobject_cast<QPushButton*>(GetDlgItem(IDC_DEFAULT_DOMAIN)), &QPushButton::clicked, this,
+            &CPlotParamsDialog::OnDefaultDomain);
 }
 
 void CPlotParamsDialog::FromSettings(const PlotSettings& settings)
@@ -119,6 +219,7 @@ void CPlotParamsDialog::FromSettings(const PlotSettings& settings)
     m_lineColour = settings.lineColour;
     m_hidden = settings.hidden;
     m_levelColour = settings.levelColour;
+    m_domain = settings.domain.value_or(DefaultPlotDomain());
 }
 
 PlotSettings CPlotParamsDialog::ToSettings() const
@@ -131,6 +232,12 @@ PlotSettings CPlotParamsDialog::ToSettings() const
     settings.lineColour = m_lineColour;
     settings.hidden = m_hidden ? 1 : 0;
     settings.levelColour = m_levelColour ? 1 : 0;
+    if (m_domain != m_given.domain.value_or(DefaultPlotDomain())) {
+        if (m_domain == DefaultPlotDomain())
+            settings.domain.reset();
+        else
+            settings.domain = m_domain;
+    }
     return settings;
 }
 
@@ -164,6 +271,12 @@ void CPlotParamsDialog::CreateControls()
     m_lineColourButton = qobject_cast<QAbstractButton*>(GetDlgItem(IDC_LINE_COLOUR));
     for (int id = IDC_TOP_LEFT; id <= IDC_BOTTOM_RIGHT; ++id)
         m_cornerGroup.push_back(qobject_cast<QAbstractButton*>(GetDlgItem(id)));
+    m_xFromEdit = qobject_cast<QLineEdit*>(GetDlgItem(IDC_X_FROM));
+    m_xToEdit = qobject_cast<QLineEdit*>(GetDlgItem(IDC_X_TO));
+    m_yFromEdit = qobject_cast<QLineEdit*>(GetDlgItem(IDC_Y_FROM));
+    m_yToEdit = qobject_cast<QLineEdit*>(GetDlgItem(IDC_Y_TO));
+    m_colsEdit = qobject_cast<QLineEdit*>(GetDlgItem(IDC_MESH_COLS));
+    m_rowsEdit = qobject_cast<QLineEdit*>(GetDlgItem(IDC_MESH_ROWS));
 }
 
 QWidget* CPlotParamsDialog::GetDlgItem(int id) const
@@ -200,6 +313,42 @@ void CPlotParamsDialog::DoDataExchange(CDataExchange* pDX)
     DDX_Check(pDX, m_hiddenBox, m_hidden);
     DDX_Check(pDX, m_levelColourBox, m_levelColour);
     DDX_Radio(pDX, m_cornerGroup, m_labelCorner);
+    ExchangeDomain(pDX, m_domain);
+}
+
+// Each field on its own first, in the order shown, then the domain as a whole, which can then only
+// fail on a span; the focus goes to the field the message names.
+void CPlotParamsDialog::ExchangeDomain(CDataExchange* pDX, PlotDomain& domain)
+{
+    DDX_Bound(pDX, m_xFromEdit, domain.xFrom);
+    DDV_Bound(pDX, domain.xFrom);
+    DDX_Bound(pDX, m_xToEdit, domain.xTo);
+    DDV_Bound(pDX, domain.xTo);
+    DDX_Bound(pDX, m_yFromEdit, domain.yFrom);
+    DDV_Bound(pDX, domain.yFrom);
+    DDX_Bound(pDX, m_yToEdit, domain.yTo);
+    DDV_Bound(pDX, domain.yTo);
+    DDX_Text(pDX, m_colsEdit, domain.cols);
+    DDV_MinMaxInt(pDX, domain.cols, kMeshPointsMin, kMeshPointsMax);
+    DDX_Text(pDX, m_rowsEdit, domain.rows);
+    DDV_MinMaxInt(pDX, domain.rows, kMeshPointsMin, kMeshPointsMax);
+    if (!pDX->Active() || !pDX->m_bSaveAndValidate)
+        return;
+    const PlotDomainFault fault = CheckPlotDomain(domain);
+    if (fault == PlotDomainFault::None)
+        return;
+    switch (fault) {
+    case PlotDomainFault::XFromRange: pDX->PrepareControl(m_xFromEdit); break;
+    case PlotDomainFault::XToRange:
+    case PlotDomainFault::XSpan: pDX->PrepareControl(m_xToEdit); break;
+    case PlotDomainFault::YFromRange: pDX->PrepareControl(m_yFromEdit); break;
+    case PlotDomainFault::YToRange:
+    case PlotDomainFault::YSpan: pDX->PrepareControl(m_yToEdit); break;
+    case PlotDomainFault::Cols: pDX->PrepareControl(m_colsEdit); break;
+    case PlotDomainFault::Rows: pDX->PrepareControl(m_rowsEdit); break;
+    case PlotDomainFault::None: break;
+    }
+    pDX->Fail(QString::fromStdString(DomainFaultText(fault)));
 }
 
 bool CPlotParamsDialog::OnInitDialog()
@@ -237,6 +386,14 @@ void CPlotParamsDialog::OnColourByLevel()
 {
     UpdateData(true);
     EnableLineColourButton();
+}
+
+// Only the domain group's fields change; the members take them with the next exchange.
+void CPlotParamsDialog::OnDefaultDomain()
+{
+    PlotDomain fixedGrid = DefaultPlotDomain();
+    CDataExchange fill(false, m_hooks);
+    ExchangeDomain(&fill, fixedGrid);
 }
 
 void CPlotParamsDialog::EnableLineColourButton()

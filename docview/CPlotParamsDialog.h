@@ -1,6 +1,7 @@
 #pragma once
 // Dialog 134: the formula, the two angles, the switches, the colours and the label corner of
-// one plot command. It checks no syntax and never touches the view.
+// one plot command, and below them the domain and mesh. It checks no syntax and never touches the
+// view.
 
 #include <vector>
 
@@ -39,13 +40,29 @@ public:
         IDC_TOP_RIGHT = 1043,
         IDC_BOTTOM_LEFT = 1044,
         IDC_BOTTOM_RIGHT = 1045,
+        IDC_DOMAIN_GROUP = 1050,
+        IDC_X_FROM_CAPTION = 1051,
+        IDC_X_FROM = 1052,
+        IDC_X_TO_CAPTION = 1053,
+        IDC_X_TO = 1054,
+        IDC_Y_FROM_CAPTION = 1055,
+        IDC_Y_FROM = 1056,
+        IDC_Y_TO_CAPTION = 1057,
+        IDC_Y_TO = 1058,
+        IDC_MESH_CAPTION = 1059,
+        IDC_MESH_COLS = 1060,
+        IDC_MESH_TIMES = 1061,
+        IDC_MESH_ROWS = 1062,
+        IDC_DEFAULT_DOMAIN = 1063,
     };
     // The dialog runs, and shows its messages and choosers, through hooks.
     explicit CPlotParamsDialog(UiHooks& hooks, QWidget* parent = nullptr);
 
     // The one exchange between the members and a window's settings. FromSettings fills every member
     // but the label corner; ToSettings gives the members back as settings, and whatever the dialog
-    // does not show as FromSettings had it.
+    // does not show as FromSettings had it. Settings without a domain show the fixed grid's; a domain
+    // left as shown stays as it was (absent for the fixed grid), and one changed to the fixed grid's
+    // values is the fixed grid again.
     void FromSettings(const PlotSettings& settings);
     PlotSettings ToSettings() const;
     // Where the label goes: the corner of the last exchange, or before any the repaint's corner.
@@ -65,6 +82,7 @@ public:
     int m_hidden = 0;
     int m_levelColour = 0;
     int m_labelCorner = -1; // 0 top left, 1 top right, 2 bottom left, 3 bottom right; -1 none chosen
+    PlotDomain m_domain;    // as the domain group shows it: the fixed grid's until FromSettings
 
 protected:
     void DoDataExchange(CDataExchange* pDX);
@@ -75,10 +93,12 @@ private slots:
     void OnBackgroundColour();
     void OnLineColour();
     void OnColourByLevel();
+    void OnDefaultDomain();
 
 private:
     void CreateControls();
     void EnableLineColourButton();
+    void ExchangeDomain(CDataExchange* pDX, PlotDomain& domain);
 
     UiHooks& m_hooks;
     PlotSettings m_given; // what FromSettings had, for what the dialog does not show
@@ -90,4 +110,10 @@ private:
     QAbstractButton* m_levelColourBox = nullptr;
     QAbstractButton* m_lineColourButton = nullptr;
     std::vector<QAbstractButton*> m_cornerGroup;
+    QLineEdit* m_xFromEdit = nullptr;
+    QLineEdit* m_xToEdit = nullptr;
+    QLineEdit* m_yFromEdit = nullptr;
+    QLineEdit* m_yToEdit = nullptr;
+    QLineEdit* m_colsEdit = nullptr;
+    QLineEdit* m_rowsEdit = nullptr;
 };

@@ -22,11 +22,22 @@ constexpr const char* kTopLeft = "Superior Izquierda";
 constexpr const char* kTopRight = "Superior Derecha";
 constexpr const char* kBottomLeft = "Inferior Izquierda";
 constexpr const char* kBottomRight = "Inferior Derecha";
+// The domain group, below the controls above: the part of the plane and the mesh drawn over it.
+constexpr const char* kDomainGroup = "Dominio";
+constexpr const char* kXFrom = "x desde";
+constexpr const char* kXTo = "hasta";
+constexpr const char* kYFrom = "y desde";
+constexpr const char* kYTo = "hasta";
+constexpr const char* kMesh = "Malla";
+constexpr const char* kMeshTimes = "×";
+constexpr const char* kDefaultDomain = "Por omisión";
 
 // The framework's data-exchange messages.
 constexpr const char* kParseInt = "Introduzca un número entero.";
 constexpr const char* kParseIntRange = "Introduzca un número entero entre %1 y %2.";
 constexpr const char* kParseStringSize = "No introduzca más de %1 caracteres.";
+constexpr const char* kParseReal = "Introduzca un número.";
+constexpr const char* kParseRealRange = "Introduzca un número entre %1 y %2.";
 
 // Equation-file choosers of the plot view (titled like the framework's own file dialogs):
 // the open filter is English, the save filter Spanish.

@@ -2,9 +2,11 @@
 
 #include <QtTest>
 
+#include <QGroupBox>
 #include <QLabel>
 
 #include "platform/DialogUnits.h"
+#include "plot/CSurfacePlot.h"
 #include "tests/support/DialogScript.h"
 
 using namespace DocviewTest;
@@ -23,7 +25,44 @@ void Prefill(CPlotParamsDialog& dialog, int levelColour = 0)
     dialog.m_levelColour = levelColour;
 }
 
+// The domain group's six fields, in their order on the screen and in the tab order.
+const int kDomainFields[] = {Id::IDC_X_FROM, Id::IDC_X_TO,      Id::IDC_Y_FROM,
+                             Id::IDC_Y_TO,   Id::IDC_MESH_COLS, Id::IDC_MESH_ROWS};
+
+QStringList DomainTexts(QDialog& shown)
+{
+    QStringList texts;
+    for (int id : kDomainFields)
+        texts << Edit(shown, id)->text();
+    return texts;
+}
+
+void TypeDomain(QDialog& shown, const QStringList& texts)
+{
+    for (int i = 0; i < texts.size(); ++i)
+        Edit(shown, kDomainFields[i])->setText(texts[i]);
+}
+
+// What the fixed grid's fields show: the drawn mesh's first and last x and y, and its points.
+const QStringList kFixedGridTexts = {"-10", "10.625", "-8.823529779911041", "9.411765098571777", "34", "32"};
+
+// The default locale for one test, and back afterwards.
+class DefaultLocale
+{
+public:
+    explicit DefaultLocale(const QString& name) { QLocale::setDefault(QLocale(name)); }
+    ~DefaultLocale() { QLocale::setDefault(m_before); }
+    DefaultLocale(const DefaultLocale&) = delete;
+    DefaultLocale& operator=(const DefaultLocale&) = delete;
+
+private:
+    QLocale m_before;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(PlotDomain)
+Q_DECLARE_METATYPE(std::optional<PlotDomain>)
 
 class PlotParamsDialogTest : public QObject
 {
@@ -43,6 +82,13 @@ private slots:
     void chosenLabelCorner_data();
     void chosenLabelCorner();
     void settingsRoundTrip();
+    void domainGroupFollowsInTabOrder();
+    void fixedGridShownAndKept();
+    void domainEntries_data();
+    void domainEntries();
+    void givenDomainShownAndKept_data();
+    void givenDomainShownAndKept();
+    void defaultButtonRestoresFixedGrid();
 };
 
 Q_DECLARE_METATYPE(LabelCorner)
@@ -76,6 +122,22 @@ void PlotParamsDialogTest::templateControls_data()
     QTest::newRow("1043") << int(Id::IDC_TOP_RIGHT) << "Superior Derecha" << QRect(157, 80, 75, 11) << true;
     QTest::newRow("1044") << int(Id::IDC_BOTTOM_LEFT) << "Inferior Izquierda" << QRect(73, 91, 65, 12) << true;
     QTest::newRow("1045") << int(Id::IDC_BOTTOM_RIGHT) << "Inferior Derecha" << QRect(157, 91, 69, 12) << true;
+    // The domain group, below all of the above.
+    QTest::newRow("1050") << int(Id::IDC_DOMAIN_GROUP) << "Dominio" << QRect(6, 128, 279, 59) << true;
+    QTest::newRow("1051") << int(Id::IDC_X_FROM_CAPTION) << "x desde" << QRect(14, 143, 28, 9) << true;
+    QTest::newRow("1052") << int(Id::IDC_X_FROM) << "" << QRect(44, 141, 76, 12) << true;
+    QTest::newRow("1053") << int(Id::IDC_X_TO_CAPTION) << "hasta" << QRect(128, 143, 22, 9) << true;
+    QTest::newRow("1054") << int(Id::IDC_X_TO) << "" << QRect(152, 141, 76, 12) << true;
+    QTest::newRow("1055") << int(Id::IDC_Y_FROM_CAPTION) << "y desde" << QRect(14, 158, 28, 9) << true;
+    QTest::newRow("1056") << int(Id::IDC_Y_FROM) << "" << QRect(44, 156, 76, 12) << true;
+    QTest::newRow("1057") << int(Id::IDC_Y_TO_CAPTION) << "hasta" << QRect(128, 158, 22, 9) << true;
+    QTest::newRow("1058") << int(Id::IDC_Y_TO) << "" << QRect(152, 156, 76, 12) << true;
+    QTest::newRow("1059") << int(Id::IDC_MESH_CAPTION) << "Malla" << QRect(14, 173, 28, 9) << true;
+    QTest::newRow("1060") << int(Id::IDC_MESH_COLS) << "" << QRect(44, 171, 30, 12) << true;
+    QTest::newRow("1061") << int(Id::IDC_MESH_TIMES) << QString::fromUtf8("×") << QRect(78, 173, 8, 9) << true;
+    QTest::newRow("1062") << int(Id::IDC_MESH_ROWS) << "" << QRect(90, 171, 30, 12) << true;
+    QTest::newRow("1063") << int(Id::IDC_DEFAULT_DOMAIN) << QString::fromUtf8("Por omisión") << QRect(230, 170, 50, 14)
+                          << true;
 }
 
 void PlotParamsDialogTest::templateControls()
@@ -92,7 +154,7 @@ void PlotParamsDialogTest::templateControls()
     QCOMPARE(dialog.font().pointSize(), 8);
     const DialogUnits units(dialog.font());
     QVERIFY(units.BaseWidth() > 0 && units.BaseHeight() > 0);
-    QCOMPARE(dialog.size(), units.MapDialogRect(0, 0, 291, 127).size());
+    QCOMPARE(dialog.size(), units.MapDialogRect(0, 0, 291, 193).size());
 
     QWidget* control = nullptr;
     if (id >= 0) {
@@ -113,6 +175,8 @@ void PlotParamsDialogTest::templateControls()
         shownText = label->text();
     else if (auto* edit = qobject_cast<QLineEdit*>(control))
         shownText = edit->text();
+    else if (auto* group = qobject_cast<QGroupBox*>(control))
+        shownText = group->title();
     QCOMPARE(shownText, text);
 }
 
@@ -398,6 +462,262 @@ void PlotParamsDialogTest::settingsRoundTrip()
     given.hidden = 42;
     dialog.FromSettings(given);
     QCOMPARE(dialog.ToSettings().hidden, std::uint8_t(1));
+}
+
+// Every tab stop, from "&Aceptar" round to it again: the controls above as before, then the domain
+// group's fields and its button.
+void PlotParamsDialogTest::domainGroupFollowsInTabOrder()
+{
+    ScriptedUiHooks hooks;
+    CPlotParamsDialog dialog(hooks);
+    const QList<int> expected = {Id::IDOK,
+                                 Id::IDCANCEL,
+                                 Id::IDC_FORMULA,
+                                 Id::IDC_HIDDEN_LINES,
+                                 Id::IDC_ROTATION,
+                                 Id::IDC_INCLINATION,
+                                 Id::IDC_BACKGROUND_COLOUR,
+                                 Id::IDC_LINE_COLOUR,
+                                 Id::IDC_COLOUR_BY_LEVEL,
+                                 Id::IDC_X_FROM,
+                                 Id::IDC_X_TO,
+                                 Id::IDC_Y_FROM,
+                                 Id::IDC_Y_TO,
+                                 Id::IDC_MESH_COLS,
+                                 Id::IDC_MESH_ROWS,
+                                 Id::IDC_DEFAULT_DOMAIN};
+    QList<QWidget*> expectedWidgets;
+    for (int id : expected)
+        expectedWidgets << dialog.GetDlgItem(id);
+    QList<QWidget*> tabStops;
+    QWidget* start = dialog.GetDlgItem(Id::IDOK);
+    QWidget* widget = start;
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus)
+            tabStops << widget;
+        widget = widget->nextInFocusChain();
+    } while (widget != start);
+    QCOMPARE(tabStops, expectedWidgets);
+}
+
+// Settings without a domain show the drawn mesh's range and points, each bound as the double it
+// is; leaving them, or typing the same values another way, keeps the fixed grid.
+void PlotParamsDialogTest::fixedGridShownAndKept()
+{
+    const PlotDomain fixedGrid = DefaultPlotDomain();
+    QCOMPARE(kFixedGridTexts[0].toDouble(), fixedGrid.xFrom);
+    QCOMPARE(kFixedGridTexts[1].toDouble(), fixedGrid.xTo);
+    QCOMPARE(kFixedGridTexts[2].toDouble(), fixedGrid.yFrom);
+    QCOMPARE(kFixedGridTexts[3].toDouble(), fixedGrid.yTo);
+
+    ScriptedUiHooks hooks;
+    CPlotParamsDialog dialog(hooks);
+    PlotSettings given;
+    SetFormula(given, "x*y");
+    dialog.FromSettings(given);
+    QStringList shown;
+    hooks.dialogSteps.push_back([&](QDialog& opened) {
+        shown = DomainTexts(opened);
+        Click(opened, Id::IDOK);
+    });
+    hooks.dialogSteps.push_back([&](QDialog& opened) {
+        TypeDomain(opened, {" -10.0", "10.6250", "-8.8235297799110410", "+9.411765098571777", "034", "32 "});
+        Click(opened, Id::IDOK);
+    });
+    QCOMPARE(dialog.DoModal(), int(Id::IDOK));
+    QCOMPARE(shown, kFixedGridTexts);
+    QVERIFY(dialog.ToSettings() == given);
+    QCOMPARE(dialog.DoModal(), int(Id::IDOK));
+    QVERIFY(dialog.ToSettings() == given);
+    QCOMPARE(hooks.messages, QStringList());
+}
+
+void PlotParamsDialogTest::domainEntries_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("typed"); // x from, x to, y from, y to, points along x, along y
+    QTest::addColumn<QString>("message");   // empty: accepted
+    QTest::addColumn<int>("failingId");
+    QTest::addColumn<std::optional<PlotDomain>>("domain"); // the accepted settings' domain
+
+    const QString number = QString::fromUtf8("Introduzca un número.");
+    const QString bound = QString::fromUtf8("Introduzca un número entre -1000000 y 1000000.");
+    const QString whole = QString::fromUtf8("Introduzca un número entero.");
+    const QString points = QString::fromUtf8("Introduzca un número entero entre 2 y 1000.");
+    const QString xSpan = QString::fromUtf8("Dominio: «x hasta» debe ser mayor que «x desde», al menos en 0.000001 "
+                                            "veces el mayor de 1 y sus valores sin signo.");
+    const QString ySpan = QString::fromUtf8("Dominio: «y hasta» debe ser mayor que «y desde», al menos en 0.000001 "
+                                            "veces el mayor de 1 y sus valores sin signo.");
+    const std::optional<PlotDomain> none;
+    const std::optional<PlotDomain> square = PlotDomain{-3, 3, -3, 3, 60, 60};
+    const QString c = "C";
+    const QString es = "es_ES";
+
+    QTest::newRow("a domain") << c << QStringList{"-3", "3", "-3", "3", "60", "60"} << "" << 0 << square;
+    QTest::newRow("blanks, signs and exponents")
+        << c << QStringList{" -3.0 ", "+3", "-.3e1", "3.e0", "60", "+60"} << "" << 0 << square;
+    QTest::newRow("the widest and the densest")
+        << c << QStringList{"-1000000", "1000000", "-1e6", "1E6", "1000", "2"} << "" << 0
+        << std::optional<PlotDomain>(PlotDomain{-1e6, 1e6, -1e6, 1e6, 1000, 2});
+    QTest::newRow("the fixed grid's points, another range")
+        << c << QStringList{"-10", "10.625", "-8.823529779911041", "9.5", "34", "32"} << "" << 0
+        << std::optional<PlotDomain>(PlotDomain{-10, 10.625, DefaultPlotDomain().yFrom, 9.5, 34, 32});
+    QTest::newRow("the fixed grid's range, another mesh")
+        << c << QStringList{"-10", "10.625", "-8.823529779911041", "9.411765098571777", "35", "32"} << "" << 0
+        << std::optional<PlotDomain>(PlotDomain{-10, 10.625, DefaultPlotDomain().yFrom, DefaultPlotDomain().yTo, 35, 32});
+    QTest::newRow("comma where the locale writes one")
+        << es << QStringList{"-2,5", " 2,5", "-1", "1,25e0", "40", "30"} << "" << 0
+        << std::optional<PlotDomain>(PlotDomain{-2.5, 2.5, -1, 1.25, 40, 30});
+    QTest::newRow("point where the locale writes a comma")
+        << es << QStringList{"-2.5", "2.5", "-1", "1.25", "40", "30"} << "" << 0
+        << std::optional<PlotDomain>(PlotDomain{-2.5, 2.5, -1, 1.25, 40, 30});
+    QTest::newRow("comma where the locale writes a point")
+        << c << QStringList{"-2,5", "2.5", "-1", "1", "40", "30"} << number << int(Id::IDC_X_FROM) << none;
+    QTest::newRow("a thousands separator is no decimal")
+        << es << QStringList{"-1.000,5", "2", "-1", "1", "40", "30"} << number << int(Id::IDC_X_FROM) << none;
+    QTest::newRow("two commas") << es << QStringList{"-3", "2,5,1", "-1", "1", "40", "30"} << number
+                                << int(Id::IDC_X_TO) << none;
+    QTest::newRow("x to empty") << c << QStringList{"-3", "", "-1", "1", "40", "30"} << number << int(Id::IDC_X_TO)
+                                << none;
+    QTest::newRow("y from a word") << c << QStringList{"-3", "3", "menos uno", "1", "40", "30"} << number
+                                   << int(Id::IDC_Y_FROM) << none;
+    QTest::newRow("y to not finite") << c << QStringList{"-3", "3", "-1", "inf", "40", "30"} << number
+                                     << int(Id::IDC_Y_TO) << none;
+    QTest::newRow("y to nan") << c << QStringList{"-3", "3", "-1", "nan", "40", "30"} << number << int(Id::IDC_Y_TO)
+                              << none;
+    QTest::newRow("x from beyond the bounds") << c << QStringList{"-1000000.5", "3", "-1", "1", "40", "30"} << bound
+                                              << int(Id::IDC_X_FROM) << none;
+    QTest::newRow("y to beyond the bounds") << c << QStringList{"-3", "3", "-1", "2e6", "40", "30"} << bound
+                                            << int(Id::IDC_Y_TO) << none;
+    QTest::newRow("beyond a double") << c << QStringList{"-3", "1e400", "-1", "1", "40", "30"} << bound
+                                     << int(Id::IDC_X_TO) << none;
+    QTest::newRow("x to not above x from") << c << QStringList{"2", "2", "-1", "1", "40", "30"} << xSpan
+                                           << int(Id::IDC_X_TO) << none;
+    QTest::newRow("y reversed") << c << QStringList{"-3", "3", "1", "-1", "40", "30"} << ySpan << int(Id::IDC_Y_TO)
+                                << none;
+    QTest::newRow("y span too narrow") << c << QStringList{"-3", "3", "1000", "1000.0009", "40", "30"} << ySpan
+                                       << int(Id::IDC_Y_TO) << none;
+    QTest::newRow("one point along x") << c << QStringList{"-3", "3", "-1", "1", "1", "30"} << points
+                                       << int(Id::IDC_MESH_COLS) << none;
+    QTest::newRow("1001 points along y") << c << QStringList{"-3", "3", "-1", "1", "40", "1001"} << points
+                                         << int(Id::IDC_MESH_ROWS) << none;
+    QTest::newRow("points not whole") << es << QStringList{"-3", "3", "-1", "1", "40,5", "30"} << whole
+                                      << int(Id::IDC_MESH_COLS) << none;
+    // Each field on its own comes before the domain as a whole.
+    QTest::newRow("a count before a span") << c << QStringList{"3", "-3", "-1", "1", "0", "30"} << points
+                                           << int(Id::IDC_MESH_COLS) << none;
+}
+
+// What is typed into the domain group, then "&Aceptar": a domain in the settings, or one message, the
+// dialog still open and the field the message names focused with its text selected.
+void PlotParamsDialogTest::domainEntries()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, message);
+    QFETCH(int, failingId);
+    QFETCH(std::optional<PlotDomain>, domain);
+
+    const DefaultLocale usersLocale(locale);
+    ScriptedUiHooks hooks;
+    CPlotParamsDialog dialog(hooks);
+    PlotSettings given;
+    dialog.FromSettings(given);
+    bool stayedOpen = false;
+    QWidget* focused = nullptr;
+    QString selected;
+    hooks.dialogSteps.push_back([&](QDialog& shown) {
+        TypeDomain(shown, typed);
+        Click(shown, Id::IDOK);
+        stayedOpen = shown.isVisible();
+        focused = shown.focusWidget();
+        if (auto* edit = qobject_cast<QLineEdit*>(focused))
+            selected = edit->selectedText();
+        if (stayedOpen)
+            Click(shown, Id::IDCANCEL);
+    });
+
+    const int ended = dialog.DoModal();
+
+    QCOMPARE(hooks.messages, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(ended, message.isEmpty() ? int(Id::IDOK) : int(Id::IDCANCEL));
+    QCOMPARE(stayedOpen, !message.isEmpty());
+    if (failingId) {
+        QCOMPARE(focused, dialog.GetDlgItem(failingId));
+        QCOMPARE(selected, qobject_cast<QLineEdit*>(focused)->text());
+    } else {
+        PlotSettings expected = given;
+        expected.domain = domain;
+        QVERIFY(dialog.ToSettings() == expected);
+    }
+}
+
+void PlotParamsDialogTest::givenDomainShownAndKept_data()
+{
+    QTest::addColumn<PlotDomain>("domain");
+    QTest::addColumn<QStringList>("texts");
+
+    QTest::newRow("whole numbers") << PlotDomain{-3, 3, -2, 2, 60, 40} << QStringList{"-3", "3", "-2", "2", "60", "40"};
+    QTest::newRow("every digit a double needs")
+        << PlotDomain{0.1, 0.1 + 0.2, -1.0 / 3, 1.0000000000000002, 1000, 2}
+        << QStringList{"0.1", "0.30000000000000004", "-0.3333333333333333", "1.0000000000000002", "1000", "2"};
+    QTest::newRow("tiny and huge") << PlotDomain{-0.00001, 0.000025, -1e6, 999999.9999999999, 2, 3}
+                                   << QStringList{"-1e-05", "2.5e-05", "-1000000", "999999.9999999999", "2", "3"};
+    // Settings may hold the fixed grid's values as a domain of their own: left as shown, it stays.
+    QTest::newRow("the fixed grid's values") << DefaultPlotDomain() << kFixedGridTexts;
+}
+
+// A domain in the settings shows as it is and comes back unchanged, whatever the user's locale.
+void PlotParamsDialogTest::givenDomainShownAndKept()
+{
+    QFETCH(PlotDomain, domain);
+    QFETCH(QStringList, texts);
+
+    for (const char* locale : {"C", "es_ES"}) {
+        const DefaultLocale usersLocale(locale);
+        ScriptedUiHooks hooks;
+        CPlotParamsDialog dialog(hooks);
+        PlotSettings given;
+        given.domain = domain;
+        dialog.FromSettings(given);
+        QStringList shown;
+        hooks.dialogSteps.push_back([&](QDialog& opened) {
+            shown = DomainTexts(opened);
+            Click(opened, Id::IDOK);
+        });
+        QCOMPARE(dialog.DoModal(), int(Id::IDOK));
+        QCOMPARE(shown, texts);
+        QCOMPARE(hooks.messages, QStringList());
+        QVERIFY(dialog.ToSettings() == given);
+    }
+}
+
+// "Por omisión" puts the fixed grid's values in the fields and touches nothing else; "&Aceptar" then
+// gives the fixed grid, "&Cancelar" keeps the domain.
+void PlotParamsDialogTest::defaultButtonRestoresFixedGrid()
+{
+    for (const bool accept : {true, false}) {
+        ScriptedUiHooks hooks;
+        CPlotParamsDialog dialog(hooks);
+        PlotSettings given;
+        given.domain = PlotDomain{-3, 3, -2, 2, 60, 40};
+        dialog.FromSettings(given);
+        QStringList restored;
+        QString formula;
+        hooks.dialogSteps.push_back([&](QDialog& opened) {
+            Edit(opened, Id::IDC_FORMULA)->setText("x+y");
+            Edit(opened, Id::IDC_MESH_COLS)->setText("abc");
+            Click(opened, Id::IDC_DEFAULT_DOMAIN);
+            restored = DomainTexts(opened);
+            formula = Edit(opened, Id::IDC_FORMULA)->text();
+            Click(opened, accept ? Id::IDOK : Id::IDCANCEL);
+        });
+        QCOMPARE(dialog.DoModal(), accept ? int(Id::IDOK) : int(Id::IDCANCEL));
+        QCOMPARE(restored, kFixedGridTexts);
+        QCOMPARE(formula, QString("x+y"));
+        QCOMPARE(hooks.messages, QStringList());
+        QCOMPARE(dialog.ToSettings().domain, accept ? std::nullopt : given.domain);
+    }
 }
 
 QTEST_MAIN(PlotParamsDialogTest)
