@@ -12,28 +12,22 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 
-# The same grid as Quelt's: 35 x values over +-10.625, 33 y values over +-9.41.
-cat > single.gp <<'GP'
+# One picture at 1920x1080 of the surface over Quelt's default ranges, with hidden lines removed, at
+# the given samples along x and y: 35 x 33 is Quelt's default grid.
+single_script() { # file, x samples, y samples
+  cat > "$1" <<GP
 set terminal pngcairo size 1920,1080
 set output 'gnuplot.png'
 set xrange [-10.625:10.625]
 set yrange [-9.41176:9.41176]
-set isosamples 35,33
+set isosamples $2,$3
 set hidden3d
 set view 45,45
 splot (sin(x)+cos(y))/60
 GP
-# 200 x 200 points over the same ranges, hidden lines removed.
-cat > dense.gp <<'GP'
-set terminal pngcairo size 1920,1080
-set output 'gnuplot.png'
-set xrange [-10.625:10.625]
-set yrange [-9.41176:9.41176]
-set isosamples 200,200
-set hidden3d
-set view 45,45
-splot (sin(x)+cos(y))/60
-GP
+}
+single_script single.gp 35 33
+single_script dense.gp 200 200
 cat > sweep.gp <<'GP'
 set terminal pngcairo size 800,600
 set xrange [-10.625:10.625]
