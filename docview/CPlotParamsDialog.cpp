@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <limits>
 
 #include <QCheckBox>
 #include <QFont>
@@ -12,13 +11,13 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 
 #include "platform/DataExchange.h"
 #include "platform/DialogUnits.h"
 #include "platform/UiHooks.h"
 #include "plot/CSurfacePlot.h"
 #include "res/DialogTexts.h"
+#include "settings/DecimalNumber.h"
 #include "settings/PlotLimits.h"
 
 namespace {
@@ -125,35 +124,17 @@ QString BoundText(double value)
     return QString::fromLatin1(text, static_cast<int>(written.ptr - text));
 }
 
-enum class BoundReading
-{
-    Number,
-    NoNumber,
-};
-
 // A bound as the user writes it, with blanks around it: a decimal number with a point, or with a
-// comma where the user's locale writes one, and perhaps an exponent. A number too large or too fine
-// for a double reads as an infinity of its sign, which no bound's range takes.
-BoundReading ReadBound(const QString& typed, double& value)
+// comma where the user's locale writes one. One too large for a double reads as an infinity of its
+// sign, which no bound's range takes.
+bool ReadBound(const QString& typed, double& value)
 {
     QString text = typed.trimmed();
     if (QLocale().decimalPoint() == QStringLiteral(","))
         text.replace(QLatin1Char(','), QLatin1Char('.'));
-    static const QRegularExpression decimal(QStringLiteral("^[+-]?([0-9]+[.]?[0-9]*|[.][0-9]+)([eE][+-]?[0-9]+)?$"));
-    if (!decimal.match(text).hasMatch())
-        return BoundReading::NoNumber;
-    const bool negative = text.startsWith(QLatin1Char('-'));
-    if (text.startsWith(QLatin1Char('+')))
-        text.remove(0, 1);
     const QByteArray latin = text.toLatin1();
-    double read = 0;
-    const auto result = std::from_chars(latin.constData(), latin.constData() + latin.size(), read);
-    if (result.ec == std::errc::result_out_of_range)
-        read = negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
-    else if (result.ec != std::errc() || result.ptr != latin.constData() + latin.size())
-        return BoundReading::NoNumber;
-    value = read;
-    return BoundReading::Number;
+    return ReadDecimalNumber(std::string_view(latin.constData(), static_cast<std::size_t>(latin.size())), value)
+           != DecimalReading::NoNumber;
 }
 
 void DDX_Bound(CDataExchange* pDX, QLineEdit* edit, double& value)
@@ -166,7 +147,7 @@ void DDX_Bound(CDataExchange* pDX, QLineEdit* edit, double& value)
         return;
     }
     double read = 0;
-    if (ReadBound(edit->text(), read) != BoundReading::Number) {
+    if (!ReadBound(edit->text(), read)) {
         pDX->Fail(DialogTexts::kParseReal);
         return;
     }

@@ -9,6 +9,7 @@
 #include "res/RenderTexts.h"
 #include "res/TextFormat.h"
 #include "settings/Cp1252.h"
+#include "settings/DecimalNumber.h"
 #include "settings/PlotLimits.h"
 #include "settings/WholeNumber.h"
 
@@ -130,16 +131,11 @@ bool ParseSize(const std::string& value, int& width, int& height, std::string& e
     return true;
 }
 
-// A finite number written with a point, as from_chars reads it in any locale; a leading '+' is allowed.
+// A decimal number with a point; one too large for a double reads as an infinity, which the limits
+// then refuse.
 bool ParseBound(std::string_view text, double& bound)
 {
-    if (!text.empty() && text[0] == '+')
-        text.remove_prefix(1);
-    if (text.empty() || text[0] == '+')
-        return false;
-    const char* const last = text.data() + text.size();
-    const auto [end, fault] = std::from_chars(text.data(), last, bound);
-    return fault == std::errc() && end == last && std::isfinite(bound);
+    return ReadDecimalNumber(text, bound) != DecimalReading::NoNumber;
 }
 
 bool ParseRange(const std::string& option, const std::string& value, std::optional<AxisRange>& range,
