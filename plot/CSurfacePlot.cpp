@@ -98,7 +98,8 @@ void CSurfacePlot::Sample(char* formula, const std::optional<PlotDomain>& domain
 
     // A formula the plot command accepts is evaluated a grid at a time; any other text the workspace
     // is given still gets the point-by-point values.
-    const bool batch = CheckFormula(formula) <= 0;
+    const int verdict = CheckFormula(formula);
+    const bool batch = verdict == 0 || verdict == kFormulaNotChecked;
     CEvaluator evaluator;
     evaluator.Evaluate(formula, 0.0, 0.0);
     if (used)
