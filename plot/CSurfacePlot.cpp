@@ -157,9 +157,6 @@ void CSurfacePlot::SamplePoints(CEvaluator& evaluator, bool batch, const std::ve
     if (batch)
         program.emplace(evaluator);
     std::vector<double> values(static_cast<std::size_t>(std::min(bandRows, ny)) * nx);
-    float least = std::numeric_limits<float>::infinity();
-    float greatest = -std::numeric_limits<float>::infinity();
-    bool anyNaN = false;
 
     for (int r0 = 0; r0 < ny; r0 += bandRows) {
         const int rows = std::min(bandRows, ny - r0);
@@ -173,26 +170,14 @@ void CSurfacePlot::SamplePoints(CEvaluator& evaluator, bool batch, const std::ve
         for (int r = 0; r < rows; ++r) {
             float* heights = m_fHeight[first + r0 + r] + first;
             const double* row = values.data() + static_cast<std::size_t>(r) * nx;
-            for (int c = 0; c < nx; ++c) {
-                const float v = static_cast<float>(row[c] * m_nScale);
-                heights[c] = v;
-                least = std::min(least, v);
-                greatest = std::max(greatest, v);
-                anyNaN |= std::isnan(v);
-            }
+            for (int c = 0; c < nx; ++c)
+                heights[c] = static_cast<float>(row[c] * m_nScale);
         }
     }
 
-    // Without a NaN, and with bounds other than zero, whose sign the order of the points could
-    // choose, the range is the plain least and greatest height.
-    if (!anyNaN && least != 0.0f && greatest != 0.0f) {
-        m_fMin = std::min(m_fMin, least);
-        m_fMax = std::max(m_fMax, greatest);
-        return;
-    }
-    // Otherwise it is taken column by column, the order in which the points were always sampled: a
-    // NaN takes the minimum's place until the next height, so the order decides the result. Rounding
-    // to float keeps every comparison with the float bounds as it was for the double value.
+    // The range is taken column by column, the order in which the points were always sampled: a NaN
+    // takes the minimum's place until the next height, so the order decides the result. Rounding to
+    // float keeps every comparison with the float bounds as it was for the double value.
     for (int c = first; c < first + nx; ++c) {
         for (int r = first; r < first + ny; ++r) {
             const float v = m_fHeight[r][c];

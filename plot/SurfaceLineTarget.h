@@ -47,6 +47,8 @@ public:
 
     // The common case, a segment wholly on a buffer, is inlined into the mesh's loops: a dense mesh
     // has millions of segments a few pixels long, so their overhead counts as much as their pixels.
+    // Its walk is written out here rather than shared with Hidden: through a shared function the
+    // compiler keeps less of it in registers, and a 1000 x 1000 mesh drew about 12% slower.
     void DrawHidden(int x1, int y1, int x2, int y2, int levelColour, int level, COLORREF colour,
                     std::int32_t* horizonTop, std::int32_t* horizonBottom, int columns) const
     {

@@ -1,81 +1,56 @@
 #include "settings/DecimalNumber.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <system_error>
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// The written form: sign, digits and one point with at least one digit, then an optional exponent.
-// Also says whether the number's size is at least one, from the place of its first digit other than
-// zero and the exponent, which tells a number too large for a double from one too fine.
-bool IsDecimal(std::string_view text, bool& atLeastOne)
+// Whether a number that from_chars found beyond a double's range is too large rather than too fine:
+// the power of ten of its first digit other than zero, with its exponent added, is not negative.
+bool AtLeastOne(std::string_view number)
 {
-    std::size_t i = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        ++i;
-    long long integerDigits = 0;    // from the first other than zero
-    long long zerosAfterPoint = 0;  // before the first other than zero
-    bool anyDigit = false, nonZero = false, point = false;
-    for (; i < text.size() && (IsDigit(text[i]) || (text[i] == '.' && !point)); ++i) {
-        if (text[i] == '.') {
-            point = true;
-            continue;
-        }
-        anyDigit = true;
-        nonZero = nonZero || text[i] != '0';
-        if (!point && nonZero)
-            ++integerDigits;
-        else if (point && !nonZero)
-            ++zerosAfterPoint;
-    }
-    if (!anyDigit)
+    const std::size_t e = std::min(number.find_first_of("eE"), number.size());
+    const std::string_view digits = number.substr(0, e);
+    const std::size_t point = std::min(digits.find('.'), digits.size());
+    const std::size_t first = digits.find_first_not_of("0.");
+    if (first == std::string_view::npos)
         return false;
+    const long long place = first < point ? static_cast<long long>(point - first) - 1
+                                          : -static_cast<long long>(first - point);
+    std::string_view exponentText = number.substr(std::min(e + 1, number.size()));
+    if (!exponentText.empty() && exponentText[0] == '+')
+        exponentText.remove_prefix(1);
     long long exponent = 0;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        const bool negative = i < text.size() && text[i] == '-';
-        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-            ++i;
-        if (i == text.size())
-            return false;
-        for (; i < text.size() && IsDigit(text[i]); ++i)
-            if (exponent < 1'000'000'000)
-                exponent = exponent * 10 + (text[i] - '0');
-        if (negative)
-            exponent = -exponent;
-    }
-    // The power of ten of the first digit other than zero.
-    const long long place = integerDigits > 0 ? integerDigits - 1 : -(zerosAfterPoint + 1);
-    atLeastOne = nonZero && place + exponent >= 0;
-    return i == text.size();
+    const char* const last = exponentText.data() + exponentText.size();
+    if (std::from_chars(exponentText.data(), last, exponent).ec == std::errc::result_out_of_range)
+        return exponentText[0] != '-';
+    return place + exponent >= 0;
 }
 
 } // namespace
 
 DecimalReading ReadDecimalNumber(std::string_view text, double& value)
 {
-    bool atLeastOne = false;
-    if (!IsDecimal(text, atLeastOne))
-        return DecimalReading::NoNumber;
-    const bool negative = text[0] == '-';
-    // from_chars takes a '-' but not a '+'.
-    if (text[0] == '+')
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '+' || text[0] == '-'))
         text.remove_prefix(1);
+    // What follows the sign starts with a digit or the point: from_chars would also read "inf", "nan"
+    // and a second sign.
+    if (text.empty() || !((text[0] >= '0' && text[0] <= '9') || text[0] == '.'))
+        return DecimalReading::NoNumber;
     double read = 0;
     const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), read);
+    if (end != text.data() + text.size() || (fault != std::errc() && fault != std::errc::result_out_of_range))
+        return DecimalReading::NoNumber;
     if (fault == std::errc::result_out_of_range) {
-        if (atLeastOne) {
+        if (AtLeastOne(text)) {
             value = negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
             return DecimalReading::TooLarge;
         }
-        value = negative ? -0.0 : 0.0;
-        return DecimalReading::Number;
+        read = 0.0;
     }
-    if (fault != std::errc() || end != text.data() + text.size())
-        return DecimalReading::NoNumber;
-    value = read;
+    value = negative ? -read : read;
     return DecimalReading::Number;
 }

@@ -1,7 +1,6 @@
 #include "tools/RenderOptions.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstring>
 #include <string_view>
 

@@ -44,12 +44,6 @@ void PlotSaddle(ShownView& shown, ScriptedUiHooks& hooks)
     shown.view.OnPlot();
 }
 
-bool PutFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // Works Qt's own chooser as a person would: in folder, picks the type, types the name and presses
 // the save button; each question about replacing a file gets the next answer. A chooser still open
 // when the answers have run out is cancelled. Runs once the next chooser is open.
@@ -309,7 +303,7 @@ private slots:
         const QString folder = m_dir.filePath(QStringLiteral("reemplazo"));
         QVERIFY(QDir().mkpath(folder));
         const QString existing = folder + QStringLiteral("/silla.png");
-        QVERIFY(PutFile(existing, "lo que había"));
+        QVERIFY(WriteFileBytes(existing, "lo que había"));
 
         ChooserScript refused{folder, 0, QStringLiteral("silla"), {QMessageBox::No}, {}};
         refused.Arm();
@@ -340,7 +334,7 @@ private slots:
         const QString folder = m_dir.filePath(QStringLiteral("guardar"));
         QVERIFY(QDir().mkpath(folder));
         const QString existing = folder + QStringLiteral("/silla.ecu");
-        QVERIFY(PutFile(existing, "lo que había"));
+        QVERIFY(WriteFileBytes(existing, "lo que había"));
         ChooserScript script{folder, 0, QStringLiteral("silla"), {QMessageBox::No}, {}};
         script.Arm();
         shown.view.OnFileSave();

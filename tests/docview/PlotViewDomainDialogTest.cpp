@@ -7,6 +7,7 @@
 #include "docview/EquationFileIO.h"
 #include "settings/EquationFile.h"
 #include "tests/support/DialogScript.h"
+#include "tests/support/QtDiskFiles.h"
 #include "tests/support/ShownView.h"
 
 using namespace DocviewTest;
@@ -61,13 +62,8 @@ void PlotViewDomainDialogTest::aFilesDomainIsShownAndKept()
     SetFormula(written, "x*y/20");
     written.hidden = 1;
     written.domain = PlotDomain{-3, 3, -2.5, 2.5, 60, 40};
-    const std::string bytes = EncodeEquationFile(written);
     const QString path = dir.filePath("silla.ecu");
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(bytes.data(), static_cast<qint64>(bytes.size())), static_cast<qint64>(bytes.size()));
-    }
+    QVERIFY(WriteFileBytes(path, QByteArray::fromStdString(EncodeEquationFile(written))));
 
     ScriptedUiHooks hooks;
     ShownView shown(hooks, kClientSize);

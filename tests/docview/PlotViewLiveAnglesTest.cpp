@@ -9,6 +9,7 @@
 #include "tests/support/DialogScript.h"
 #include "tests/support/LabelFinder.h"
 #include "tests/support/PendingPaints.h"
+#include "tests/support/QtDiskFiles.h"
 #include "tests/support/ShownView.h"
 
 using namespace DocviewTest;
@@ -420,10 +421,7 @@ void PlotViewLiveAnglesTest::aFilesDomainIsDrawnTurnedAndKept()
     const PlotDomain second{-3, 3, -2, 2, 25, 90};
     const auto writeWith = [&](const PlotDomain& domain, const char* name) {
         written.domain = domain;
-        const std::string bytes = EncodeEquationFile(written);
-        QFile file(dir.filePath(name));
-        return file.open(QIODevice::WriteOnly)
-            && file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
+        return WriteFileBytes(dir.filePath(name), QByteArray::fromStdString(EncodeEquationFile(written)));
     };
     QVERIFY(writeWith(first, "first.ecu"));
     QVERIFY(writeWith(second, "second.ecu"));

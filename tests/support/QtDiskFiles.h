@@ -12,3 +12,10 @@ inline QByteArray ReadFileBytes(const QString& path)
 {
     return QByteArray::fromStdString(ReadFileBytes(QFile::encodeName(path).toStdString()));
 }
+
+// Writes bytes as the whole file; false when it cannot.
+inline bool WriteFileBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
