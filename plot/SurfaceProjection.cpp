@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <cmath>
 
 #include "plot/CSurfacePlot.h"
 #include "plot/ScreenInt.h"
+#include "plot/SharedWork.h"
+#include "pool/WorkerPool.h"
 
 namespace {
 
@@ -87,24 +90,37 @@ void CSurfacePlot::Project(CDC* pDC, int left, int top, int right, int bottom, f
     const double levelFactor = 8.0 / (static_cast<double>(m_fMax) - m_fMin);
     const double rowOrigin = static_cast<long long>(top) + 1;
 
-    // Row by row, the order the mesh lies in memory; each point stands alone.
-    for (int j = 1; j <= m_nRows; ++j) {
-        const float* heights = m_fHeight[j];
-        std::int32_t* screenX = m_nScreenX[j];
-        std::int32_t* screenY = m_nScreenY[j];
-        std::int32_t* levels = m_nLevel[j];
-        const double rowX = j * static_cast<double>(Q);
-        const double rowY = j * static_cast<double>(R);
-        for (int i = 1; i <= m_nCols; ++i) {
-            const float Xi = static_cast<float>(i * m_nSpacing);
-            const float Yi = static_cast<float>(i * m_nDepthSpacing + static_cast<double>(H));
-            const double z = heights[i];
-            const double px = rowX + Xi * sinRot;
-            const double py = (Yi * static_cast<double>(P) - rowY) - cosInc * z;
-            screenX[i] = TruncateToScreenInt((px - U) * Gx + left);
-            screenY[i] = TruncateToScreenInt((py - V) * Gy + rowOrigin);
-            levels[i] = TruncateToScreenInt(levelFactor * (z - m_fMin));
+    // Row by row, the order the mesh lies in memory; each point stands alone, so a dense mesh is
+    // projected in bands of rows on the worker threads.
+    auto project = [&](int firstRow, int lastRow) {
+        for (int j = firstRow; j <= lastRow; ++j) {
+            const float* heights = m_fHeight[j];
+            std::int32_t* screenX = m_nScreenX[j];
+            std::int32_t* screenY = m_nScreenY[j];
+            std::int32_t* levels = m_nLevel[j];
+            const double rowX = j * static_cast<double>(Q);
+            const double rowY = j * static_cast<double>(R);
+            for (int i = 1; i <= m_nCols; ++i) {
+                const float Xi = static_cast<float>(i * m_nSpacing);
+                const float Yi = static_cast<float>(i * m_nDepthSpacing + static_cast<double>(H));
+                const double z = heights[i];
+                const double px = rowX + Xi * sinRot;
+                const double py = (Yi * static_cast<double>(P) - rowY) - cosInc * z;
+                screenX[i] = TruncateToScreenInt((px - U) * Gx + left);
+                screenY[i] = TruncateToScreenInt((py - V) * Gy + rowOrigin);
+                levels[i] = TruncateToScreenInt(levelFactor * (z - m_fMin));
+            }
         }
+    };
+    const int threads = WorkerPool::ThreadsHere();
+    if (threads == 1 || static_cast<long long>(m_nRows) * m_nCols < SharedWork().meshPoints) {
+        project(1, m_nRows);
+    } else {
+        const int bands = std::min(m_nRows, 4 * threads);
+        WorkerPool::Run(bands, [&](int band, int) {
+            project(1 + static_cast<int>(static_cast<long long>(m_nRows) * band / bands),
+                    static_cast<int>(static_cast<long long>(m_nRows) * (band + 1) / bands));
+        });
     }
 
     DrawMesh(pDC, hidden, levelColour, colour);
