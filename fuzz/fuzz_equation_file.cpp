@@ -13,17 +13,6 @@
 #include "plot/PlotPicture.h"
 #include "settings/EquationFile.h"
 
-namespace {
-
-bool SameSettings(const PlotSettings& a, const PlotSettings& b)
-{
-    return std::strcmp(a.formula, b.formula) == 0 && a.inclination == b.inclination && a.rotation == b.rotation &&
-           a.hidden == b.hidden && a.levelColour == b.levelColour && a.background == b.background &&
-           a.lineColour == b.lineColour && a.domain == b.domain;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     PlotSettings settings;
@@ -31,7 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     Require(std::memchr(settings.formula, 0, sizeof settings.formula) != nullptr, "the formula is terminated");
     Require(settings.hidden <= 1 && settings.levelColour <= 1, "flags read as 0 or 1");
-    Require(settings.domain.has_value() == (size == kEquationFileMaxSize), "a domain only from a whole extension");
+    const std::size_t domainBytes = settings.domain ? kDomainExtensionSize : 0;
+    Require(size >= kEquationRecordSize + domainBytes, "a domain only from a whole extension");
+    const std::size_t drawingBytes = size - kEquationRecordSize - domainBytes;
+    Require(drawingBytes == 0 || drawingBytes == kDrawingExtensionSize, "nothing but whole extensions");
+    Require(drawingBytes != 0 || !HasDrawingOptions(settings), "drawing options only from their extension");
     Require(!settings.domain || CheckPlotDomain(*settings.domain) == PlotDomainFault::None,
             "a domain read keeps the limits");
 
@@ -40,10 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SetFormula(reread, "");
     Require(DecodeEquationFile(reinterpret_cast<const unsigned char*>(file.data()), file.size(), reread) ==
                     EquationFileError::None &&
-                SameSettings(settings, reread),
+                settings == reread,
             "a file written from what was read reads back the same");
-    Require(file.size() == (settings.domain ? kEquationFileMaxSize : kEquationRecordSize),
-            "the record alone without a domain");
+    Require(file.size() == kEquationRecordSize + domainBytes + (HasDrawingOptions(settings) ? kDrawingExtensionSize : 0),
+            "the record alone without options");
+    // A drawing extension of default options is read but not written again.
     Require(std::memcmp(file.data() + kEquationRecordSize, data + kEquationRecordSize,
                         file.size() - kEquationRecordSize) == 0,
             "an extension read is written back byte for byte");

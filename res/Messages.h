@@ -11,6 +11,8 @@ constexpr const char* kFileNoTerminator =
     "El archivo %1 no es un archivo de ecuación válido: la fórmula está dañada.";
 constexpr const char* kFileBadDomain =
     "El archivo %1 no es un archivo de ecuación válido: el dominio y la malla están dañados.";
+constexpr const char* kFileBadDrawing =
+    "El archivo %1 no es un archivo de ecuación válido: las opciones de dibujo están dañadas.";
 // %2 is the syntax check's message for the file's formula.
 constexpr const char* kFileBadFormula = "El archivo %1 no es un archivo de ecuación válido: %2";
 constexpr const char* kFileCannotRead = "No se puede abrir el archivo %1: %2";

@@ -1,5 +1,6 @@
 #include "settings/EquationFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -82,6 +83,45 @@ bool DecodeDomainExtension(const unsigned char* in, PlotDomain& domain)
     return true;
 }
 
+constexpr char kDrawingTag[4] = {'Q', 'D', 'R', 'W'};
+constexpr std::uint16_t kDrawingVersion = 1;
+constexpr std::uint16_t kDrawingPayloadSize = kDrawingExtensionSize - 8;
+
+void EncodeDrawingExtension(const PlotSettings& settings, unsigned char* out)
+{
+    std::memcpy(out, kDrawingTag, sizeof kDrawingTag);
+    PutLittleEndian16(out + 4, kDrawingVersion);
+    PutLittleEndian16(out + 6, kDrawingPayloadSize);
+    out[8] = settings.axes ? 1 : 0;
+    out[9] = settings.fill ? 1 : 0;
+    out[10] = settings.lines ? 1 : 0;
+    out[11] = static_cast<unsigned char>(settings.colourScale);
+}
+
+// The drawing options, when every field is sound; in holds exactly kDrawingExtensionSize bytes.
+// Unlike the record's flags, only 0 and 1 are read: a later version may give the bytes more values.
+bool DecodeDrawingExtension(const unsigned char* in, PlotSettings& settings)
+{
+    if (std::memcmp(in, kDrawingTag, sizeof kDrawingTag) != 0 || GetLittleEndian16(in + 4) != kDrawingVersion
+        || GetLittleEndian16(in + 6) != kDrawingPayloadSize)
+        return false;
+    for (int flag = 8; flag < 12; ++flag)
+        if (in[flag] > 1)
+            return false;
+    settings.axes = in[8] != 0;
+    settings.fill = in[9] != 0;
+    settings.lines = in[10] != 0;
+    settings.colourScale = in[11] != 0 ? ColourScale::Viridis : ColourScale::Levels;
+    return true;
+}
+
+// Whether the rest of a file begins with tag, or is shorter than a tag and the start of it: a cut
+// extension rather than bytes that begin none.
+bool BeginsWithTag(const unsigned char* rest, std::size_t size, const char (&tag)[4])
+{
+    return std::memcmp(rest, tag, std::min(size, sizeof tag)) == 0;
+}
+
 } // namespace
 
 std::string EncodeEquationFile(const PlotSettings& settings)
@@ -93,6 +133,10 @@ std::string EncodeEquationFile(const PlotSettings& settings)
         EncodeDomainExtension(*settings.domain, bytes + kEquationRecordSize);
         size += kDomainExtensionSize;
     }
+    if (HasDrawingOptions(settings)) {
+        EncodeDrawingExtension(settings, bytes + size);
+        size += kDrawingExtensionSize;
+    }
     return std::string(reinterpret_cast<const char*>(bytes), size);
 }
 
@@ -102,14 +146,33 @@ EquationFileError DecodeEquationFile(const unsigned char* data, std::size_t size
     const EquationFileError recordError = DecodeEquationRecord(data, size, loaded);
     if (recordError != EquationFileError::None)
         return recordError;
+    const PlotSettings defaults;
     loaded.domain.reset();
-    if (size > kEquationRecordSize) {
-        if (size < kEquationFileMaxSize)
+    loaded.axes = defaults.axes;
+    loaded.fill = defaults.fill;
+    loaded.lines = defaults.lines;
+    loaded.colourScale = defaults.colourScale;
+
+    const unsigned char* rest = data + kEquationRecordSize;
+    std::size_t left = size - kEquationRecordSize;
+    // A rest shorter than a tag is a cut domain extension, the first that may come.
+    if (left > 0 && !(left >= sizeof kDrawingTag && BeginsWithTag(rest, left, kDrawingTag))) {
+        if (left < kDomainExtensionSize)
             return EquationFileError::DomainCut;
         PlotDomain domain;
-        if (size > kEquationFileMaxSize || !DecodeDomainExtension(data + kEquationRecordSize, domain))
+        if (!DecodeDomainExtension(rest, domain))
             return EquationFileError::DomainBroken;
         loaded.domain = domain;
+        rest += kDomainExtensionSize;
+        left -= kDomainExtensionSize;
+    }
+    if (left > 0) {
+        if (!BeginsWithTag(rest, left, kDrawingTag))
+            return EquationFileError::DomainBroken;
+        if (left < kDrawingExtensionSize)
+            return EquationFileError::DrawingCut;
+        if (left > kDrawingExtensionSize || !DecodeDrawingExtension(rest, loaded))
+            return EquationFileError::DrawingBroken;
     }
     settings = loaded;
     return EquationFileError::None;

@@ -24,10 +24,14 @@ bool ReadEquationFile(const std::string& path, PlotSettings& settings, std::stri
         message = FormatText(Messages::kFileNoTerminator, {path});
         return false;
     case EquationFileError::DomainCut:
+    case EquationFileError::DrawingCut:
         message = FormatText(Messages::kFileTooShort, {path});
         return false;
     case EquationFileError::DomainBroken:
         message = FormatText(Messages::kFileBadDomain, {path});
+        return false;
+    case EquationFileError::DrawingBroken:
+        message = FormatText(Messages::kFileBadDrawing, {path});
         return false;
     }
     return false;

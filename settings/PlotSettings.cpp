@@ -7,7 +7,15 @@ bool operator==(const PlotSettings& a, const PlotSettings& b)
 {
     return std::strncmp(a.formula, b.formula, kFormulaCapacity) == 0 && a.inclination == b.inclination
         && a.rotation == b.rotation && a.hidden == b.hidden && a.levelColour == b.levelColour
-        && a.background == b.background && a.lineColour == b.lineColour && a.domain == b.domain;
+        && a.background == b.background && a.lineColour == b.lineColour && a.domain == b.domain
+        && a.axes == b.axes && a.fill == b.fill && a.lines == b.lines && a.colourScale == b.colourScale;
+}
+
+bool HasDrawingOptions(const PlotSettings& settings)
+{
+    const PlotSettings defaults;
+    return settings.axes != defaults.axes || settings.fill != defaults.fill || settings.lines != defaults.lines
+        || settings.colourScale != defaults.colourScale;
 }
 
 FormulaText ToFormula(std::string_view text)

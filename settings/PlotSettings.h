@@ -11,6 +11,14 @@
 #include "settings/PlotDomain.h"
 #include "settings/PlotLimits.h"
 
+// The colours a filled surface takes by height: the eight level colours in bands, or a continuous,
+// perceptually uniform scale.
+enum class ColourScale : std::uint8_t
+{
+    Levels,
+    Viridis,
+};
+
 struct PlotSettings
 {
     char formula[kFormulaCapacity] = "(sin(x)+cos(y))/60";
@@ -23,7 +31,16 @@ struct PlotSettings
     // The part of the plane drawn and the mesh over it; absent, the fixed grid every picture had
     // before domains, drawn pixel for pixel as then.
     std::optional<PlotDomain> domain;
+    // How the surface is drawn beyond the wire mesh; the defaults draw as every picture did before
+    // these existed.
+    bool axes = false; // a box around the surface with axes, ticks and numbers
+    bool fill = false; // every mesh cell filled with the colour of its height
+    bool lines = true; // with fill, the mesh lines over it; without fill the lines are always drawn
+    ColourScale colourScale = ColourScale::Levels;
 };
+
+// Whether the settings draw anything beyond the wire mesh of every picture before these options.
+bool HasDrawingOptions(const PlotSettings& settings);
 
 bool operator==(const PlotSettings& a, const PlotSettings& b);
 inline bool operator!=(const PlotSettings& a, const PlotSettings& b) { return !(a == b); }

@@ -89,7 +89,7 @@ void PlotViewDomainDialogTest::aFilesDomainIsShownAndKept()
     qint64 size = 0;
     QVERIFY(SaveWindow(hooks, shown.view, dir.filePath("guardado.ecu"), saved, size));
     QCOMPARE(saved.domain, written.domain);
-    QCOMPARE(size, qint64(kEquationFileMaxSize));
+    QCOMPARE(size, qint64(kEquationRecordSize + kDomainExtensionSize));
 }
 
 // A domain typed into a new window's dialog is its domain; "Por omisión" then gives back the fixed

@@ -455,7 +455,7 @@ void PlotViewLiveAnglesTest::aFilesDomainIsDrawnTurnedAndKept()
     QString error;
     QVERIFY2(ReadEquationFile(path, saved, error), qPrintable(error));
     QCOMPARE(saved.domain, std::optional<PlotDomain>(second));
-    QCOMPARE(QFileInfo(path).size(), qint64(kEquationFileMaxSize));
+    QCOMPARE(QFileInfo(path).size(), qint64(kEquationRecordSize + kDomainExtensionSize));
 }
 
 QTEST_MAIN(PlotViewLiveAnglesTest)

@@ -51,9 +51,16 @@ TEST(EquationFileRead, NamesTheFileAndWhyItCannotBeRead)
     // more, the file is damaged.
     PlotSettings withDomain;
     withDomain.domain = PlotDomain{-3, 3, -3, 3, 20, 20};
-    PutFile(folder.Path("cut.ecu"), EncodeEquationFile(withDomain).substr(0, kEquationFileMaxSize - 1));
+    PutFile(folder.Path("cut.ecu"), EncodeEquationFile(withDomain).substr(0, kEquationRecordSize + kDomainExtensionSize - 1));
     PutFile(folder.Path("trailing.ecu"), EquationRecordBytes("x*y/20", 30) + std::string(48, 'x'));
     PutFile(folder.Path("long.ecu"), EncodeEquationFile(withDomain) + "x");
+    PlotSettings withAxes = withDomain;
+    withAxes.axes = true;
+    std::string badFlag = EncodeEquationFile(withAxes);
+    badFlag.back() = 7;
+    PutFile(folder.Path("drawing.ecu"), badFlag);
+    PutFile(folder.Path("drawing-cut.ecu"), badFlag.substr(0, badFlag.size() - 1));
+    PutFile(folder.Path("drawing-long.ecu"), EncodeEquationFile(withAxes) + "x");
     ASSERT_EQ(::mkdir(folder.Path("carpeta.ecu").c_str(), 0755), 0);
     // A FIFO with a whole record waiting in it is still refused, and at once.
     ASSERT_EQ(::mkfifo(folder.Path("tubo.ecu").c_str(), 0600), 0);
@@ -73,6 +80,9 @@ TEST(EquationFileRead, NamesTheFileAndWhyItCannotBeRead)
         {"cut.ecu", FormatText(Messages::kFileTooShort, {folder.Path("cut.ecu")})},
         {"trailing.ecu", FormatText(Messages::kFileBadDomain, {folder.Path("trailing.ecu")})},
         {"long.ecu", FormatText(Messages::kFileBadDomain, {folder.Path("long.ecu")})},
+        {"drawing.ecu", FormatText(Messages::kFileBadDrawing, {folder.Path("drawing.ecu")})},
+        {"drawing-cut.ecu", FormatText(Messages::kFileTooShort, {folder.Path("drawing-cut.ecu")})},
+        {"drawing-long.ecu", FormatText(Messages::kFileBadDrawing, {folder.Path("drawing-long.ecu")})},
         {"tubo.ecu", FormatText(Messages::kFileCannotRead, {folder.Path("tubo.ecu"), Messages::kTargetIsFifo})},
     };
     for (const auto& c : cases) {

@@ -210,3 +210,104 @@ TEST(EquationFile, DamagedDomainExtensionIsRefused)
         EXPECT_FALSE(kept.domain.has_value());
     }
 }
+
+namespace {
+
+PlotSettings WithDrawing(bool axes, bool fill, bool lines, ColourScale scale)
+{
+    PlotSettings s = SampleSettings();
+    s.axes = axes;
+    s.fill = fill;
+    s.lines = lines;
+    s.colourScale = scale;
+    return s;
+}
+
+} // namespace
+
+// Default drawing options add nothing, so every file written before them is written as it was; any
+// other choice adds the drawing extension after the record, or after the domain's extension.
+TEST(EquationFile, DrawingExtensionLayout)
+{
+    const std::string plain = EncodeEquationFile(SampleSettings());
+    ASSERT_EQ(plain.size(), 112u);
+    EXPECT_EQ(EncodeEquationFile(WithDrawing(false, false, true, ColourScale::Levels)), plain);
+
+    const std::string axes = EncodeEquationFile(WithDrawing(true, false, true, ColourScale::Levels));
+    EXPECT_EQ(axes.substr(0, 112), plain);
+    EXPECT_EQ(axes.substr(112), std::string("QDRW\x01\x00\x04\x00\x01\x00\x01\x00", 12));
+
+    PlotSettings both = WithDrawing(false, true, false, ColourScale::Viridis);
+    both.domain = PlotDomain{-3, 3, -0.5, 1e6, 1000, 2};
+    const std::string file = EncodeEquationFile(both);
+    ASSERT_EQ(file.size(), 172u);
+    EXPECT_EQ(file.substr(0, 160), WithDomain(*both.domain));
+    EXPECT_EQ(file.substr(160), std::string("QDRW\x01\x00\x04\x00\x00\x01\x00\x01", 12));
+}
+
+TEST(EquationFile, DrawingOptionsReadBackWithAndWithoutADomain)
+{
+    const PlotSettings cases[] = {
+        WithDrawing(true, false, true, ColourScale::Levels),
+        WithDrawing(false, true, true, ColourScale::Levels),
+        WithDrawing(false, true, false, ColourScale::Viridis),
+        WithDrawing(true, true, true, ColourScale::Viridis),
+    };
+    for (PlotSettings in : cases) {
+        for (bool domain : {false, true}) {
+            if (domain)
+                in.domain = PlotDomain{-1, 1, -2, 2, 12, 23};
+            const std::string file = EncodeEquationFile(in);
+            PlotSettings out;
+            ASSERT_EQ(DecodeEquationFile(Bytes(file), file.size(), out), EquationFileError::None);
+            EXPECT_TRUE(out == in) << file.size();
+        }
+    }
+    // Reading a file without the extension gives back the defaults, whatever the settings held.
+    PlotSettings out = WithDrawing(true, true, false, ColourScale::Viridis);
+    const std::string plain = EncodeEquationFile(SampleSettings());
+    ASSERT_EQ(DecodeEquationFile(Bytes(plain), plain.size(), out), EquationFileError::None);
+    EXPECT_FALSE(out.axes || out.fill);
+    EXPECT_TRUE(out.lines);
+    EXPECT_EQ(out.colourScale, ColourScale::Levels);
+}
+
+TEST(EquationFile, DamagedDrawingExtensionIsRefused)
+{
+    const std::string alone = EncodeEquationFile(WithDrawing(true, true, true, ColourScale::Viridis));
+    PlotSettings withDomain = WithDrawing(true, false, true, ColourScale::Levels);
+    withDomain.domain = PlotDomain{-3, 3, -2, 2, 40, 30};
+    const std::string after = EncodeEquationFile(withDomain);
+    auto with = [](std::string file, std::size_t at, const std::string& bytes) {
+        file.replace(at, bytes.size(), bytes);
+        return file;
+    };
+    const struct {
+        const char* what;
+        std::string file;
+        EquationFileError error;
+    } cases[] = {
+        {"cut in the tag", alone.substr(0, 114), EquationFileError::DomainCut},
+        {"cut in the header", alone.substr(0, 118), EquationFileError::DrawingCut},
+        {"cut in the flags", alone.substr(0, 123), EquationFileError::DrawingCut},
+        {"cut after a domain", after.substr(0, 162), EquationFileError::DrawingCut},
+        {"cut in its header after a domain", after.substr(0, 166), EquationFileError::DrawingCut},
+        {"a byte after it", alone + std::string(1, '\0'), EquationFileError::DrawingBroken},
+        {"twice", alone + alone.substr(112), EquationFileError::DrawingBroken},
+        {"before the domain", alone + after.substr(112, 48), EquationFileError::DrawingBroken},
+        {"version 2", with(alone, 116, std::string("\x02\x00", 2)), EquationFileError::DrawingBroken},
+        {"length 5", with(alone, 118, std::string("\x05\x00", 2)), EquationFileError::DrawingBroken},
+        {"a flag of 2", with(alone, 121, std::string("\x02", 1)), EquationFileError::DrawingBroken},
+        {"an unknown scale", with(alone, 123, std::string("\x02", 1)), EquationFileError::DrawingBroken},
+        {"another tag after a domain", with(after, 160, "QDRX"), EquationFileError::DomainBroken},
+        {"a byte after a domain", after.substr(0, 160) + "x", EquationFileError::DomainBroken},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlotSettings kept;
+        SetFormula(kept, "kept");
+        EXPECT_EQ(DecodeEquationFile(Bytes(c.file), c.file.size(), kept), c.error);
+        EXPECT_STREQ(kept.formula, "kept");
+        EXPECT_FALSE(kept.axes || kept.domain.has_value());
+    }
+}
