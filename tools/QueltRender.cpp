@@ -286,7 +286,7 @@ int Render(const std::vector<std::string>& arguments)
         return Fail(error + ' ' + RenderTexts::kSeeHelp);
     if (options.help || options.version) {
         const std::string text =
-            options.help ? RenderTexts::kHelp : FormatText(RenderTexts::kVersion, {QUELT_VERSION});
+            options.help ? RenderHelpText() : FormatText(RenderTexts::kVersion, {QUELT_VERSION});
         return WriteStandardOutput(text, error) ? 0 : Fail(error);
     }
     RenderPlan plan;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "expr/FormulaVocabulary.h"
 #include "plot/CSurfacePlot.h"
 #include "res/RenderTexts.h"
 #include "res/TextFormat.h"
@@ -371,4 +372,9 @@ bool ApplyRenderOptions(const RenderOptions& options, PlotSettings& settings, st
         settings.domain = domain;
     }
     return true;
+}
+
+std::string RenderHelpText()
+{
+    return std::string(RenderTexts::kHelp) + "\n" + RenderTexts::kFormulaHeading + "\n" + FormulaVocabulary("  ");
 }

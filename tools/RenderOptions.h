@@ -65,3 +65,6 @@ bool ParseRenderOptions(const std::vector<std::string>& arguments, RenderOptions
 // a domain whose other parts are those of the settings' own domain or, without one, of the fixed
 // grid as drawn. Fails, with a message, on a formula longer than kMaxFormulaChars.
 bool ApplyRenderOptions(const RenderOptions& options, PlotSettings& settings, std::string& error);
+
+// What --help prints: the options, then what a formula can be written with, from the function table.
+std::string RenderHelpText();
