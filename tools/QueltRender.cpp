@@ -42,7 +42,6 @@ namespace {
 
 constexpr int kExitFailure = 1;
 constexpr int kExitSyntaxError = 2;
-constexpr const char* kDefaultOutput = "quelt.png";
 
 int Fail(const std::string& message, int status = kExitFailure)
 {
@@ -134,7 +133,7 @@ bool PlanFiles(const RenderOptions& options, RenderPlan& plan, std::string& erro
     } else if (options.output == kStandardOutputName) {
         plan.standardOutput = StandardOutput::Png;
     } else if (!options.output.empty() || (options.saveFile.empty() && options.svgFile.empty())) {
-        plan.pictures.push_back(options.output.empty() ? kDefaultOutput : options.output);
+        plan.pictures.push_back(options.output.empty() ? kDefaultPictureName : options.output);
     }
     if (options.svgFile == kStandardOutputName)
         plan.standardOutput = StandardOutput::Svg;
@@ -347,7 +346,7 @@ int Render(const std::vector<std::string>& arguments)
         return Fail(error + ' ' + RenderTexts::kSeeHelp);
     if (options.help || options.version) {
         const std::string text =
-            options.help ? RenderTexts::kHelp : FormatText(RenderTexts::kVersion, {QUELT_VERSION});
+            options.help ? RenderHelpText() : FormatText(RenderTexts::kVersion, {QUELT_VERSION});
         return WriteStandardOutput(text, error) ? 0 : Fail(error);
     }
     RenderPlan plan;
