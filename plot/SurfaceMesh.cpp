@@ -179,7 +179,8 @@ void CSurfacePlot::DrawMesh(CDC* pDC, int hidden, int levelColour, COLORREF colo
 
     // The columns strips share out: those of the buffer, and with hidden lines those the horizons hold.
     const PixelBuffer* buffer = pDC->DrawsInColumnStrips() ? pDC->DirectPixels() : nullptr;
-    const int columns = buffer == nullptr ? 0 : (hidden != 0 ? std::min(buffer->Width(), kHorizonColumns) : buffer->Width());
+    const int columns =
+        buffer == nullptr ? 0 : (hidden != 0 ? std::min(buffer->Width(), kHorizonColumns) : buffer->Width());
     const int threads = WorkerPool::ThreadsHere();
     const SharedWorkLimits& limits = SharedWork();
     const int strips = static_cast<long long>(rows) * cols < limits.meshPoints || buffer == nullptr ||
@@ -237,7 +238,8 @@ void CSurfacePlot::DrawMesh(CDC* pDC, int hidden, int levelColour, COLORREF colo
     // Columns no strip holds stand fresh, as the passes' resets leave them.
     if (hidden != 0)
         ResetHorizons(columns);
-    const std::vector<int> edges = StripEdges(xs, stride, rows, cols, columns, strips, std::max(1, limits.stripColumns));
+    const std::vector<int> edges =
+        StripEdges(xs, stride, rows, cols, columns, strips, std::max(1, limits.stripColumns));
     WorkerPool::Run(strips, [&](int strip, int) {
         const int left = edges[static_cast<std::size_t>(strip)];
         const int end = edges[static_cast<std::size_t>(strip) + 1];

@@ -109,7 +109,8 @@ TEST(SurfacePlotThreads, RandomPicturesAreTheOneThreadsByteForByte)
         if (any(0, 3) != 0) {
             const double x0 = anyReal(-20, 20);
             const double y0 = anyReal(-20, 20);
-            settings.domain = PlotDomain{x0, x0 + anyReal(0.5, 30), y0, y0 + anyReal(0.5, 30), any(2, 150), any(2, 150)};
+            settings.domain =
+                PlotDomain{x0, x0 + anyReal(0.5, 30), y0, y0 + anyReal(0.5, 30), any(2, 150), any(2, 150)};
         }
         // Narrow, wide and square pictures.
         const int width = any(0, 4) == 0 ? any(1, 40) : any(41, 900);
