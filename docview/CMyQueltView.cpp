@@ -435,10 +435,10 @@ void CMyQueltView::ChangeAngles(long long rotation, long long inclination)
 
 void CMyQueltView::EndAngleChange()
 {
-    if (m_turning == Turning::No)
-        return;
+    const bool dragged = m_turning == Turning::ByPointer;
     m_turning = Turning::No;
-    ShowStatus(QString()); // the frame's idle text
+    if (dragged)
+        ShowStatus(QString()); // the frame's idle text
 }
 
 // A status tip, as the frame's bars and menus send theirs: it travels up to the main frame.
