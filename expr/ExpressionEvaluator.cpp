@@ -24,7 +24,7 @@ double CEvaluator::EvaluateAt(double x, double y)
 double CEvaluator::OperandValue(int i, int k, double x, double y) const
 {
     const char first = m_operand[i][k][0];
-    if (StartsNumber(first))
+    if (IsStoredNumber(first))
         return m_operandNumber[i][k];
     if (first == 'x')
         return x;
