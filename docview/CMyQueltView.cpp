@@ -128,7 +128,7 @@ void CMyQueltView::OnRButtonDown(const QPoint&)
 void CMyQueltView::OnPlot()
 {
     // A new view's first plot draws the document's settings without the dialog.
-    if (!m_shown && (!m_document || m_document->m_redraw)) {
+    if (!m_shown) {
         PlotNow(WindowRequest(kRedrawLabelCorner));
         return;
     }

@@ -36,19 +36,16 @@ void CSurfacePlot::Project(CDC* pDC, int left, int top, int right, int bottom, f
     const double turnedRotation = WithinOneTurn(rotation);
     const double radRot = turnedRotation * degreesToRadians;
     const float radInc = static_cast<float>(inclination * degreesToRadians);
-    m_fSinRot = static_cast<float>(std::sin(radRot));
-    // The cosine enters P and Q unrounded.
+    // The sines and the inclination's cosine are kept in single precision; the rotation's cosine
+    // enters P and Q unrounded.
+    const double sinRot = static_cast<float>(std::sin(radRot));
     const double cosRot = std::cos(radRot);
-    m_fSinInc = static_cast<float>(std::sin(static_cast<double>(radInc)));
-    m_fCosInc = static_cast<float>(std::cos(static_cast<double>(radInc)));
-
-    const double sinRot = m_fSinRot;
-    const double sinInc = m_fSinInc;
-    const double cosInc = m_fCosInc;
-    const float H = static_cast<float>(m_nDepthOffsetSign * m_nDepthOffset + m_nScale * 0.5);
+    const double sinInc = static_cast<float>(std::sin(static_cast<double>(radInc)));
+    const double cosInc = static_cast<float>(std::cos(static_cast<double>(radInc)));
+    const float H = static_cast<float>(kDepthOffsetSign * kDepthOffset + kScale * 0.5);
     const float P = static_cast<float>(cosRot * sinInc);
-    const float Q = static_cast<float>(m_nSpacing * cosRot);
-    const float R = static_cast<float>((cosInc * sinRot) * m_nDepthSpacing);
+    const float Q = static_cast<float>(kSpacing * cosRot);
+    const float R = static_cast<float>((cosInc * sinRot) * kDepthSpacing);
 
     // Down the screen a point lies at (column P - row R) on the ground: the front of the mesh, lowest
     // on the screen, is column m_nCols unless P is negative and row 1 unless R is.
@@ -63,8 +60,8 @@ void CSurfacePlot::Project(CDC* pDC, int left, int top, int right, int bottom, f
     const int leftRow = rotationSigns.cosine ? m_nRows : 1;
     const int rightCol = rotationSigns.sine ? 1 : m_nCols;
     const int rightRow = rotationSigns.cosine ? 1 : m_nRows;
-    const float U = static_cast<float>((leftCol * m_nSpacing) * sinRot + leftRow * static_cast<double>(Q));
-    const float S = static_cast<float>((rightCol * m_nSpacing) * sinRot + rightRow * static_cast<double>(Q));
+    const float U = static_cast<float>((leftCol * kSpacing) * sinRot + leftRow * static_cast<double>(Q));
+    const float S = static_cast<float>((rightCol * kSpacing) * sinRot + rightRow * static_cast<double>(Q));
     // Down the screen: T at the front corner at the height that lies lowest, V at the back corner
     // at the height that lies highest.
     const int frontCol = m_bColsReversed ? 1 : m_nCols;
@@ -73,10 +70,10 @@ void CSurfacePlot::Project(CDC* pDC, int left, int top, int right, int bottom, f
     const int backRow = m_bRowsReversed ? 1 : m_nRows;
     const double lowestHeight = inclinationSigns.cosine ? m_fMax : m_fMin;
     const double highestHeight = inclinationSigns.cosine ? m_fMin : m_fMax;
-    const float T = static_cast<float>(((frontCol * m_nDepthSpacing + static_cast<double>(H)) * P
+    const float T = static_cast<float>(((frontCol * kDepthSpacing + static_cast<double>(H)) * P
                                         - frontRow * static_cast<double>(R))
                                        - cosInc * lowestHeight);
-    const float V = static_cast<float>(((backCol * m_nDepthSpacing + static_cast<double>(H)) * P
+    const float V = static_cast<float>(((backCol * kDepthSpacing + static_cast<double>(H)) * P
                                         - backRow * static_cast<double>(R))
                                        - cosInc * highestHeight);
     // 64-bit differences: the edges may be any ints.
@@ -96,8 +93,8 @@ void CSurfacePlot::Project(CDC* pDC, int left, int top, int right, int bottom, f
         const double rowX = j * static_cast<double>(Q);
         const double rowY = j * static_cast<double>(R);
         for (int i = 1; i <= m_nCols; ++i) {
-            const float Xi = static_cast<float>(i * m_nSpacing);
-            const float Yi = static_cast<float>(i * m_nDepthSpacing + static_cast<double>(H));
+            const float Xi = static_cast<float>(i * kSpacing);
+            const float Yi = static_cast<float>(i * kDepthSpacing + static_cast<double>(H));
             const double z = heights[i];
             const double px = rowX + Xi * sinRot;
             const double py = (Yi * static_cast<double>(P) - rowY) - cosInc * z;
