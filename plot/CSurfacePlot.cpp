@@ -55,8 +55,7 @@ PlotDomain DefaultPlotDomain()
 }
 
 CSurfacePlot::CSurfacePlot()
-    : m_nScale(1024), m_nRows(kDefaultRows), m_nCols(kDefaultCols), m_nDepthOffset(20), m_nDepthOffsetSign(-1),
-      m_nSpacing(20), m_nDepthSpacing(10)
+    : m_nRows(kDefaultRows), m_nCols(kDefaultCols)
 {
     SizeMesh(m_nRows, m_nCols);
 }
@@ -168,7 +167,7 @@ void CSurfacePlot::SamplePoints(CEvaluator& evaluator, bool batch, const std::ve
             float* heights = m_fHeight[first + r0 + r] + first;
             const double* row = values + static_cast<std::size_t>(r) * nx;
             for (int c = 0; c < nx; ++c)
-                heights[c] = static_cast<float>(row[c] * m_nScale);
+                heights[c] = static_cast<float>(row[c] * kScale);
         }
     };
     auto bandOf = [&](int band) {

@@ -98,14 +98,14 @@ MeshShape CSurfacePlot::Shape() const
     MeshShape shape;
     shape.rows = m_nRows;
     shape.cols = m_nCols;
-    shape.columnAcross = m_nSpacing;
-    shape.columnDeep = m_nDepthSpacing;
-    shape.rowAcross = m_nSpacing;
-    shape.rowDeep = m_nDepthSpacing;
-    shape.depthOrigin = m_nDepthOffsetSign * m_nDepthOffset + m_nScale * 0.5;
+    shape.columnAcross = kSpacing;
+    shape.columnDeep = kDepthSpacing;
+    shape.rowAcross = kSpacing;
+    shape.rowDeep = kDepthSpacing;
+    shape.depthOrigin = kDepthOffsetSign * kDepthOffset + kScale * 0.5;
     shape.minHeight = m_fMin;
     shape.maxHeight = m_fMax;
-    shape.heightPerUnit = m_nScale;
+    shape.heightPerUnit = kScale;
     const PlotDomain domain = m_sampledDomain ? *m_sampledDomain : DefaultPlotDomain();
     shape.xFirst = domain.xFrom;
     shape.xStep = (domain.xTo - domain.xFrom) / (domain.cols - 1);
@@ -119,9 +119,6 @@ const SurfaceProjection& CSurfacePlot::Project(int left, int top, int right, int
 {
     m_projection = SurfaceProjection::Fit(Shape(), left, top, right, bottom, rotation, inclination);
     const SurfaceProjection& projection = m_projection;
-    m_fSinRot = projection.sinRot;
-    m_fSinInc = projection.sinInc;
-    m_fCosInc = projection.cosInc;
 
     // Formed first, then multiplied: 8/49 * 49 is 7.999999999999999, which keeps the top at level 7.
     const double levelFactor = 8.0 / (static_cast<double>(m_fMax) - m_fMin);

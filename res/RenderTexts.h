@@ -150,6 +150,10 @@ constexpr const char* kBothToStandardOutput =
 constexpr const char* kSweepToStandardOutput =
     "--sweep escribe una imagen por ángulo y la salida estándar solo lleva una: dé a -o un nombre con %d, "
     "por ejemplo -o giro%03d.png.";
+// -o - with a terminal for standard output, which would show the PNG's bytes as characters.
+constexpr const char* kPngToTerminal =
+    "-o - escribe la imagen PNG en la salida estándar, que es un terminal: rediríjala a un archivo o a "
+    "otra orden, por ejemplo «quelt-render -o - > silla.png» o «quelt-render -o - | display».";
 constexpr const char* kSaveToStandardOutput =
     "--save guarda el archivo de ecuación con un nombre, para abrirlo después: no escribe en la salida "
     "estándar.";
