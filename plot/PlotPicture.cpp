@@ -6,12 +6,6 @@
 
 namespace {
 
-struct CPoint
-{
-    int x;
-    int y;
-};
-
 CPoint LabelPosition(LabelCorner labelCorner, CSize client, CSize extent)
 {
     switch (labelCorner) {
