@@ -109,6 +109,7 @@ void CSurfacePlot::Sample(char* formula, const std::optional<PlotDomain>& domain
         SampleFixedGrid(evaluator, batch);
 
     // A flat surface still needs a range to divide the levels by.
+    m_bFlat = m_fMax == m_fMin;
     if (m_fMax == m_fMin || std::isnan(m_fMax) || std::isnan(m_fMin))
         m_fMax = static_cast<float>(m_fMax + 1.0);
 
