@@ -16,6 +16,12 @@ struct CSize
     int cy = 0;
 };
 
+struct CPoint
+{
+    int x = 0;
+    int y = 0;
+};
+
 // [left, right) x [top, bottom)
 struct CRect
 {
@@ -34,6 +40,10 @@ public:
     virtual COLORREF SetPixel(int x, int y, COLORREF colour) = 0;
     // Fills [left, right) x [top, bottom) with a solid colour, clipped to the device.
     virtual void FillSolidRect(int left, int top, int right, int bottom, COLORREF colour) = 0;
+    // Fills the polygon through points (pixels, standing for their centres) by the nonzero rule,
+    // each pixel on a shared edge owned by one side only (device/PolygonSpans.h), clipped to the
+    // clip box. This one sets the pixels by SetPixel, row by row.
+    virtual void FillPolygon(const CPoint* points, int count, COLORREF colour);
 
     // Text is 8-bit (Windows-1252), drawn in the device's default font, opaque background.
     virtual COLORREF SetTextColor(COLORREF colour) = 0;

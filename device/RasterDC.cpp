@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "device/LabelFont.h"
+#include "device/PolygonSpans.h"
 
 RasterDC::RasterDC(PixelBuffer& target) : m_target(&target)
 {
@@ -38,6 +39,15 @@ void RasterDC::FillSolidRect(int left, int top, int right, int bottom, COLORREF 
     const std::size_t rowBytes = static_cast<std::size_t>(right - left) * sizeof(std::uint32_t);
     for (int y = top + 1; y < bottom; ++y)
         std::memcpy(m_target->Row(y) + left, first, rowBytes);
+}
+
+void RasterDC::FillPolygon(const CPoint* points, int count, COLORREF colour)
+{
+    const std::uint32_t pixel = PixelOf(colour);
+    PolygonSpans::ForEach(points, count, GetClipBox(), [&](int y, int left, int right) {
+        std::uint32_t* row = m_target->Row(y);
+        std::fill(row + left, row + right, pixel);
+    });
 }
 
 namespace {

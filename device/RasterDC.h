@@ -21,6 +21,7 @@ public:
 
     COLORREF SetPixel(int x, int y, COLORREF colour) override;
     void FillSolidRect(int left, int top, int right, int bottom, COLORREF colour) override;
+    void FillPolygon(const CPoint* points, int count, COLORREF colour) override;
     bool TextOut(int x, int y, const char* text, int length) override;
     CRect GetClipBox() const override;
     PixelBuffer* DirectPixels() override { return m_target; }

@@ -23,13 +23,17 @@ double CEvaluator::EvaluateAt(double x, double y)
 
 double CEvaluator::OperandValue(int i, int k, double x, double y) const
 {
+    // IsStoredNumber, split around the tests of x and y so that the common operands cost what they
+    // always did: a constant's name is the only small letter left after them.
     const char first = m_operand[i][k][0];
-    if (IsStoredNumber(first))
+    if (StartsNumber(first))
         return m_operandNumber[i][k];
     if (first == 'x')
         return x;
     if (first == 'y')
         return y;
+    if (IsSmallLetter(first))
+        return m_operandNumber[i][k];
     return m_value[SlotIndex(first)];
 }
 

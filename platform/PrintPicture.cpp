@@ -45,6 +45,19 @@ void PaintLine(QPainter& painter, const VectorLine& line, double penWidth)
         painter.drawPolyline(points);
 }
 
+// Without a pen, so that neighbouring polygons meet edge to edge as on the raster.
+void PaintPolygon(QPainter& painter, const VectorPolygon& polygon)
+{
+    QPolygonF points;
+    points.reserve(static_cast<qsizetype>(polygon.points.size()));
+    for (const PixelPoint& point : polygon.points)
+        points << QPointF(point.x + 0.5, point.y + 0.5);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ColourOf(polygon.colour));
+    painter.drawPolygon(points, Qt::WindingFill);
+    painter.setBrush(Qt::NoBrush);
+}
+
 // The label font, bold, enlarged by the label's scale; the text is stretched to the box, so it
 // fills it as on screen whatever font the printer gets.
 void PaintText(QPainter& painter, const VectorText& label, CSize size)
@@ -91,6 +104,8 @@ void PaintVectorPicture(QPainter& painter, const VectorPicture& picture, const Q
             PaintLine(painter, *line, linePenWidth);
         else if (const auto* text = std::get_if<VectorText>(&element))
             PaintText(painter, *text, picture.size);
+        else if (const auto* polygon = std::get_if<VectorPolygon>(&element))
+            PaintPolygon(painter, *polygon);
     }
     painter.restore();
 }

@@ -6,12 +6,6 @@
 
 namespace {
 
-struct CPoint
-{
-    int x;
-    int y;
-};
-
 CPoint LabelPosition(LabelCorner labelCorner, CSize client, CSize extent)
 {
     switch (labelCorner) {
@@ -54,9 +48,9 @@ void DrawPlotPicture(CDC& dc, const PlotRequest& request, CSurfacePlot& workspac
     // into one turn as an int, exact where the float the projection takes is not.
     FormulaText formula = ToFormula(settings.formula);
     workspace.Sample(formula.data(), settings.domain);
-    workspace.Project(&dc, 0, 0, client.cx, client.cy, static_cast<float>(WrapRotation(settings.rotation)),
-                      static_cast<float>(settings.inclination), settings.hidden != 0 ? 1 : 0, settings.levelColour,
-                      settings.lineColour);
+    workspace.Project(0, 0, client.cx, client.cy, static_cast<float>(WrapRotation(settings.rotation)),
+                      static_cast<float>(settings.inclination));
+    workspace.DrawMesh(&dc, settings.hidden != 0 ? 1 : 0, settings.levelColour, settings.lineColour);
 
     if (request.frame.labelCorner != LabelCorner::None)
         DrawLabel(dc, formula.data(), client, request.frame.labelCorner);

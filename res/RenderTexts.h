@@ -118,6 +118,9 @@ constexpr const char* kHelpTail =
     "  quelt-render silla.ecu --svg - | gzip > silla.svgz\n"
     "  quelt-render --formula \"x*y/20\" --xrange -3:3 --yrange -3:3 --mesh 120x120 -o fina.png\n";
 
+// After kHelpTail, above the list of what a formula can be written with.
+constexpr const char* kFormulaHeading = "Fórmulas de --formula:";
+
 // --version: %1 is the program's version.
 constexpr const char* kVersion = "quelt-render %1\n";
 

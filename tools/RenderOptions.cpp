@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "expr/FormulaVocabulary.h"
 #include "plot/CSurfacePlot.h"
 #include "res/RenderTexts.h"
 #include "res/TextFormat.h"
@@ -522,7 +523,7 @@ std::string RenderHelpText()
     std::string help = RenderTexts::kHelpHead;
     for (const RenderOption& option : kRenderOptions)
         AppendOptionHelp(option, help);
-    return help + RenderTexts::kHelpTail;
+    return help + RenderTexts::kHelpTail + "\n" + RenderTexts::kFormulaHeading + "\n" + FormulaVocabulary("  ");
 }
 
 bool ApplyRenderOptions(const RenderOptions& options, PlotSettings& settings, std::string& error)

@@ -90,7 +90,7 @@ struct RenderOption
 // The table, in the order --help lists it.
 const std::vector<RenderOption>& RenderOptionTable();
 
-// The text of --help.
+// The text of --help: the options, then what a formula can be written with, from the function table.
 std::string RenderHelpText();
 
 // arguments exclude the program's name. On a bad command line returns false with a Spanish

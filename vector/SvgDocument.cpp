@@ -107,6 +107,24 @@ void AppendLine(std::string& out, const VectorLine& line)
     out += "\"/>\n";
 }
 
+// Filled at the pixel centres the raster tests, crisp so that neighbours meet without a seam.
+void AppendPolygon(std::string& out, const VectorPolygon& polygon)
+{
+    out += "<polygon fill=\"";
+    AppendColour(out, polygon.colour);
+    out += "\" points=\"";
+    bool first = true;
+    for (const PixelPoint& point : polygon.points) {
+        if (!first)
+            out += ' ';
+        first = false;
+        AppendCentre(out, point.x);
+        out += ',';
+        AppendCentre(out, point.y);
+    }
+    out += "\"/>\n";
+}
+
 void AppendNumber(std::string& out, double value)
 {
     char digits[32];
@@ -149,23 +167,33 @@ std::string SvgDocument(const VectorPicture& picture)
     AppendInt(out, picture.size.cy);
     out += "\">\n";
 
-    bool inLines = false;
+    // Lines, and polygons, that follow one another share a group that holds their common attributes.
+    enum class Group { None, Lines, Polygons };
+    Group open = Group::None;
     for (const VectorElement& element : picture.elements) {
         const auto* line = std::get_if<VectorLine>(&element);
-        if (line && !inLines)
-            out += "<g fill=\"none\" stroke-width=\"1\" stroke-linecap=\"square\" stroke-linejoin=\"round\" "
-                   "shape-rendering=\"crispEdges\">\n";
-        else if (!line && inLines)
-            out += "</g>\n";
-        inLines = line != nullptr;
+        const auto* polygon = std::get_if<VectorPolygon>(&element);
+        const Group group = line ? Group::Lines : polygon ? Group::Polygons : Group::None;
+        if (group != open) {
+            if (open != Group::None)
+                out += "</g>\n";
+            if (group == Group::Lines)
+                out += "<g fill=\"none\" stroke-width=\"1\" stroke-linecap=\"square\" stroke-linejoin=\"round\" "
+                       "shape-rendering=\"crispEdges\">\n";
+            else if (group == Group::Polygons)
+                out += "<g stroke=\"none\" fill-rule=\"nonzero\" shape-rendering=\"crispEdges\">\n";
+            open = group;
+        }
         if (line)
             AppendLine(out, *line);
+        else if (polygon)
+            AppendPolygon(out, *polygon);
         else if (const auto* fill = std::get_if<VectorFill>(&element))
             AppendRect(out, fill->rect, fill->colour);
         else if (const auto* text = std::get_if<VectorText>(&element))
             AppendLabel(out, *text);
     }
-    if (inLines)
+    if (open != Group::None)
         out += "</g>\n";
     out += "</svg>\n";
     return out;

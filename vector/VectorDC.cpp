@@ -90,6 +90,29 @@ void VectorDC::FillSolidRect(int left, int top, int right, int bottom, COLORREF 
     m_picture.elements.emplace_back(VectorFill{CRect{left, top, right, bottom}, colour & kColourBits});
 }
 
+void VectorDC::FillPolygon(const CPoint* points, int count, COLORREF colour)
+{
+    if (count < 3)
+        return;
+    long long minX = points[0].x, maxX = points[0].x, minY = points[0].y, maxY = points[0].y;
+    for (int i = 1; i < count; ++i) {
+        minX = std::min<long long>(minX, points[i].x);
+        maxX = std::max<long long>(maxX, points[i].x);
+        minY = std::min<long long>(minY, points[i].y);
+        maxY = std::max<long long>(maxY, points[i].y);
+    }
+    // The raster owns no pixel of a polygon without height or outside the picture.
+    if (minY == maxY || maxX < 0 || maxY <= 0 || minX >= m_picture.size.cx || minY >= m_picture.size.cy)
+        return;
+    EndRun();
+    VectorPolygon polygon;
+    polygon.colour = colour & kColourBits;
+    polygon.points.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        polygon.points.push_back(PixelPoint{points[i].x, points[i].y});
+    m_picture.elements.emplace_back(std::move(polygon));
+}
+
 bool VectorDC::TextOut(int x, int y, const char* text, int length)
 {
     if (length <= 0)

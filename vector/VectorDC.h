@@ -21,6 +21,8 @@ public:
 
     COLORREF SetPixel(int x, int y, COLORREF colour) override;
     void FillSolidRect(int left, int top, int right, int bottom, COLORREF colour) override;
+    // Recorded as one polygon in drawing order, so that what is drawn later covers it as on the raster.
+    void FillPolygon(const CPoint* points, int count, COLORREF colour) override;
     bool TextOut(int x, int y, const char* text, int length) override;
     CRect GetClipBox() const override;
     void BeginSegment(int x1, int y1, int x2, int y2) override;

@@ -1,6 +1,6 @@
 #pragma once
-// A picture as vector elements in the order they were drawn: filled rectangles, lines through pixel
-// centres and text in an opaque box. A later element paints over an earlier one, as on the raster.
+// A picture as vector elements in the order they were drawn: filled rectangles, filled polygons,
+// lines through pixel centres and text in an opaque box. A later element paints over an earlier one, as on the raster.
 
 #include <string>
 #include <variant>
@@ -33,6 +33,14 @@ struct VectorLine
     std::vector<PixelPoint> points;
 };
 
+// A polygon through the centres of its points' pixels, filled by the nonzero rule; on the raster
+// it owns the pixels whose centres lie inside it (device/PolygonSpans.h).
+struct VectorPolygon
+{
+    COLORREF colour = 0;
+    std::vector<PixelPoint> points;
+};
+
 // Text in the label font, enlarged by textScale: the box is the text's cell, filled with the
 // background colour and clipped to the picture; the glyphs sit on the baseline from the box's left edge.
 struct VectorText
@@ -45,7 +53,7 @@ struct VectorText
     std::string text; // Windows-1252
 };
 
-using VectorElement = std::variant<VectorFill, VectorLine, VectorText>;
+using VectorElement = std::variant<VectorFill, VectorLine, VectorText, VectorPolygon>;
 
 struct VectorPicture
 {

@@ -56,24 +56,26 @@ struct Rebuilt
     int runs = 0;
 };
 
-// Paints the lines into buffer, in order, each run along the first segment at or after the previous
+// Paints lines into a buffer, in order, each run along the first segment at or after the previous
 // run's that passes its first and then its last pixel. A run on no such segment is a fault.
-inline Rebuilt PaintRunsAlongSegments(const std::vector<VectorLine>& lines, const std::vector<Segment>& segments,
-                                      PixelBuffer& buffer)
+class RunPainter
 {
-    Rebuilt result;
-    std::size_t cursor = 0;
-    std::vector<std::vector<PixelPoint>> walks;
-    for (const Segment& segment : segments)
-        walks.push_back(WalkOf(segment));
-    for (const VectorLine& line : lines) {
+public:
+    RunPainter(const std::vector<Segment>& segments, PixelBuffer& buffer) : m_buffer(buffer)
+    {
+        for (const Segment& segment : segments)
+            m_walks.push_back(WalkOf(segment));
+    }
+
+    bool Paint(const VectorLine& line, Rebuilt& result)
+    {
         for (std::size_t i = 0; i + 1 < line.points.size(); ++i) {
             const PixelPoint a = line.points[i];
             const PixelPoint b = line.points[i + 1];
             ++result.runs;
             std::vector<PixelPoint> pixels;
-            for (; cursor < walks.size(); ++cursor) {
-                pixels = WalkBetween(walks[cursor], a, b);
+            for (; m_cursor < m_walks.size(); ++m_cursor) {
+                pixels = WalkBetween(m_walks[m_cursor], a, b);
                 if (!pixels.empty())
                     break;
             }
@@ -81,39 +83,41 @@ inline Rebuilt PaintRunsAlongSegments(const std::vector<VectorLine>& lines, cons
                 result.ok = false;
                 result.fault = "run (" + std::to_string(a.x) + "," + std::to_string(a.y) + ")-(" + std::to_string(b.x)
                                + "," + std::to_string(b.y) + ") lies on no segment from there on";
-                return result;
+                return false;
             }
             for (const PixelPoint& p : pixels)
-                if (p.x >= 0 && p.y >= 0 && p.x < buffer.Width() && p.y < buffer.Height())
-                    buffer.Row(p.y)[p.x] = PixelOf(line.colour);
+                if (p.x >= 0 && p.y >= 0 && p.x < m_buffer.Width() && p.y < m_buffer.Height())
+                    m_buffer.Row(p.y)[p.x] = PixelOf(line.colour);
         }
+        return true;
     }
-    return result;
-}
 
-// Paints a whole picture into out, sized to it, in order: fills and text through the raster device,
-// each run along the segment it lies on, segments taken in drawing order across the picture.
+private:
+    PixelBuffer& m_buffer;
+    std::vector<std::vector<PixelPoint>> m_walks;
+    std::size_t m_cursor = 0;
+};
+
+// Paints a whole picture into out, sized to it, in order: fills, polygons and text through the
+// raster device, each run along the segment it lies on, segments taken in drawing order across the
+// picture.
 inline Rebuilt PaintPicture(const VectorPicture& picture, const std::vector<Segment>& segments, PixelBuffer& out)
 {
     out = PixelBuffer(picture.size.cx, picture.size.cy);
     RasterDC dc(out);
     Rebuilt total;
-    std::vector<VectorLine> lines;
-    for (const VectorElement& element : picture.elements)
-        if (const auto* line = std::get_if<VectorLine>(&element))
-            lines.push_back(*line);
-    // The lines lie between the fills and the text of a plot picture; paint them in between.
-    bool linesPainted = false;
+    RunPainter painter(segments, out);
     for (const VectorElement& element : picture.elements) {
-        if (std::holds_alternative<VectorLine>(element)) {
-            if (!linesPainted) {
-                total = PaintRunsAlongSegments(lines, segments, out);
-                if (!total.ok)
-                    return total;
-                linesPainted = true;
-            }
+        if (const auto* line = std::get_if<VectorLine>(&element)) {
+            if (!painter.Paint(*line, total))
+                return total;
         } else if (const auto* fill = std::get_if<VectorFill>(&element)) {
             dc.FillSolidRect(fill->rect.left, fill->rect.top, fill->rect.right, fill->rect.bottom, fill->colour);
+        } else if (const auto* polygon = std::get_if<VectorPolygon>(&element)) {
+            std::vector<CPoint> points;
+            for (const PixelPoint& p : polygon->points)
+                points.push_back(CPoint{p.x, p.y});
+            dc.FillPolygon(points.data(), static_cast<int>(points.size()), polygon->colour);
         } else if (const auto* text = std::get_if<VectorText>(&element)) {
             dc.SetTextScale(text->textScale);
             dc.SetBkColor(text->background);

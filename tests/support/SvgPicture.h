@@ -85,25 +85,23 @@ public:
             picture.elements.emplace_back(fill);
             return true;
         }
+        if (element.name == "polygon") {
+            VectorPolygon polygon;
+            if (!Colour(element.Attribute("fill"), polygon.colour))
+                return Fail("bad fill");
+            if (!Points(element.Attribute("points"), polygon.points))
+                return false;
+            if (polygon.points.size() < 3)
+                return Fail("polygon of fewer than three points");
+            picture.elements.emplace_back(polygon);
+            return true;
+        }
         if (element.name == "polyline") {
             VectorLine line;
             if (!Colour(element.Attribute("stroke"), line.colour))
                 return Fail("bad stroke");
-            const std::string& points = element.Attribute("points");
-            std::size_t at = 0;
-            while (at < points.size()) {
-                std::size_t end = points.find(' ', at);
-                if (end == std::string::npos)
-                    end = points.size();
-                const std::string pair = points.substr(at, end - at);
-                const std::size_t comma = pair.find(',');
-                PixelPoint point;
-                if (comma == std::string::npos || !Centre(pair.substr(0, comma), point.x)
-                    || !Centre(pair.substr(comma + 1), point.y))
-                    return Fail("bad point " + pair);
-                line.points.push_back(point);
-                at = end + 1;
-            }
+            if (!Points(element.Attribute("points"), line.points))
+                return false;
             if (line.points.size() < 2)
                 return Fail("polyline of fewer than two points");
             picture.elements.emplace_back(line);
@@ -130,6 +128,26 @@ public:
     }
 
 private:
+    // "x.5,y.5 x.5,y.5 ...", pixel centres.
+    bool Points(const std::string& points, std::vector<PixelPoint>& out)
+    {
+        std::size_t at = 0;
+        while (at < points.size()) {
+            std::size_t end = points.find(' ', at);
+            if (end == std::string::npos)
+                end = points.size();
+            const std::string pair = points.substr(at, end - at);
+            const std::size_t comma = pair.find(',');
+            PixelPoint point;
+            if (comma == std::string::npos || !Centre(pair.substr(0, comma), point.x)
+                || !Centre(pair.substr(comma + 1), point.y))
+                return Fail("bad point " + pair);
+            out.push_back(point);
+            at = end + 1;
+        }
+        return true;
+    }
+
     bool Fail(const std::string& why)
     {
         error = why;

@@ -135,3 +135,44 @@ TEST(SvgDocument, EmptyPicture)
     EXPECT_EQ(root->Attribute("viewBox"), "0 0 0 0");
     EXPECT_TRUE(root->children.empty());
 }
+
+// Polygons are filled through the pixel centres of their points, without a stroke, grouped between
+// the lines in drawing order, and read back as they were.
+TEST(SvgDocument, PolygonsAreFilledThroughPixelCentres)
+{
+    VectorPicture picture;
+    picture.size = CSize{20, 10};
+    picture.elements.emplace_back(VectorFill{CRect{0, 0, 20, 10}, RGB(0, 0, 0)});
+    picture.elements.emplace_back(VectorPolygon{RGB(68, 1, 84), {{0, 0}, {5, 0}, {5, 4}, {-1, 4}}});
+    picture.elements.emplace_back(VectorPolygon{RGB(253, 231, 37), {{5, 0}, {9, 1}, {9, 4}}});
+    picture.elements.emplace_back(VectorLine{RGB(255, 255, 255), {{0, 0}, {5, 0}}});
+    picture.elements.emplace_back(VectorPolygon{RGB(33, 145, 140), {{1, 1}, {3, 1}, {3, 3}}});
+
+    const std::string svg = SvgDocument(picture);
+    SvgReader::Reader reader(svg);
+    const auto root = reader.Read();
+    ASSERT_NE(root, nullptr) << reader.error;
+    ASSERT_EQ(root->children.size(), 4u);
+    const SvgReader::Element& cells = *root->children[1];
+    EXPECT_EQ(cells.name, "g");
+    EXPECT_EQ(cells.Attribute("stroke"), "none");
+    EXPECT_EQ(cells.Attribute("fill-rule"), "nonzero");
+    ASSERT_EQ(cells.children.size(), 2u);
+    EXPECT_EQ(cells.children[0]->name, "polygon");
+    EXPECT_EQ(cells.children[0]->Attribute("fill"), "#440154");
+    EXPECT_EQ(cells.children[0]->Attribute("points"), "0.5,0.5 5.5,0.5 5.5,4.5 -0.5,4.5");
+    EXPECT_EQ(cells.children[1]->Attribute("fill"), "#fde725");
+    EXPECT_EQ(root->children[2]->name, "g");
+    EXPECT_EQ(root->children[2]->children[0]->name, "polyline");
+    EXPECT_EQ(root->children[3]->children[0]->Attribute("points"), "1.5,1.5 3.5,1.5 3.5,3.5");
+
+    VectorPicture read;
+    std::string error;
+    ASSERT_TRUE(SvgPicture::Read(svg, read, error)) << error;
+    ASSERT_EQ(read.elements.size(), 5u);
+    const auto* first = std::get_if<VectorPolygon>(&read.elements[1]);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->colour, RGB(68, 1, 84));
+    EXPECT_TRUE(first->points == (std::vector<PixelPoint>{{0, 0}, {5, 0}, {5, 4}, {-1, 4}}));
+    EXPECT_TRUE(std::holds_alternative<VectorPolygon>(read.elements[4]));
+}

@@ -169,3 +169,40 @@ TEST(VectorDC, ClipBoxIsTheDevice)
     EXPECT_EQ(none.right, 0);
     EXPECT_EQ(none.bottom, 0);
 }
+
+// A filled polygon is one element in drawing order, between the runs before and after it, so that
+// what comes later covers it as on the raster; one the raster would own no pixel of is left out.
+TEST(VectorDC, PolygonsKeepTheirPlaceBetweenTheLines)
+{
+    VectorDC dc(10, 10);
+    dc.BeginSegment(0, 0, 3, 0);
+    dc.SetPixel(0, 0, kRed);
+    dc.SetPixel(1, 0, kRed);
+    const CPoint quad[] = {{1, 1}, {6, 2}, {5, 7}, {0, 6}};
+    dc.FillPolygon(quad, 4, 0xFF00FF00u);
+    dc.SetPixel(2, 0, kRed);
+    const CPoint flat[] = {{0, 3}, {9, 3}, {4, 3}};
+    dc.FillPolygon(flat, 3, kGreen);
+    const CPoint outside[] = {{12, 0}, {20, 0}, {15, 9}};
+    dc.FillPolygon(outside, 3, kGreen);
+    const CPoint above[] = {{0, -9}, {9, -9}, {4, 0}};
+    dc.FillPolygon(above, 3, kGreen);
+    const CPoint partly[] = {{-4, -4}, {3, -4}, {3, 2}};
+    dc.FillPolygon(partly, 3, kGreen);
+
+    const VectorPicture picture = dc.TakePicture();
+    ASSERT_EQ(picture.elements.size(), 4u);
+    const auto* before = std::get_if<VectorLine>(&picture.elements[0]);
+    ASSERT_NE(before, nullptr);
+    EXPECT_TRUE(before->points == (std::vector<PixelPoint>{{0, 0}, {1, 0}}));
+    const auto* polygon = std::get_if<VectorPolygon>(&picture.elements[1]);
+    ASSERT_NE(polygon, nullptr);
+    EXPECT_EQ(polygon->colour, kGreen);
+    EXPECT_TRUE(polygon->points == (std::vector<PixelPoint>{{1, 1}, {6, 2}, {5, 7}, {0, 6}}));
+    const auto* after = std::get_if<VectorLine>(&picture.elements[2]);
+    ASSERT_NE(after, nullptr);
+    EXPECT_TRUE(after->points == (std::vector<PixelPoint>{{2, 0}, {2, 0}}));
+    const auto* clipped = std::get_if<VectorPolygon>(&picture.elements[3]);
+    ASSERT_NE(clipped, nullptr);
+    EXPECT_EQ(clipped->points.size(), 3u);
+}
