@@ -41,6 +41,7 @@ struct RenderOptions
     std::optional<int> rotation;
     std::optional<int> inclination;
     std::optional<bool> hidden;
+    std::optional<bool> axes;
     std::optional<bool> levelColour;
     std::optional<COLORREF> background;
     std::optional<COLORREF> lineColour;
