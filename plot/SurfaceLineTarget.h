@@ -75,13 +75,15 @@ public:
             });
             return;
         }
-        DrawHiddenAnywhere(x1, y1, x2, y2, levelColour, level, colour, horizonTop, horizonBottom, columns);
+        DrawHiddenClipped(x1, y1, x2, y2, levelColour, level, colour, horizonTop, horizonBottom, columns);
     }
 
 private:
     static constexpr int kLevels = 9;
 
-    [[gnu::noinline]] void DrawHiddenAnywhere(int x1, int y1, int x2, int y2, int levelColour, int level,
+    // Any other segment, and any segment on a device without a buffer: the walk clipped to what the
+    // device and the horizons hold.
+    [[gnu::noinline]] void DrawHiddenClipped(int x1, int y1, int x2, int y2, int levelColour, int level,
                                               COLORREF colour, std::int32_t* horizonTop,
                                               std::int32_t* horizonBottom, int columns) const
     {
@@ -103,7 +105,7 @@ private:
         if (m_plainBox.Holds(x1, y1, x2, y2))
             SegmentDrawing::WalkShort(x1, y1, x2, y2, Sink::kCalls, sink);
         else
-            SegmentDrawing::DrawPlain(SegmentWalk(x1, y1, x2, y2), m_clip, sink);
+            SegmentDrawing::ClipPlainWalk(SegmentWalk(x1, y1, x2, y2), m_clip, sink);
     }
 
     template <typename Sink>
@@ -116,7 +118,7 @@ private:
                     sink(x, y);
             });
         else
-            SegmentDrawing::DrawHidden(SegmentWalk(x1, y1, x2, y2), m_clip, horizonTop, horizonBottom, columns, sink);
+            SegmentDrawing::ClipHiddenWalk(SegmentWalk(x1, y1, x2, y2), m_clip, horizonTop, horizonBottom, columns, sink);
     }
 
     void Announce(int x1, int y1, int x2, int y2) const

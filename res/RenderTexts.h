@@ -69,6 +69,9 @@ constexpr OptionHelp kMeshHelp{"COLUMNASxFILAS",
                                "Con cualquiera de las tres, lo que no se da sale del archivo de ecuación\n"
                                "o, si este no lo trae, de la malla fija; --save lo guarda.",
                                "--mesh 200x200"};
+constexpr OptionHelp kAxesHelp{nullptr, "dibuja la caja con los ejes x, y y z, sus marcas y sus números",
+                               "--axes --xrange -3:3 --yrange -3:3"};
+constexpr OptionHelp kNoAxesHelp{nullptr, "sin ejes (por omisión)", "silla.ecu --no-axes"};
 // %1: the picture written without -o.
 constexpr OptionHelp kOutputHelp{"ARCHIVO.png",
                                  "imagen que se escribe (por omisión %1, en la carpeta actual);\n"
@@ -156,6 +159,10 @@ constexpr const char* kBothToStandardOutput =
 constexpr const char* kSweepToStandardOutput =
     "--sweep escribe una imagen por ángulo y la salida estándar solo lleva una: dé a -o un nombre con %d, "
     "por ejemplo -o giro%03d.png.";
+// -o - with a terminal for standard output, which would show the PNG's bytes as characters.
+constexpr const char* kPngToTerminal =
+    "-o - escribe la imagen PNG en la salida estándar, que es un terminal: rediríjala a un archivo o a "
+    "otra orden, por ejemplo «quelt-render -o - > silla.png» o «quelt-render -o - | display».";
 constexpr const char* kSaveToStandardOutput =
     "--save guarda el archivo de ecuación con un nombre, para abrirlo después: no escribe en la salida "
     "estándar.";

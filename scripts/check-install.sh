@@ -64,6 +64,8 @@ version=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$root/bin/quelt
   fault "quelt --version failed"
 [[ $version =~ ^quelt\ [0-9]+(\.[0-9]+)*$ ]] || fault "quelt --version said: $version"
 help=$("$root/bin/quelt-render" --help) || fault "quelt-render --help failed"
+usage=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$root/bin/quelt" --help) || fault "quelt --help failed"
+[[ $usage == "Uso: quelt "* ]] || fault "quelt --help said: $usage"
 
 # Desktop entry, AppStream record, MIME type.
 quiet_check "desktop-file-validate" desktop-file-validate "$root/share/applications/quelt.desktop"
@@ -75,6 +77,20 @@ for page in "$root"/share/man/man1/*.1.gz; do
   quiet_check "groff on ${page##*/}" sh -c 'zcat "$1" | groff -k -man -ww -z' sh "$page"
   quiet_check "man on ${page##*/}" sh -c 'LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$1" >/dev/null' sh "$page"
 done
+# quelt(1) names every group and control of the plot dialog and every menu item, as the build's
+# own dialog and menus list them, each in bold as a name of its own: "Líneas" is not named by
+# "Líneas Ocultas". The page is set wide and unhyphenated, so that no name is broken, and each bold
+# run (overstruck by grotty) is taken out whole, spaces included.
+terms=$(QT_QPA_PLATFORM=offscreen "$QUELT_BUILD/app/quelt-manual-terms" 2>/dev/null) ||
+  fault "quelt-manual-terms failed"
+[ -n "$terms" ] || fault "quelt-manual-terms listed nothing"
+bold_names=$(zcat "$root/share/man/man1/quelt.1.gz" | groff -k -man -Tutf8 -rLL=5000n -rHY=0 2>/dev/null |
+  perl -CS -pe 's/(\X)\x08\1/\x01$1\x02/g; s/\x02( ?)\x01/$1/g' | grep -o $'\x01[^\x02]*\x02' | tr -d '\001\002')
+while IFS= read -r term; do
+  [ -n "$term" ] || continue
+  grep -qxF -- "$term" <<<"$bold_names" || fault "quelt(1) does not name «$term» in bold"
+done <<<"$terms"
+
 # quelt-render's option table, as its build lists it: NAME ALIAS VALUES KIND CHOICES, tab-separated.
 table=$("$QUELT_BUILD/tools/quelt-render-completion" --list) || fault "quelt-render-completion --list failed"
 names=$(cut -f1,2 <<<"$table" | tr '\t' '\n' | grep -vx -- - | sort)

@@ -41,6 +41,8 @@ std::string Described(const RenderOptions& o)
         add("hidden", *o.hidden);
     if (o.levelColour)
         add("level", *o.levelColour);
+    if (o.axes)
+        add("axes", *o.axes);
     if (o.background)
         add("background", Hex(*o.background));
     if (o.lineColour)
@@ -90,6 +92,8 @@ TEST(RenderOptionsParse, AcceptedCommandLinesGiveTheirOptions)
         {{"silla.ecu", "--rotation=-30", "--inclination", "5"}, "file=silla.ecu rotation=-30 inclination=5"},
         {{"--formula", "x*y/20", "--hidden", "--no-level"}, "formula=x*y/20 hidden=1 level=0"},
         {{"--hidden", "--no-hidden", "--no-level", "--level"}, "hidden=0 level=1"},
+        {{"--axes"}, "axes=1"},
+        {{"--axes", "--no-axes"}, "axes=0"},
         {{"--background", "#FF8000", "--line=00ff01"}, "background=80ff line=1ff00"},
         {{"--label", "tl", "--size", "1920X1080"}, "label=0 size=1920x1080"},
         {{"--size=7680x4320"}, "size=7680x4320"},
