@@ -57,13 +57,6 @@ public:
     // Draws from the corner of the mesh nearest the viewer, as the last Project found it.
     void DrawMesh(CDC* pDC, int hidden, int levelColour, COLORREF colour);
 
-    // Both set their pixels on pDC in the colour of level, or in colour when levelColour is zero: into
-    // the device's pixel buffer when it offers one, else by SetPixel calls.
-    void DrawLine(CDC* pDC, int x1, int y1, int x2, int y2, int levelColour, int level, COLORREF colour);
-    // Sets only the pixels on or outside the horizons of their column, widening the horizons as it goes.
-    // Visits in columns that no horizon holds (below 0, beyond kHorizonColumns - 1) are skipped.
-    void DrawLineHidden(CDC* pDC, int x1, int y1, int x2, int y2, int levelColour, int level, COLORREF colour);
-
     // Makes the columns from firstColumn on fresh. A reset covers every column held, so no drawing
     // ever meets a horizon it did not set.
     void ResetHorizons(int firstColumn);
@@ -77,16 +70,16 @@ public:
     MeshGrid<float> m_fHeight;
     float m_fMax;
     float m_fMin;
-    std::int32_t m_nScale;
     std::int32_t m_nRows;
     std::int32_t m_nCols;
-    std::int32_t m_nDepthOffset;
-    std::int32_t m_nDepthOffsetSign;
-    std::int32_t m_nSpacing;
-    std::int32_t m_nDepthSpacing;
-    float m_fSinRot;
-    float m_fSinInc;
-    float m_fCosInc;
+
+    // The projection's fixed terms: heights are scaled by kScale, a column is kSpacing wide and a row
+    // kDepthSpacing deep, and rows start kDepthOffset back (kDepthOffsetSign) from the scale's middle.
+    static constexpr std::int32_t kScale = 1024;
+    static constexpr std::int32_t kDepthOffset = 20;
+    static constexpr std::int32_t kDepthOffsetSign = -1;
+    static constexpr std::int32_t kSpacing = 20;
+    static constexpr std::int32_t kDepthSpacing = 10;
 
 private:
     void SizeMesh(int rows, int cols);

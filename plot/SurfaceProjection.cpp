@@ -1,9 +1,12 @@
 #include "plot/SurfaceProjection.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "plot/CSurfacePlot.h"
 #include "plot/ScreenInt.h"
+#include "plot/SharedWork.h"
+#include "pool/WorkerPool.h"
 
 namespace {
 
@@ -103,16 +106,16 @@ MeshShape CSurfacePlot::Shape() const
     MeshShape shape;
     shape.rows = m_nRows;
     shape.cols = m_nCols;
-    shape.columnAcross = m_nSpacing;
-    shape.columnDeep = m_nDepthSpacing;
-    shape.rowAcross = m_nSpacing;
-    shape.rowDeep = m_nDepthSpacing;
-    shape.depthOrigin = m_nDepthOffsetSign * m_nDepthOffset + m_nScale * 0.5;
+    shape.columnAcross = kSpacing;
+    shape.columnDeep = kDepthSpacing;
+    shape.rowAcross = kSpacing;
+    shape.rowDeep = kDepthSpacing;
+    shape.depthOrigin = kDepthOffsetSign * kDepthOffset + kScale * 0.5;
     shape.minHeight = m_fMin;
     shape.maxHeight = m_fMax;
-    shape.heightPerUnit = m_nScale;
-    shape.valueMin = static_cast<double>(m_fMin) / m_nScale;
-    shape.valueMax = static_cast<double>(m_bFlat ? m_fMin : m_fMax) / m_nScale;
+    shape.heightPerUnit = kScale;
+    shape.valueMin = static_cast<double>(m_fMin) / kScale;
+    shape.valueMax = static_cast<double>(m_bFlat ? m_fMin : m_fMax) / kScale;
     // The fixed grid's ground, 33 column steps by 31 row steps, is shared among a domain's steps.
     shape.columnSpan = kDefaultCols - 1;
     shape.rowSpan = kDefaultRows - 1;
@@ -140,30 +143,40 @@ const SurfaceProjection& CSurfacePlot::Project(int left, int top, int right, int
 {
     m_projection = SurfaceProjection::Fit(Shape(), left, top, right, bottom, rotation, inclination);
     const SurfaceProjection& projection = m_projection;
-    m_fSinRot = projection.sinRot;
-    m_fSinInc = projection.sinInc;
-    m_fCosInc = projection.cosInc;
 
     // Formed first, then multiplied: 8/49 * 49 is 7.999999999999999, which keeps the top at level 7.
     const double levelFactor = 8.0 / (static_cast<double>(m_fMax) - m_fMin);
-    // Row by row, the order the mesh lies in memory; each point stands alone.
+    // Row by row, the order the mesh lies in memory; each point stands alone, so a dense mesh is
+    // projected in bands of rows on the worker threads.
     const MeshShape& shape = projection.shape;
     m_columnSteps.resize(static_cast<std::size_t>(m_nCols) + 1);
     for (int i = 1; i <= m_nCols; ++i)
         m_columnSteps[i] = shape.ColumnStep(i);
-    for (int j = 1; j <= m_nRows; ++j) {
-        const float* heights = m_fHeight[j];
-        std::int32_t* screenX = m_nScreenX[j];
-        std::int32_t* screenY = m_nScreenY[j];
-        std::int32_t* levels = m_nLevel[j];
-        const double rowStep = shape.RowStep(j);
-        for (int i = 1; i <= m_nCols; ++i) {
-            const double z = heights[i];
-            const ScreenPoint at = projection.AtSteps(rowStep, m_columnSteps[i], projection.DrawnHeight(z));
-            screenX[i] = TruncateToScreenInt(at.x);
-            screenY[i] = TruncateToScreenInt(at.y);
-            levels[i] = TruncateToScreenInt(levelFactor * (z - m_fMin));
+    auto project = [&](int firstRow, int lastRow) {
+        for (int j = firstRow; j <= lastRow; ++j) {
+            const float* heights = m_fHeight[j];
+            std::int32_t* screenX = m_nScreenX[j];
+            std::int32_t* screenY = m_nScreenY[j];
+            std::int32_t* levels = m_nLevel[j];
+            const double rowStep = shape.RowStep(j);
+            for (int i = 1; i <= m_nCols; ++i) {
+                const double z = heights[i];
+                const ScreenPoint at = projection.AtSteps(rowStep, m_columnSteps[i], projection.DrawnHeight(z));
+                screenX[i] = TruncateToScreenInt(at.x);
+                screenY[i] = TruncateToScreenInt(at.y);
+                levels[i] = TruncateToScreenInt(levelFactor * (z - m_fMin));
+            }
         }
+    };
+    const int threads = WorkerPool::ThreadsHere();
+    if (threads == 1 || static_cast<long long>(m_nRows) * m_nCols < SharedWork().meshPoints) {
+        project(1, m_nRows);
+    } else {
+        const int bands = std::min(m_nRows, 4 * threads);
+        WorkerPool::Run(bands, [&](int band, int) {
+            project(1 + static_cast<int>(static_cast<long long>(m_nRows) * band / bands),
+                    static_cast<int>(static_cast<long long>(m_nRows) * (band + 1) / bands));
+        });
     }
     return m_projection;
 }

@@ -20,6 +20,7 @@ class SegmentCountDC : public RasterDC
 public:
     SegmentCountDC(int width, int height) : RasterDC(width, height) {}
     void BeginSegment(int, int, int, int) override { ++segments; }
+    bool DrawsInColumnStrips() const override { return false; }
     long long segments = 0;
 };
 

@@ -97,7 +97,7 @@ TEST(RenderOptionTable, CompletionKnowsEachValuesKind)
     const std::string script = BashCompletion("A @OPTION_NAMES@ B\n@LATER_VALUES@\ncase\n@VALUE_CASES@\nesac\n");
     const char* parts[] = {
         "A --formula --rotation --inclination --hidden --no-hidden --level --no-level --background --line "
-        "--label --size --xrange --yrange --mesh --axes --no-axes -o --save --svg --sweep --quiet --help --version B\n",
+        "--label --size --xrange --yrange --mesh --axes --no-axes -o --save --svg --sweep --quiet --threads --help --version B\n",
         "    ((cword > 2)) && [[ ${words[cword - 2]} == --sweep ]] && return\ncase\n",
         "        --mesh)\n            return\n            ;;\n",
         "        --xrange)\n            return\n            ;;\n",
