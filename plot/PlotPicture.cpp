@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "plot/CSurfacePlot.h"
-#include "pool/WorkerPool.h"
 #include "plot/SurfaceAxes.h"
+#include "pool/WorkerPool.h"
 
 namespace {
 
