@@ -109,6 +109,7 @@ void CSurfacePlot::Sample(char* formula, const std::optional<PlotDomain>& domain
         SampleFixedGrid(evaluator, batch);
 
     // A flat surface still needs a range to divide the levels by.
+    m_bFlat = m_fMax == m_fMin;
     if (m_fMax == m_fMin || std::isnan(m_fMax) || std::isnan(m_fMin))
         m_fMax = static_cast<float>(m_fMax + 1.0);
 
@@ -187,10 +188,13 @@ void CSurfacePlot::SamplePoints(CEvaluator& evaluator, bool batch, const std::ve
         }
     } else {
         GridProgram program(evaluator);
-        if (bands == 1) {
+        if (bands == 1 || WorkerPool::ThreadsHere() == 1) {
             std::vector<double> values(bandValues);
-            program.EvaluateGrid(xs.data(), nx, ys.data(), ny, values.data());
-            store(0, values.data());
+            for (int band = 0; band < bands; ++band) {
+                const auto [bandYs, rows] = bandOf(band);
+                program.EvaluateGrid(xs.data(), nx, bandYs, rows, values.data());
+                store(band, values.data());
+            }
         } else {
             // A program and values for each thread, copies of the one program: they give its values.
             struct Scratch

@@ -47,8 +47,12 @@ public:
     const SurfaceProjection& Project(int left, int top, int right, int bottom, float rotation, float inclination);
     // The map the last Project made.
     const SurfaceProjection& Projection() const { return m_projection; }
-    // How the sampled mesh lies before it is fitted.
+    // How the sampled mesh lies before it is fitted. The fixed grid steps 20 units across and 10 in
+    // depth and draws heights in their sampled units; a domain's mesh stands in a box of the fixed
+    // grid's ground, whatever its counts, with its heights' range kBoxHeight tall.
     MeshShape Shape() const;
+    // Three quarters of the 660 units the columns span, as a 4 : 4 : 3 box.
+    static constexpr double kBoxHeight = 495;
 
     // Draws from the corner of the mesh nearest the viewer, as the last Project found it.
     void DrawMesh(CDC* pDC, int hidden, int levelColour, COLORREF colour);
@@ -85,6 +89,10 @@ private:
                       const std::vector<double>& ys, int first);
 
     SurfaceProjection m_projection;
+    // Whether every sampled height was the same, before the range was widened for the levels.
+    bool m_bFlat = false;
+    // Each column's ground step, for the projection's loop.
+    std::vector<double> m_columnSteps;
 
     // What the heights were sampled from: the text as given, as compiled, and the domain.
     bool m_bSampled = false;

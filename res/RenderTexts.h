@@ -69,6 +69,9 @@ constexpr OptionHelp kMeshHelp{"COLUMNASxFILAS",
                                "Con cualquiera de las tres, lo que no se da sale del archivo de ecuación\n"
                                "o, si este no lo trae, de la malla fija; --save lo guarda.",
                                "--mesh 200x200"};
+constexpr OptionHelp kAxesHelp{nullptr, "dibuja la caja con los ejes x, y y z, sus marcas y sus números",
+                               "--axes --xrange -3:3 --yrange -3:3"};
+constexpr OptionHelp kNoAxesHelp{nullptr, "sin ejes (por omisión)", "silla.ecu --no-axes"};
 // %1: the picture written without -o.
 constexpr OptionHelp kOutputHelp{"ARCHIVO.png",
                                  "imagen que se escribe (por omisión %1, en la carpeta actual);\n"
@@ -95,6 +98,12 @@ constexpr OptionHelp kQuietHelp{nullptr,
                                 "no muestra el avance de --sweep, que va en una línea de la salida de\n"
                                 "errores cuando esta es un terminal",
                                 "--sweep rotation 0:359:1 -o giro%03d.png --quiet"};
+// %1: the most threads.
+constexpr OptionHelp kThreadsHelp{"N",
+                                  "hilos con que se dibuja, de 1 a %1 (por omisión los procesadores de la\n"
+                                  "máquina, o QUELT_THREADS si el entorno lo trae); con 1 se dibuja en un solo\n"
+                                  "hilo. Las imágenes son las mismas con cualquier número de hilos.",
+                                  "--threads 1"};
 constexpr OptionHelp kHelpHelp{nullptr, "muestra esta ayuda", nullptr};
 constexpr OptionHelp kVersionHelp{nullptr, "muestra la versión del programa", nullptr};
 
@@ -172,6 +181,7 @@ constexpr const char* kRangeOutOfLimits = "los extremos de %1 deben estar entre 
 constexpr const char* kRangeTooNarrow =
     "en %1, HASTA debe ser mayor que DESDE, al menos en %2 veces el mayor de 1 y sus valores sin signo: «%3».";
 // %2 and %3: the fewest and most points along each axis.
+constexpr const char* kBadThreads = "el número de hilos es un número entero de 1 a %2: «%1».";
 constexpr const char* kBadMesh = "la malla se escribe COLUMNASxFILAS, de %2x%2 a %3x%3 puntos: «%1».";
 
 // --sweep.

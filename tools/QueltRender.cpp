@@ -349,6 +349,8 @@ int Render(const std::vector<std::string>& arguments)
             options.help ? RenderHelpText() : FormatText(RenderTexts::kVersion, {QUELT_VERSION});
         return WriteStandardOutput(text, error) ? 0 : Fail(error);
     }
+    if (options.threads != 0)
+        WorkerPool::SetThreads(options.threads);
     RenderPlan plan;
     if (!PlanFiles(options, plan, error))
         return Fail(error);

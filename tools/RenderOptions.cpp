@@ -6,6 +6,7 @@
 
 #include "expr/FormulaVocabulary.h"
 #include "plot/CSurfacePlot.h"
+#include "pool/WorkerPool.h"
 #include "res/RenderTexts.h"
 #include "res/TextFormat.h"
 #include "settings/Cp1252.h"
@@ -272,6 +273,18 @@ bool TakeMesh(const std::string&, const std::vector<std::string>& values, Render
     return ParseMesh(values[0], options.mesh, error);
 }
 
+bool TakeThreads(const std::string&, const std::vector<std::string>& values, RenderOptions& options,
+                 std::string& error)
+{
+    int threads = 0;
+    if (!ParseWholeNumber(values[0], threads) || threads < 1 || threads > WorkerPool::kMaxThreads) {
+        error = FormatText(RenderTexts::kBadThreads, {values[0], std::to_string(WorkerPool::kMaxThreads)});
+        return false;
+    }
+    options.threads = threads;
+    return true;
+}
+
 bool TakeSweep(const std::string&, const std::vector<std::string>& values, RenderOptions& options,
                std::string& error)
 {
@@ -354,6 +367,11 @@ std::vector<std::string> OutputNumbers()
     return {kDefaultPictureName};
 }
 
+std::vector<std::string> ThreadsNumbers()
+{
+    return {std::to_string(WorkerPool::kMaxThreads)};
+}
+
 std::vector<std::string> SweepNumbers()
 {
     return {std::to_string(kMaxSweepFrames)};
@@ -388,6 +406,10 @@ const std::vector<RenderOption> kRenderOptions = {
     {"--yrange", nullptr, 1, RenderTexts::kYRangeHelp, nullptr, TakeRange<&RenderOptions::yRange>, VC::Text,
      nullptr},
     {"--mesh", nullptr, 1, RenderTexts::kMeshHelp, MeshNumbers, TakeMesh, VC::Text, nullptr},
+    {"--axes", nullptr, 0, RenderTexts::kAxesHelp, nullptr, SetChoice<&RenderOptions::axes, true>, VC::None,
+     nullptr},
+    {"--no-axes", nullptr, 0, RenderTexts::kNoAxesHelp, nullptr, SetChoice<&RenderOptions::axes, false>, VC::None,
+     nullptr},
     {"-o", nullptr, 1, RenderTexts::kOutputHelp, OutputNumbers, TakeFileName<&RenderOptions::output>,
      VC::FileOrStdout, "png"},
     {"--save", nullptr, 1, RenderTexts::kSaveHelp, nullptr, TakeFileName<&RenderOptions::saveFile>, VC::File, "ecu"},
@@ -395,6 +417,7 @@ const std::vector<RenderOption> kRenderOptions = {
      "svg"},
     {"--sweep", nullptr, 2, RenderTexts::kSweepHelp, SweepNumbers, TakeSweep, VC::Words, "rotation inclination"},
     {"--quiet", nullptr, 0, RenderTexts::kQuietHelp, nullptr, SetFlag<&RenderOptions::quiet>, VC::None, nullptr},
+    {"--threads", nullptr, 1, RenderTexts::kThreadsHelp, ThreadsNumbers, TakeThreads, VC::Text, nullptr},
     {"--help", "-h", 0, RenderTexts::kHelpHelp, nullptr, SetFlag<&RenderOptions::help>, VC::None, nullptr},
     {"--version", nullptr, 0, RenderTexts::kVersionHelp, nullptr, SetFlag<&RenderOptions::version>, VC::None,
      nullptr},
@@ -545,6 +568,8 @@ bool ApplyRenderOptions(const RenderOptions& options, PlotSettings& settings, st
         settings.hidden = *options.hidden ? 1 : 0;
     if (options.levelColour)
         settings.levelColour = *options.levelColour ? 1 : 0;
+    if (options.axes)
+        settings.axes = *options.axes;
     if (options.background)
         settings.background = *options.background;
     if (options.lineColour)

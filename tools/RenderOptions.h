@@ -41,6 +41,7 @@ struct RenderOptions
     std::optional<int> rotation;
     std::optional<int> inclination;
     std::optional<bool> hidden;
+    std::optional<bool> axes;
     std::optional<bool> levelColour;
     std::optional<COLORREF> background;
     std::optional<COLORREF> lineColour;
@@ -55,6 +56,7 @@ struct RenderOptions
     std::string saveFile; // empty when --save is not given
     std::string svgFile;  // empty when --svg is not given; kStandardOutputName for standard output
     std::optional<AngleSweep> sweep;
+    int threads = 0; // 0 when --threads is not given: as many as the worker pool chooses
     // Changes to the settings that options make directly (SettingSwitch), in the order given.
     std::vector<void (*)(PlotSettings&)> settingChanges;
 };

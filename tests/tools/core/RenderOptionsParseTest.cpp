@@ -41,6 +41,8 @@ std::string Described(const RenderOptions& o)
         add("hidden", *o.hidden);
     if (o.levelColour)
         add("level", *o.levelColour);
+    if (o.axes)
+        add("axes", *o.axes);
     if (o.background)
         add("background", Hex(*o.background));
     if (o.lineColour)
@@ -58,6 +60,8 @@ std::string Described(const RenderOptions& o)
     if (o.sweep)
         text << " sweep=" << (o.sweep->angle == SweptAngle::Rotation ? "rotation" : "inclination") << ':'
              << o.sweep->from << ':' << o.sweep->to << ':' << o.sweep->step;
+    if (o.threads != d.threads)
+        add("threads", o.threads);
     const std::string all = text.str();
     return all.empty() ? all : all.substr(1);
 }
@@ -88,6 +92,8 @@ TEST(RenderOptionsParse, AcceptedCommandLinesGiveTheirOptions)
         {{"silla.ecu", "--rotation=-30", "--inclination", "5"}, "file=silla.ecu rotation=-30 inclination=5"},
         {{"--formula", "x*y/20", "--hidden", "--no-level"}, "formula=x*y/20 hidden=1 level=0"},
         {{"--hidden", "--no-hidden", "--no-level", "--level"}, "hidden=0 level=1"},
+        {{"--axes"}, "axes=1"},
+        {{"--axes", "--no-axes"}, "axes=0"},
         {{"--background", "#FF8000", "--line=00ff01"}, "background=80ff line=1ff00"},
         {{"--label", "tl", "--size", "1920X1080"}, "label=0 size=1920x1080"},
         {{"--size=7680x4320"}, "size=7680x4320"},
@@ -99,6 +105,9 @@ TEST(RenderOptionsParse, AcceptedCommandLinesGiveTheirOptions)
         {{"-"}, "file=-"},
         {{"-o", "./-", "--svg", "./-"}, "output=./- svg=./-"},
         {{"--", "--hidden"}, "file=--hidden"},
+        {{"--threads", "1"}, "threads=1"},
+        {{"--threads=64", "--sweep", "rotation", "0:9:1", "-o", "g%d.png"},
+         "output=g%d.png sweep=rotation:0:9:1 threads=64"},
         // The last of an option given twice counts.
         {{"-o", "-", "-o", "a.png"}, "output=a.png"},
     };
@@ -125,6 +134,10 @@ TEST(RenderOptionsParse, RefusedCommandLinesSayWhyInSpanish)
         {{"--label", "middle"}, "la esquina de --label es tl, tr, bl, br o none: «middle»."},
         {{"--size", "7681x100"}, "el tamaño se escribe ANCHOxALTO, de 1x1 a 7680x4320: «7681x100»."},
         {{"-o", ""}, "falta el valor de la opción -o."},
+        {{"--threads", "0"}, "el número de hilos es un número entero de 1 a 64: «0»."},
+        {{"--threads", "65"}, "el número de hilos es un número entero de 1 a 64: «65»."},
+        {{"--threads=2.5"}, "el número de hilos es un número entero de 1 a 64: «2.5»."},
+        {{"--threads", "dos"}, "el número de hilos es un número entero de 1 a 64: «dos»."},
         {{"--svg="}, "falta el valor de la opción --svg."},
         {{"--sweep", "azimuth", "0:90:1"}, "--sweep recorre rotation o inclination: «azimuth»."},
         {{"--sweep", "rotation", "0:90:0"}, "el paso de --sweep no puede ser 0: «0:90:0»."},
