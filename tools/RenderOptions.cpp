@@ -574,6 +574,8 @@ bool ApplyRenderOptions(const RenderOptions& options, PlotSettings& settings, st
         settings.background = *options.background;
     if (options.lineColour)
         settings.lineColour = *options.lineColour;
+    for (const auto change : options.settingChanges)
+        change(settings);
     if (options.xRange || options.yRange || options.mesh) {
         PlotDomain domain = settings.domain.value_or(DefaultPlotDomain());
         if (options.xRange) {

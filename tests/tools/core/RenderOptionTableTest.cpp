@@ -122,3 +122,20 @@ TEST(RenderOptionTable, ListingForTheInstallCheck)
     for (const char* line : lines)
         EXPECT_TRUE(Contains(listing, line)) << line;
 }
+
+// A switch of the settings, as a pair of rows would turn it: the last one given counts, over what
+// the equation file holds.
+TEST(RenderOptionTable, SettingSwitchesApplyInTheOrderGiven)
+{
+    RenderOptions options;
+    std::string error;
+    ASSERT_TRUE((SettingSwitch<&PlotSettings::fill, true>("--x", {}, options, error)));
+    ASSERT_TRUE((SettingSwitch<&PlotSettings::lines, false>("--x", {}, options, error)));
+    ASSERT_TRUE((SettingSwitch<&PlotSettings::lines, true>("--x", {}, options, error)));
+    PlotSettings settings;
+    settings.lines = false;
+    ASSERT_TRUE(ApplyRenderOptions(options, settings, error)) << error;
+    EXPECT_TRUE(settings.fill);
+    EXPECT_TRUE(settings.lines);
+    EXPECT_FALSE(settings.axes);
+}
