@@ -100,7 +100,7 @@ void DrawPlotPicture(CDC& dc, const PlotRequest& request, CSurfacePlot& workspac
     const float rotation = static_cast<float>(WrapRotation(settings.rotation));
     const float inclination = static_cast<float>(settings.inclination);
     const LabelText label = Label(formula.data());
-    if (settings.axes) {
+    if (settings.axes && HasAxes(workspace.Shape())) {
         // The axes first, so the surface is drawn over them as over the background.
         const AxesFrame frame = FrameAroundLabel(dc, workspace, client, label, request.frame.labelCorner);
         const SurfaceProjection& projection =
