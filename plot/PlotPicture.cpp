@@ -5,8 +5,8 @@
 
 #include "plot/CSurfacePlot.h"
 #include "plot/SharedWork.h"
-#include "pool/WorkerPool.h"
 #include "plot/SurfaceAxes.h"
+#include "pool/WorkerPool.h"
 
 namespace {
 
@@ -99,7 +99,7 @@ void DrawPlotPicture(CDC& dc, const PlotRequest& request, CSurfacePlot& workspac
     const float rotation = static_cast<float>(WrapRotation(settings.rotation));
     const float inclination = static_cast<float>(settings.inclination);
     const LabelText label = Label(formula.data());
-    if (settings.axes) {
+    if (settings.axes && HasAxes(workspace.Shape())) {
         // The axes first, so the surface is drawn over them as over the background.
         const AxesFrame frame = FrameAroundLabel(dc, workspace, client, label, request.frame.labelCorner);
         const SurfaceProjection& projection =
