@@ -59,9 +59,10 @@ bool RunsOneWay(const std::int32_t* xs, std::ptrdiff_t first, std::ptrdiff_t ste
     return true;
 }
 
-// Strips are handed out one at a time, a few to a thread, so that a thread whose strips hold less
-// of the mesh takes more of them.
-constexpr int kStripsPerThread = 3;
+// Strips are handed out one at a time, several to a thread, so that a thread whose strips hold less
+// of the mesh takes more of them; a narrower strip also keeps its pixels and horizons closer in the
+// caches (at 3840 x 2160, mesh 1000, on two threads: 8 a thread drew faster than 3 or 16).
+constexpr int kStripsPerThread = 8;
 
 // The edges of strips of columns 0..columns - 1 that hold about as many mesh points each, as a
 // sample of the points lies across the screen, and at least minColumns wide: strip s is
