@@ -14,6 +14,7 @@
 #include "device/CDC.h"
 #include "plot/MeshGrid.h"
 #include "settings/PlotDomain.h"
+#include "settings/PlotSettings.h"
 
 class CEvaluator;
 
@@ -45,6 +46,15 @@ public:
     // mesh. Any rotation is drawn as the same angle modulo 360 degrees.
     void Project(CDC* pDC, int left, int top, int right, int bottom, float rotation, float inclination,
                  int hidden, int levelColour, COLORREF colour);
+    // The same positions and levels, without drawing.
+    void ProjectPoints(int left, int top, int right, int bottom, float rotation, float inclination);
+
+    // Fills every cell of the mesh, as the last projection placed it, in the colour of its height (the
+    // mean of its corners) on scale, painting from the corner furthest from the viewer to the nearest
+    // so that nearer cells cover what lies behind them. With lines, each cell's edges are drawn over
+    // it in colour as it is painted, so a line is hidden exactly where a nearer cell covers it. A
+    // cell with a corner whose height is not a number is not filled, nor are its edges drawn.
+    void DrawFilled(CDC* pDC, ColourScale scale, bool lines, COLORREF colour);
 
     // Draws from the corner of the mesh nearest the viewer, as the last Project found it.
     void DrawMesh(CDC* pDC, int hidden, int levelColour, COLORREF colour);

@@ -31,6 +31,12 @@ struct NegativeFactors
 void CSurfacePlot::Project(CDC* pDC, int left, int top, int right, int bottom, float rotation, float inclination,
                            int hidden, int levelColour, COLORREF colour)
 {
+    ProjectPoints(left, top, right, bottom, rotation, inclination);
+    DrawMesh(pDC, hidden, levelColour, colour);
+}
+
+void CSurfacePlot::ProjectPoints(int left, int top, int right, int bottom, float rotation, float inclination)
+{
     // 1/57.29578, a little below pi/180.
     const double degreesToRadians = 0.01745329237161969;
     const double turnedRotation = WithinOneTurn(rotation);
@@ -106,6 +112,4 @@ void CSurfacePlot::Project(CDC* pDC, int left, int top, int right, int bottom, f
             levels[i] = TruncateToScreenInt(levelFactor * (z - m_fMin));
         }
     }
-
-    DrawMesh(pDC, hidden, levelColour, colour);
 }
