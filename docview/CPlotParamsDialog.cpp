@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "expr/FormulaVocabulary.h"
 #include "platform/DataExchange.h"
 #include "platform/DialogUnits.h"
 #include "platform/UiHooks.h"
@@ -245,6 +246,8 @@ void CPlotParamsDialog::CreateControls()
     setFixedSize(units.MapDialogSize(kDialogWidth, kDialogHeight));
 
     m_formulaEdit = qobject_cast<QLineEdit*>(GetDlgItem(IDC_FORMULA));
+    // What a formula can be written with, as plain text: each line a line of the tip.
+    m_formulaEdit->setToolTip(QString::fromStdString(FormulaVocabulary("")).trimmed());
     m_inclinationEdit = qobject_cast<QLineEdit*>(GetDlgItem(IDC_INCLINATION));
     m_rotationEdit = qobject_cast<QLineEdit*>(GetDlgItem(IDC_ROTATION));
     m_hiddenBox = qobject_cast<QAbstractButton*>(GetDlgItem(IDC_HIDDEN_LINES));

@@ -38,7 +38,7 @@ private:
     static constexpr int kSlotTextRows = 30;
     static constexpr int kOperandSize = kMaxNumberLength + 1;
     static constexpr int kOperatorRowSize = 27;
-    static constexpr int kFunctionCount = 19;
+    static constexpr int kFunctionCount = 24;
     static constexpr int kFunctionNameSize = 16;
 
     // Compiler steps.

@@ -132,13 +132,14 @@ void CEvaluator::SplitSlot(const char* text, int k)
 {
     int b = 0;
     int c = 0;
-    auto storeOperand = [&](const char* operand) {
+    auto storeOperand = [&](const char* operand, double number) {
         if (b == kOperandsPerSlot)
             return;
         CopyLeft(m_operand[k][b], kOperandSize, operand, kOperandSize);
-        m_operandNumber[k][b] = ReadNumber(operand);
+        m_operandNumber[k][b] = number;
         ++b;
     };
+    auto storeNumber = [&](const char* operand) { storeOperand(operand, ReadNumber(operand)); };
 
     char pending[kOperandSize] = "";
     int pendingLength = 0;
@@ -146,7 +147,7 @@ void CEvaluator::SplitSlot(const char* text, int k)
         if (pendingLength == 0)
             return;
         pending[pendingLength] = '\0';
-        storeOperand(pending);
+        storeNumber(pending);
         pendingLength = 0;
     };
 
@@ -158,18 +159,22 @@ void CEvaluator::SplitSlot(const char* text, int k)
                 break;
             // Only an unchecked formula can have an operator with nothing on its left: it reads 0.
             while (b < c + 1)
-                storeOperand("0");
+                storeNumber("0");
             m_operator[k][c++] = ch;
         } else if (ch == kSlotReference) {
             const char letter = text[p + 1];
             if (letter >= kFirstSlotLetter && SlotIndex(letter) < k) {
                 const char operand[] = {letter, '\0'};
-                storeOperand(operand);
+                storeOperand(operand, 0.0);
                 ++p;
             }
         } else if (ch == 'x' || ch == 'y') {
             const char operand[] = {ch, '\0'};
-            storeOperand(operand);
+            storeOperand(operand, 0.0);
+        } else if (const ConstantEntry* constant = ConstantAt(text + p)) {
+            // Like "x" and "y", stored at once; its value is read once, here.
+            storeOperand(constant->name, constant->value);
+            p += static_cast<int>(std::strlen(constant->name)) - 1;
         } else if (StartsNumber(ch)) {
             if (pendingLength < kMaxNumberLength)
                 pending[pendingLength++] = ch;
@@ -179,6 +184,6 @@ void CEvaluator::SplitSlot(const char* text, int k)
     storePending();
     // An empty formula, or an operator without a right-hand operand, reads 0 there.
     while (b < c + 1)
-        storeOperand("0");
+        storeNumber("0");
     m_operator[k][c] = kOperatorEnd;
 }

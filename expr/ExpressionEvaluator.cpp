@@ -23,6 +23,8 @@ double CEvaluator::EvaluateAt(double x, double y)
 
 double CEvaluator::OperandValue(int i, int k, double x, double y) const
 {
+    // IsStoredNumber, split around the tests of x and y so that the common operands cost what they
+    // always did: a constant's name is the only small letter left after them.
     const char first = m_operand[i][k][0];
     if (StartsNumber(first))
         return m_operandNumber[i][k];
@@ -30,6 +32,8 @@ double CEvaluator::OperandValue(int i, int k, double x, double y) const
         return x;
     if (first == 'y')
         return y;
+    if (IsSmallLetter(first))
+        return m_operandNumber[i][k];
     return m_value[SlotIndex(first)];
 }
 

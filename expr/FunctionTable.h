@@ -1,12 +1,15 @@
 #pragma once
-// The functions a formula may call: each name the user types, the code its call compiles to, and what
-// the code computes. Everything else about functions (the compiler's name search, the syntax check's
-// call heads, the evaluator's dispatch) is read from this one table.
+// The functions a formula may call and the constants it may name: each name the user types, the code a
+// call compiles to, what the code computes and what it is called. Everything else about names (the
+// compiler's name search, the syntax check's call heads and constants, the evaluator's dispatch, the
+// list of what can be written) is read from these tables.
 
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 #include "expr/SlotCode.h"
+#include "res/FormulaTexts.h"
 
 // A function slot's text is its code alone, one capital letter. The codes share their letters with the
 // slot letters and with the operator lists' end mark (SlotCode.h); only the position tells them apart.
@@ -22,10 +25,13 @@ enum class FunctionCode : char {
     HyperbolicSine = 'I',
     HyperbolicCosine = 'J',
     HyperbolicTangent = 'K',
+    SquareRoot = 'L',
+    NaturalLogarithm = 'M',
+    DecimalLogarithm = 'N',
 };
 
 constexpr FunctionCode kFirstFunctionCode = FunctionCode::ArcSine;
-constexpr FunctionCode kLastFunctionCode = FunctionCode::HyperbolicTangent;
+constexpr FunctionCode kLastFunctionCode = FunctionCode::DecimalLogarithm;
 constexpr int kFunctionCodeCount = static_cast<char>(kLastFunctionCode) - static_cast<char>(kFirstFunctionCode) + 1;
 
 constexpr bool IsFunctionCode(char c)
@@ -53,6 +59,14 @@ inline double Absolute(double v) { return std::fabs(v); }
 inline double HyperbolicSine(double v) { return std::sinh(v); }
 inline double HyperbolicCosine(double v) { return std::cosh(v); }
 inline double HyperbolicTangent(double v) { return std::tanh(v); }
+inline double SquareRoot(double v) { return std::sqrt(v); }
+// At 0 the library gives -infinity, its pole; as a height an infinity makes the whole range infinite
+// and nothing of the surface is left, so 0 is outside the domain like a negative argument: not a number.
+inline double NaturalLogarithm(double v) { return v == 0.0 ? std::numeric_limits<double>::quiet_NaN() : std::log(v); }
+inline double DecimalLogarithm(double v)
+{
+    return v == 0.0 ? std::numeric_limits<double>::quiet_NaN() : std::log10(v);
+}
 } // namespace FormulaFunctions
 
 struct FunctionEntry
@@ -85,8 +99,51 @@ inline constexpr FunctionEntry kFunctions[] = {
     {"sinh", FunctionCode::HyperbolicSine, FormulaFunctions::HyperbolicSine},
     {"cosh", FunctionCode::HyperbolicCosine, FormulaFunctions::HyperbolicCosine},
     {"tanh", FunctionCode::HyperbolicTangent, FormulaFunctions::HyperbolicTangent},
+    {"sqrt", FunctionCode::SquareRoot, FormulaFunctions::SquareRoot},
+    {"raiz", FunctionCode::SquareRoot, FormulaFunctions::SquareRoot},
+    {"ln", FunctionCode::NaturalLogarithm, FormulaFunctions::NaturalLogarithm},
+    {"log", FunctionCode::NaturalLogarithm, FormulaFunctions::NaturalLogarithm},
+    {"log10", FunctionCode::DecimalLogarithm, FormulaFunctions::DecimalLogarithm},
 };
 inline constexpr int kFunctionEntryCount = static_cast<int>(sizeof kFunctions / sizeof kFunctions[0]);
+
+// What each code computes, as the list of what can be written calls it, in the order of the codes.
+inline constexpr const char* kFunctionMeanings[] = {
+    FormulaTexts::kArcSine,       FormulaTexts::kArcCosine,        FormulaTexts::kArcTangent,
+    FormulaTexts::kCosine,        FormulaTexts::kSine,             FormulaTexts::kTangent,
+    FormulaTexts::kExponential,   FormulaTexts::kAbsolute,         FormulaTexts::kHyperbolicSine,
+    FormulaTexts::kHyperbolicCosine, FormulaTexts::kHyperbolicTangent, FormulaTexts::kSquareRoot,
+    FormulaTexts::kNaturalLogarithm, FormulaTexts::kDecimalLogarithm,
+};
+
+// A constant is a name that stands for a number. It is one only where no letter follows it, as a
+// function's name is one only where "(" follows it: «pix» and «ex» are unknown names, not pi times x.
+struct ConstantEntry
+{
+    const char* name;
+    double value;
+    const char* meaning;
+};
+
+// The doubles nearest to pi and e.
+inline constexpr ConstantEntry kConstants[] = {
+    {"pi", 3.141592653589793238462643383279502884, FormulaTexts::kPi},
+    {"e", 2.718281828459045235360287471352662498, FormulaTexts::kE},
+};
+inline constexpr int kConstantCount = static_cast<int>(sizeof kConstants / sizeof kConstants[0]);
+
+// The constant whose name text begins with, followed by no letter; nullptr when there is none.
+constexpr const ConstantEntry* ConstantAt(const char* text)
+{
+    for (const ConstantEntry& constant : kConstants) {
+        int k = 0;
+        while (constant.name[k] != '\0' && text[k] == constant.name[k])
+            ++k;
+        if (constant.name[k] == '\0' && !IsSmallLetter(text[k]))
+            return &constant;
+    }
+    return nullptr;
+}
 
 namespace FunctionTableDetail {
 
@@ -125,14 +182,54 @@ constexpr bool CodesShareFunctions()
     return true;
 }
 
-// Every code has a name, and no name is hidden behind an earlier one that it contains.
+constexpr bool SameName(const char* a, const char* b)
+{
+    int k = 0;
+    while (a[k] != '\0' && a[k] == b[k])
+        ++k;
+    return a[k] == b[k];
+}
+
+// A constant's name is small letters, and never "x", "y" or the slot reference's "a", which the split of
+// a slot reads as operands of their own; it is no function's name and no other constant's.
+constexpr bool ConstantsAreSound()
+{
+    for (int i = 0; i < kConstantCount; ++i) {
+        const char* name = kConstants[i].name;
+        if (name[0] == '\0')
+            return false;
+        for (int k = 0; name[k] != '\0'; ++k)
+            if (!IsSmallLetter(name[k]) || name[k] == 'x' || name[k] == 'y' || name[k] == kSlotReference)
+                return false;
+        for (const FunctionEntry& f : kFunctions)
+            if (SameName(name, f.name))
+                return false;
+        for (int j = 0; j < i; ++j)
+            if (SameName(name, kConstants[j].name))
+                return false;
+    }
+    return true;
+}
+
+// Every code has a name and a meaning, and no name is hidden behind an earlier one that it contains.
 constexpr bool TableIsSound()
 {
+    if (static_cast<int>(sizeof kFunctionMeanings / sizeof kFunctionMeanings[0]) != kFunctionCodeCount)
+        return false;
+    for (const char* meaning : kFunctionMeanings)
+        if (meaning == nullptr)
+            return false;
     bool named[kFunctionCodeCount] = {};
     for (int i = 0; i < kFunctionEntryCount; ++i) {
         const FunctionEntry& e = kFunctions[i];
         if (!IsFunctionCode(static_cast<char>(e.code)))
             return false;
+        // A small letter first, then small letters and digits: what the check reads as part of a name.
+        if (!IsSmallLetter(e.name[0]))
+            return false;
+        for (int k = 0; e.name[k] != '\0'; ++k)
+            if (!IsSmallLetter(e.name[k]) && !IsDigit(e.name[k]))
+                return false;
         named[FunctionCodeIndex(e.code)] = true;
         for (int j = 0; j < kFunctionEntryCount; ++j) {
             const FunctionEntry& f = kFunctions[j];
@@ -162,6 +259,7 @@ constexpr FunctionsByCode MakeFunctionsByCode()
 } // namespace FunctionTableDetail
 
 static_assert(FunctionTableDetail::TableIsSound(), "the function table must be consistent");
+static_assert(FunctionTableDetail::ConstantsAreSound(), "the constants must read apart from every other name");
 
 constexpr int LongestFunctionName()
 {

@@ -128,7 +128,7 @@ int GridProgram::SlotProgram(const CEvaluator& evaluator, int i, const int* slot
     int n = 0;
     for (;; ++n) {
         const char first = evaluator.m_operand[i][n][0];
-        if (StartsNumber(first))
+        if (IsStoredNumber(first))
             value[n] = Constant(evaluator.m_operandNumber[i][n]);
         else if (first == 'x')
             value[n] = m_x;

@@ -15,14 +15,14 @@
 //              so a call reads as its name followed by "a", the reference to its argument's slot.
 //   "A".."["   A slot letter: slot k is "A" + k, as an operand or after "a". There are at most 27 slots
 //              because the letters after "[" are "\", "]" and then "^", an operator.
-//   "A".."K"   Alone as the whole text of a slot: a function slot, the FunctionCode of the function
+//   "A".."N"   Alone as the whole text of a slot: a function slot, the FunctionCode of the function
 //              applied to the slot just before it.
 //   "0"        kLeadingZero. Put before a "-" that opens a slot's text, so that «-x» reads «0-x».
 //   "F"        kOperatorEnd. Ends each slot's operator list. Operator lists hold only "+-*/^" and this
 //              mark, and function codes stand only in slot texts, so it never reads as the tangent.
 //
-// A slot's operands, once split from its text, are number texts (a digit or "." first), "x", "y", or a
-// slot letter.
+// A slot's operands, once split from its text, are number texts (a digit or "." first), "x", "y", a
+// constant's name (small letters other than "x" and "y", FunctionTable.h), or a slot letter.
 
 constexpr char kWorkPrefix = '@';
 constexpr char kTakenOpen = '<';
@@ -32,9 +32,11 @@ constexpr char kFirstSlotLetter = 'A';
 constexpr char kLeadingZero = '0';
 constexpr char kOperatorEnd = 'F';
 
-inline char SlotLetter(int k) { return static_cast<char>(kFirstSlotLetter + k); }
-inline int SlotIndex(char letter) { return letter - kFirstSlotLetter; }
-inline bool IsOperator(char c) { return c == '+' || c == '-' || c == '*' || c == '/' || c == '^'; }
-inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-inline bool IsSmallLetter(char c) { return c >= 'a' && c <= 'z'; }
-inline bool StartsNumber(char c) { return IsDigit(c) || c == '.'; }
+constexpr char SlotLetter(int k) { return static_cast<char>(kFirstSlotLetter + k); }
+constexpr int SlotIndex(char letter) { return letter - kFirstSlotLetter; }
+constexpr bool IsOperator(char c) { return c == '+' || c == '-' || c == '*' || c == '/' || c == '^'; }
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool IsSmallLetter(char c) { return c >= 'a' && c <= 'z'; }
+constexpr bool StartsNumber(char c) { return IsDigit(c) || c == '.'; }
+// An operand whose value the compiler wrote once: a number text or a constant's name.
+constexpr bool IsStoredNumber(char first) { return StartsNumber(first) || (IsSmallLetter(first) && first != 'x' && first != 'y'); }

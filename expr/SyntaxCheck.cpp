@@ -25,6 +25,17 @@ bool StartsOperand(Token t)
     return t == Token::Number || t == Token::Variable || t == Token::Call || t == Token::Open;
 }
 
+// Whether the digit at p is the last character of a function's name («log10(»), not a number's.
+bool EndsFunctionName(const char* text, const char* p)
+{
+    for (const FunctionEntry& function : kFunctions) {
+        const std::size_t n = std::strlen(function.name);
+        if (static_cast<std::size_t>(p - text) + 1 >= n && std::strncmp(p + 1 - n, function.name, n) == 0)
+            return true;
+    }
+    return false;
+}
+
 int CheckPairsAndBalance(const char* text)
 {
     int depth = 0;
@@ -33,7 +44,7 @@ int CheckPairsAndBalance(const char* text)
         const char d = p[1];
         if (IsOneOf(c, "^-*+/") && IsOneOf(d, "^-*+/"))
             return SyntaxCode::kDoubleOperator;
-        if (IsDigit(c) && d == '(')
+        if (IsDigit(c) && d == '(' && !EndsFunctionName(text, p))
             return SyntaxCode::kDigitBeforeOpen;
         if (IsOneOf(c, "+-*/") && d == ')')
             return SyntaxCode::kOperatorBeforeClose;
@@ -49,8 +60,9 @@ int CheckPairsAndBalance(const char* text)
 }
 
 // Reduces every recognised call head, name and "(", to "y", taking the names in table order so that a
-// longer name is consumed before a shorter one inside it; any other letter than "x" or "y" left over is
-// an unknown command.
+// longer name is consumed before a shorter one inside it; any other letter than "x" or "y" left over,
+// unless it spells a constant that no letter follows, is an unknown command. A reduced call leaves a
+// letter, so a constant before it stays followed by one: «pisin(x)» is an unknown name, as «pix» is.
 int CheckNames(const char* text)
 {
     char reduced[kMaxFormulaChars + 2];
@@ -76,9 +88,14 @@ int CheckNames(const char* text)
         }
     }
 
-    for (const char* p = reduced + 1; *p != '\0'; ++p)
-        if (IsSmallLetter(*p) && *p != 'x' && *p != 'y')
+    for (const char* p = reduced + 1; *p != '\0'; ++p) {
+        if (!IsSmallLetter(*p) || *p == 'x' || *p == 'y')
+            continue;
+        const ConstantEntry* constant = ConstantAt(p);
+        if (constant == nullptr)
             return SyntaxCode::kUnknownCommand;
+        p += std::strlen(constant->name) - 1;
+    }
     return SyntaxCode::kOk;
 }
 
@@ -126,8 +143,10 @@ int CheckStructure(const char* text)
         } else if ((length = CallHeadLength(p)) > 0) {
             token = Token::Call;
         } else {
+            // x, y or a constant: the names passed the name test.
             token = Token::Variable;
-            length = 1;
+            const ConstantEntry* constant = ConstantAt(p);
+            length = constant != nullptr ? static_cast<int>(std::strlen(constant->name)) : 1;
         }
 
         if (token == Token::Open || token == Token::Call)

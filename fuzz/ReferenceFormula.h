@@ -79,6 +79,14 @@ private:
                 return function.apply(Closed(Group()));
             }
         }
+        // A constant is its name with no letter after it.
+        for (const Constant& constant : kConstants) {
+            const std::size_t length = std::strlen(constant.name);
+            if (std::strncmp(m_at, constant.name, length) == 0 && !(m_at[length] >= 'a' && m_at[length] <= 'z')) {
+                m_at += length;
+                return constant.value;
+            }
+        }
         m_sound = false;
         return 0.0;
     }
@@ -123,6 +131,10 @@ private:
         return sum;
     }
 
+    // The pole at 0 reads as outside the domain.
+    static double Logarithm(double v) { return v == 0.0 ? std::nan("") : std::log(v); }
+    static double DecimalLogarithm(double v) { return v == 0.0 ? std::nan("") : std::log10(v); }
+
     struct Function
     {
         const char* head;
@@ -138,8 +150,17 @@ private:
         {"tangente(", [](double v) { return std::tan(v); }},    {"exp(", [](double v) { return std::exp(v); }},
         {"exponencial(", [](double v) { return std::exp(v); }}, {"abs(", [](double v) { return std::fabs(v); }},
         {"sinh(", [](double v) { return std::sinh(v); }},       {"cosh(", [](double v) { return std::cosh(v); }},
-        {"tanh(", [](double v) { return std::tanh(v); }},
+        {"tanh(", [](double v) { return std::tanh(v); }},       {"sqrt(", [](double v) { return std::sqrt(v); }},
+        {"raiz(", [](double v) { return std::sqrt(v); }},       {"ln(", Logarithm},
+        {"log(", Logarithm},                                    {"log10(", DecimalLogarithm},
     };
+
+    struct Constant
+    {
+        const char* name;
+        double value;
+    };
+    static constexpr Constant kConstants[] = {{"pi", 0x1.921fb54442d18p+1}, {"e", 0x1.5bf0a8b145769p+1}};
 
     const char* m_at;
     double m_x;

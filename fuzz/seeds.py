@@ -34,6 +34,12 @@ FORMULAS = [
     "exponencial(-(x*x+y*y)/20)*seno(x*y)", "x/y", "1/(x*y)", "(x+y)/(x-y)", "y/(x-2)+x/(y+2)", "2/0",
     "x+3/0", "x/(y/y-1)", "(1/y)/(1/x)", "x^y^x/y^x^y", "(-x)^(1/3)", "tan(y)*atn(x)", "sin(3)*x+cos(2)*y",
     "((((((x+y))))))", "-(-(-(x)))",
+    # Roots, logarithms and constants: every name, out of the domain, beside the names that hold "e",
+    # and the ones the check refuses as unknown names or as operands that touch.
+    "sin(sqrt(x*x+y*y))/sqrt(x*x+y*y)", "sqrt(x)+raiz(y)", "ln(x)-log(y)", "log10(x*y)", "pi*x+e*y",
+    "sqrt(-1)", "ln(0)", "log10(-x*x)", "1/ln(x)", "ln(exp(x*x*x))", "e^x-exp(x)", "seno(e)+coseno(pi)",
+    "tangente(e)*exponencial(-e)", "LOG10( PI )", "pix", "ex", "2pi", "1e2", "xe", "pi(x)", "pisin(x)",
+    "log2(x)", "alog10(x)", "2log10(x)",
     # Text the engine must shorten: 8-bit and control characters, capitals.
     "SIN(\xe9X)+\x01COS(Y)", "x\x7f+y", "\xff\xfe",
 ]

@@ -6,6 +6,8 @@
 #include <pthread.h>
 #include <unistd.h>
 
+#include "io/WriteAll.h"
+
 namespace {
 
 const int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
@@ -77,6 +79,14 @@ void ForgetOnEnd(int& entry)
     if (entry >= 0 && entry < kEntries)
         std::free(g_names[entry].exchange(nullptr));
     entry = -1;
+}
+
+sigset_t HelperThreadSignals()
+{
+    sigset_t set = EndingSignalSet();
+    for (const int signal : kWriteHeldSignals)
+        sigaddset(&set, signal);
+    return set;
 }
 
 EndingSignalsHeld::EndingSignalsHeld()

@@ -16,6 +16,11 @@ int RemoveOnEnd(const std::string& path);
 // The entry's name is no longer the program's to remove (renamed into place, removed, or kept).
 void ForgetOnEnd(int& entry);
 
+// The signals a helper thread starts with blocked: the ending ones, so that they reach the thread
+// that writes and holds them back while its renames finish, and the ones a write holds back
+// (kWriteHeldSignals), so that none is ever taken by a thread that does not write.
+sigset_t HelperThreadSignals();
+
 // While this lives, those signals wait on this thread, so that what is done meanwhile is done whole.
 class EndingSignalsHeld
 {

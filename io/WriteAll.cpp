@@ -8,9 +8,8 @@
 
 namespace {
 
-// Two signals would end the whole program in the middle of a write that can fail cleanly instead:
-// SIGPIPE, when the reader of a FIFO goes away, and SIGXFSZ, when the file passes the size limit
-// (ulimit -f). While this lives they are held back on this thread, and those raised meanwhile are
+// kWriteHeldSignals would end the whole program in the middle of a write that can fail cleanly
+// instead. While this lives they are held back on this thread, and those raised meanwhile are
 // taken off again, so the write fails with EPIPE or EFBIG and is reported like any other failure.
 class HeldWriteSignals
 {
@@ -19,14 +18,14 @@ public:
     {
         sigset_t held;
         sigemptyset(&held);
-        for (const int signal : kSignals)
+        for (const int signal : kWriteHeldSignals)
             sigaddset(&held, signal);
         pthread_sigmask(SIG_BLOCK, &held, &m_previousMask);
         sigset_t pending;
         sigemptyset(&pending);
         sigpending(&pending);
         for (std::size_t i = 0; i < kCount; ++i)
-            m_wasPending[i] = sigismember(&pending, kSignals[i]) == 1;
+            m_wasPending[i] = sigismember(&pending, kWriteHeldSignals[i]) == 1;
     }
 
     ~HeldWriteSignals()
@@ -36,7 +35,7 @@ public:
                 continue;
             sigset_t one;
             sigemptyset(&one);
-            sigaddset(&one, kSignals[i]);
+            sigaddset(&one, kWriteHeldSignals[i]);
             const timespec now = {0, 0};
             while (sigtimedwait(&one, nullptr, &now) < 0 && errno == EINTR) {
             }
@@ -48,8 +47,7 @@ public:
     HeldWriteSignals& operator=(const HeldWriteSignals&) = delete;
 
 private:
-    static constexpr int kSignals[] = {SIGPIPE, SIGXFSZ};
-    static constexpr std::size_t kCount = sizeof kSignals / sizeof kSignals[0];
+    static constexpr std::size_t kCount = sizeof kWriteHeldSignals / sizeof kWriteHeldSignals[0];
     sigset_t m_previousMask;
     bool m_wasPending[kCount] = {};
 };

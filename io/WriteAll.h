@@ -1,7 +1,13 @@
 #pragma once
 // Writing a whole buffer to a file descriptor.
 
+#include <csignal>
 #include <string_view>
+
+// The signals a write holds back on its own thread so that it fails cleanly instead of ending the
+// program: SIGPIPE, when the reader of a FIFO goes away, and SIGXFSZ, when the file passes the size
+// limit (ulimit -f).
+inline constexpr int kWriteHeldSignals[] = {SIGPIPE, SIGXFSZ};
 
 // Retries after signals and short writes; a reader gone or the size limit passed fail with EPIPE or
 // EFBIG rather than end the program. false with errno in systemError on the first failure;

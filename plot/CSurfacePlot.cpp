@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "expr/CEvaluator.h"
 #include "expr/FormulaCheck.h"
 #include "expr/GridProgram.h"
+#include "pool/WorkerPool.h"
 
 namespace {
 
@@ -146,32 +148,68 @@ void CSurfacePlot::SampleDomain(CEvaluator& evaluator, bool batch, const PlotDom
     SamplePoints(evaluator, batch, xs, ys, 1);
 }
 
-// Heights at (xs[c], ys[r]) into row first + r, column first + c, and their range.
+// Heights at (xs[c], ys[r]) into row first + r, column first + c, and their range. The bands of rows
+// are independent, each evaluated with scratch of its own, so a grid of several bands shares them out
+// among the worker threads; the range is then taken in one order whatever the threads.
 void CSurfacePlot::SamplePoints(CEvaluator& evaluator, bool batch, const std::vector<double>& xs,
                                 const std::vector<double>& ys, int first)
 {
     const int nx = static_cast<int>(xs.size());
     const int ny = static_cast<int>(ys.size());
     const int bandRows = std::max(1, static_cast<int>(kSampleBandPoints / xs.size()));
-    std::optional<GridProgram> program;
-    if (batch)
-        program.emplace(evaluator);
-    std::vector<double> values(static_cast<std::size_t>(std::min(bandRows, ny)) * nx);
+    const int bands = (ny + bandRows - 1) / bandRows;
+    const std::size_t bandValues = static_cast<std::size_t>(std::min(bandRows, ny)) * nx;
 
-    for (int r0 = 0; r0 < ny; r0 += bandRows) {
+    // Band b's values, from the band's scratch, into the heights.
+    auto store = [&](int band, const double* values) {
+        const int r0 = band * bandRows;
         const int rows = std::min(bandRows, ny - r0);
-        if (program) {
-            program->EvaluateGrid(xs.data(), nx, ys.data() + r0, rows, values.data());
-        } else {
-            for (int r = 0; r < rows; ++r)
-                for (int c = 0; c < nx; ++c)
-                    values[static_cast<std::size_t>(r) * nx + c] = evaluator.EvaluateAt(xs[c], ys[r0 + r]);
-        }
         for (int r = 0; r < rows; ++r) {
             float* heights = m_fHeight[first + r0 + r] + first;
-            const double* row = values.data() + static_cast<std::size_t>(r) * nx;
+            const double* row = values + static_cast<std::size_t>(r) * nx;
             for (int c = 0; c < nx; ++c)
                 heights[c] = static_cast<float>(row[c] * m_nScale);
+        }
+    };
+    auto bandOf = [&](int band) {
+        const int r0 = band * bandRows;
+        return std::pair<const double*, int>(ys.data() + r0, std::min(bandRows, ny - r0));
+    };
+
+    if (!batch) {
+        // The point-by-point evaluator keeps its state in one object: one thread.
+        std::vector<double> values(bandValues);
+        for (int band = 0; band < bands; ++band) {
+            const auto [bandYs, rows] = bandOf(band);
+            for (int r = 0; r < rows; ++r)
+                for (int c = 0; c < nx; ++c)
+                    values[static_cast<std::size_t>(r) * nx + c] = evaluator.EvaluateAt(xs[c], bandYs[r]);
+            store(band, values.data());
+        }
+    } else {
+        GridProgram program(evaluator);
+        if (bands == 1) {
+            std::vector<double> values(bandValues);
+            program.EvaluateGrid(xs.data(), nx, ys.data(), ny, values.data());
+            store(0, values.data());
+        } else {
+            // A program and values for each thread, copies of the one program: they give its values.
+            struct Scratch
+            {
+                std::optional<GridProgram> program;
+                std::vector<double> values;
+            };
+            std::vector<Scratch> scratch(static_cast<std::size_t>(WorkerPool::Threads()));
+            WorkerPool::Run(bands, [&](int band, int slot) {
+                Scratch& own = scratch[static_cast<std::size_t>(slot)];
+                if (!own.program) {
+                    own.program.emplace(program);
+                    own.values.resize(bandValues);
+                }
+                const auto [bandYs, rows] = bandOf(band);
+                own.program->EvaluateGrid(xs.data(), nx, bandYs, rows, own.values.data());
+                store(band, own.values.data());
+            });
         }
     }
 

@@ -13,6 +13,7 @@
 
 #include "device/CDC.h"
 #include "plot/MeshGrid.h"
+#include "plot/SurfaceProjection.h"
 #include "settings/PlotDomain.h"
 #include "settings/PlotSettings.h"
 
@@ -42,12 +43,13 @@ public:
     // Compiling the formula normalises the caller's text in place, kept heights or not.
     void Sample(char* formula, const std::optional<PlotDomain>& domain);
 
-    // Gives every mesh point a screen position in the rectangle and a colour level, then draws the
-    // mesh. Any rotation is drawn as the same angle modulo 360 degrees.
-    void Project(CDC* pDC, int left, int top, int right, int bottom, float rotation, float inclination,
-                 int hidden, int levelColour, COLORREF colour);
-    // The same positions and levels, without drawing.
-    void ProjectPoints(int left, int top, int right, int bottom, float rotation, float inclination);
+    // Fits the sampled mesh into the rectangle and gives every mesh point its screen position and a
+    // colour level; draws nothing. Any rotation is drawn as the same angle modulo 360 degrees.
+    const SurfaceProjection& Project(int left, int top, int right, int bottom, float rotation, float inclination);
+    // The map the last Project made.
+    const SurfaceProjection& Projection() const { return m_projection; }
+    // How the sampled mesh lies before it is fitted.
+    MeshShape Shape() const;
 
     // Fills every cell of the mesh, as the last projection placed it, in the colour of its height (the
     // mean of its corners) on scale, painting from the corner furthest from the viewer to the nearest
@@ -97,10 +99,7 @@ private:
     void SamplePoints(CEvaluator& evaluator, bool batch, const std::vector<double>& xs,
                       const std::vector<double>& ys, int first);
 
-    // The corner nearest the viewer, as the signs of the projection's ground terms put it: the front
-    // column is m_nCols unless reversed, the front row 1 unless reversed.
-    bool m_bColsReversed = false;
-    bool m_bRowsReversed = false;
+    SurfaceProjection m_projection;
 
     // What the heights were sampled from: the text as given, as compiled, and the domain.
     bool m_bSampled = false;

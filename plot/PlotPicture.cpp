@@ -48,15 +48,12 @@ void DrawPlotPicture(CDC& dc, const PlotRequest& request, CSurfacePlot& workspac
     // into one turn as an int, exact where the float the projection takes is not.
     FormulaText formula = ToFormula(settings.formula);
     workspace.Sample(formula.data(), settings.domain);
-    const float rotation = static_cast<float>(WrapRotation(settings.rotation));
-    const float inclination = static_cast<float>(settings.inclination);
-    if (settings.fill) {
-        workspace.ProjectPoints(0, 0, client.cx, client.cy, rotation, inclination);
+    workspace.Project(0, 0, client.cx, client.cy, static_cast<float>(WrapRotation(settings.rotation)),
+                      static_cast<float>(settings.inclination));
+    if (settings.fill)
         workspace.DrawFilled(&dc, settings.colourScale, settings.lines, settings.lineColour);
-    } else {
-        workspace.Project(&dc, 0, 0, client.cx, client.cy, rotation, inclination, settings.hidden != 0 ? 1 : 0,
-                          settings.levelColour, settings.lineColour);
-    }
+    else
+        workspace.DrawMesh(&dc, settings.hidden != 0 ? 1 : 0, settings.levelColour, settings.lineColour);
 
     if (request.frame.labelCorner != LabelCorner::None)
         DrawLabel(dc, formula.data(), client, request.frame.labelCorner);

@@ -58,8 +58,8 @@ void CSurfacePlot::DrawFilled(CDC* pDC, ColourScale scale, bool lines, COLORREF 
     const std::int32_t* ys = m_nScreenY[0];
     const float* heights = m_fHeight[0];
     const std::ptrdiff_t stride = m_nScreenX[1] - m_nScreenX[0];
-    const bool colsReversed = m_bColsReversed;
-    const bool rowsReversed = m_bRowsReversed;
+    const bool colsReversed = m_projection.colsReversed;
+    const bool rowsReversed = m_projection.rowsReversed;
     auto at = [=](int r, int c) {
         return static_cast<std::ptrdiff_t>(rowsReversed ? rows + 1 - r : r) * stride +
                (colsReversed ? cols + 1 - c : c);

@@ -45,8 +45,8 @@ void CSurfacePlot::DrawMesh(CDC* pDC, int hidden, int levelColour, COLORREF colo
     // Point (r, c) counted from the front corner, as an index into the grids, and the steps to the
     // next row and column so counted.
     const std::ptrdiff_t stride = m_nScreenX[1] - m_nScreenX[0];
-    const bool colsReversed = m_bColsReversed;
-    const bool rowsReversed = m_bRowsReversed;
+    const bool colsReversed = m_projection.colsReversed;
+    const bool rowsReversed = m_projection.rowsReversed;
     auto at = [=](int r, int c) {
         return static_cast<std::ptrdiff_t>(rowsReversed ? rows + 1 - r : r) * stride +
                (colsReversed ? cols + 1 - c : c);

@@ -3,7 +3,9 @@
 
 namespace RenderTexts {
 
-constexpr const char* kHelp =
+// --help is made from quelt-render's option table: this head, then each option's line with its
+// text and example, then the tail.
+constexpr const char* kHelpHead =
     "Uso: quelt-render [ARCHIVO.ecu] [opciones]\n"
     "\n"
     "Dibuja la superficie z = F(x, y) en una imagen PNG o SVG, tal como la muestra una ventana de\n"
@@ -11,61 +13,92 @@ constexpr const char* kHelp =
     "\"Z=\" seguida de la fórmula. Los ajustes salen del archivo de ecuación, si se da uno, o de los\n"
     "valores por omisión del programa; las opciones prevalecen sobre ambos.\n"
     "\n"
-    "Opciones:\n"
-    "  --formula TEXTO       fórmula en x e y (por omisión \"(sin(x)+cos(y))/60\")\n"
-    "                          ej.: --formula \"exponencial(-(x*x+y*y)/20)\"\n"
-    "  --rotation GRADOS     rotación, en grados enteros (por omisión 45)\n"
-    "                          ej.: --rotation 30\n"
-    "  --inclination GRADOS  inclinación, en grados enteros (por omisión 45)\n"
-    "                          ej.: --inclination 60\n"
-    "  --hidden              quita las líneas ocultas\n"
-    "                          ej.: --hidden\n"
-    "  --no-hidden           dibuja también las líneas ocultas (por omisión)\n"
-    "                          ej.: silla.ecu --no-hidden\n"
-    "  --level               colorea cada línea según el nivel de su altura (por omisión)\n"
-    "                          ej.: silla.ecu --level\n"
-    "  --no-level            dibuja todas las líneas en el color de --line\n"
-    "                          ej.: --no-level --line 00FF00\n"
-    "  --background RRGGBB   color de fondo, en hexadecimal y rojo primero (por omisión 000000, negro)\n"
-    "                          ej.: --background 000080\n"
-    "  --line RRGGBB         color de las líneas sin --level (por omisión FFFFFF, blanco)\n"
-    "                          ej.: --line FFFF00\n"
-    "  --label ESQUINA       dónde va la etiqueta: tl arriba a la izquierda, tr arriba a la derecha,\n"
-    "                        bl abajo a la izquierda, br abajo a la derecha (por omisión), none sin etiqueta\n"
-    "                          ej.: --label tl\n"
-    "  --size ANCHOxALTO     tamaño de la imagen en píxeles, de 1x1 a 7680x4320 (por omisión 800x600)\n"
-    "                          ej.: --size 1920x1080\n"
-    "  --xrange DESDE:HASTA  parte del eje x que se dibuja, con punto decimal (por omisión la de la\n"
-    "                        malla fija, de -10 a 10.625); los extremos van de -1000000 a 1000000\n"
-    "                          ej.: --xrange -3:3\n"
-    "  --yrange DESDE:HASTA  parte del eje y que se dibuja (por omisión la de la malla fija)\n"
-    "                          ej.: --yrange -2.5:2.5\n"
-    "  --mesh COLUMNASxFILAS puntos de la malla en x y en y, de 2x2 a 1000x1000 (por omisión 34x32)\n"
-    "                          ej.: --mesh 200x200\n"
-    "                        Con cualquiera de las tres, lo que no se da sale del archivo de ecuación\n"
-    "                        o, si este no lo trae, de la malla fija; --save lo guarda.\n"
-    "  -o ARCHIVO.png        imagen que se escribe (por omisión quelt.png, en la carpeta actual);\n"
-    "                        con - va a la salida estándar (un archivo llamado «-» se escribe ./-)\n"
-    "                          ej.: -o silla.png\n"
-    "  --save ARCHIVO.ecu    guarda estos ajustes, con la fórmula normalizada, en un archivo de ecuación;\n"
-    "                        sin -o no se escribe ninguna imagen PNG; no se combina con --sweep\n"
-    "                          ej.: --formula \"x*y/20\" --save silla.ecu\n"
-    "  --svg ARCHIVO.svg     escribe el mismo dibujo como imagen vectorial SVG: el fondo, las partes\n"
-    "                        visibles de las líneas de la malla y la etiqueta, como las exporta Quelt;\n"
-    "                        sin -o no se escribe ninguna imagen PNG; no se combina con --sweep;\n"
-    "                        con - va a la salida estándar, si no va allí la imagen de -o\n"
-    "                          ej.: --formula \"x*y/20\" --hidden --svg silla.svg\n"
-    "  --sweep ÁNGULO DESDE:HASTA:PASO\n"
-    "                        una imagen por cada ángulo, para animaciones: ÁNGULO es rotation o\n"
-    "                        inclination, y va de DESDE hacia HASTA de PASO en PASO grados enteros\n"
-    "                        (como mucho 1000 imágenes). El nombre de -o lleva un %d donde va el\n"
-    "                        ángulo (%03d lo escribe con tres cifras; %% escribe un %)\n"
-    "                          ej.: --sweep rotation 0:90:1 -o giro%03d.png\n"
-    "  --quiet               no muestra el avance de --sweep, que va en una línea de la salida de\n"
-    "                        errores cuando esta es un terminal\n"
-    "                          ej.: --sweep rotation 0:359:1 -o giro%03d.png --quiet\n"
-    "  -h, --help            muestra esta ayuda\n"
-    "  --version             muestra la versión del programa\n"
+    "Opciones:\n";
+
+// The line that shows an option's example; %1 is the example.
+constexpr const char* kHelpExample = "ej.: %1";
+
+// One option in --help: how its values are written (nullptr for an option without one), what it
+// does, a line to a line of the help, with the numbers the program fills in as %1, %2..., and an
+// example of its use (nullptr for none).
+struct OptionHelp
+{
+    const char* values;
+    const char* text;
+    const char* example;
+};
+
+// %1: the default formula.
+constexpr OptionHelp kFormulaHelp{"TEXTO", "fórmula en x e y (por omisión \"%1\")",
+                                  "--formula \"exponencial(-(x*x+y*y)/20)\""};
+// %1: the default angle.
+constexpr OptionHelp kRotationHelp{"GRADOS", "rotación, en grados enteros (por omisión %1)", "--rotation 30"};
+constexpr OptionHelp kInclinationHelp{"GRADOS", "inclinación, en grados enteros (por omisión %1)",
+                                      "--inclination 60"};
+constexpr OptionHelp kHiddenHelp{nullptr, "quita las líneas ocultas", "--hidden"};
+constexpr OptionHelp kNoHiddenHelp{nullptr, "dibuja también las líneas ocultas (por omisión)",
+                                   "silla.ecu --no-hidden"};
+constexpr OptionHelp kLevelHelp{nullptr, "colorea cada línea según el nivel de su altura (por omisión)",
+                                "silla.ecu --level"};
+constexpr OptionHelp kNoLevelHelp{nullptr, "dibuja todas las líneas en el color de --line",
+                                  "--no-level --line 00FF00"};
+// %1: the default colour.
+constexpr OptionHelp kBackgroundHelp{"RRGGBB",
+                                     "color de fondo, en hexadecimal y rojo primero (por omisión %1, negro)",
+                                     "--background 000080"};
+constexpr OptionHelp kLineHelp{"RRGGBB", "color de las líneas sin --level (por omisión %1, blanco)",
+                               "--line FFFF00"};
+constexpr OptionHelp kLabelHelp{"ESQUINA",
+                                "dónde va la etiqueta: tl arriba a la izquierda, tr arriba a la derecha,\n"
+                                "bl abajo a la izquierda, br abajo a la derecha (por omisión), none sin etiqueta",
+                                "--label tl"};
+// %1 and %2: the largest width and height; %3 and %4: the default ones.
+constexpr OptionHelp kSizeHelp{"ANCHOxALTO",
+                               "tamaño de la imagen en píxeles, de 1x1 a %1x%2 (por omisión %3x%4)",
+                               "--size 1920x1080"};
+// %1 and %2: the fixed grid's x range; %3 and %4: the least and greatest bound.
+constexpr OptionHelp kXRangeHelp{"DESDE:HASTA",
+                                 "parte del eje x que se dibuja, con punto decimal (por omisión la de la\n"
+                                 "malla fija, de %1 a %2); los extremos van de %3 a %4",
+                                 "--xrange -3:3"};
+constexpr OptionHelp kYRangeHelp{"DESDE:HASTA", "parte del eje y que se dibuja (por omisión la de la malla fija)",
+                                 "--yrange -2.5:2.5"};
+// %1 and %2: the fewest and most points along each axis; %3 and %4: the fixed grid's.
+constexpr OptionHelp kMeshHelp{"COLUMNASxFILAS",
+                               "puntos de la malla en x y en y, de %1x%1 a %2x%2 (por omisión %3x%4)\n"
+                               "Con cualquiera de las tres, lo que no se da sale del archivo de ecuación\n"
+                               "o, si este no lo trae, de la malla fija; --save lo guarda.",
+                               "--mesh 200x200"};
+// %1: the picture written without -o.
+constexpr OptionHelp kOutputHelp{"ARCHIVO.png",
+                                 "imagen que se escribe (por omisión %1, en la carpeta actual);\n"
+                                 "con - va a la salida estándar (un archivo llamado «-» se escribe ./-)",
+                                 "-o silla.png"};
+constexpr OptionHelp kSaveHelp{"ARCHIVO.ecu",
+                               "guarda estos ajustes, con la fórmula normalizada, en un archivo de ecuación;\n"
+                               "sin -o no se escribe ninguna imagen PNG; no se combina con --sweep",
+                               "--formula \"x*y/20\" --save silla.ecu"};
+constexpr OptionHelp kSvgHelp{"ARCHIVO.svg",
+                              "escribe el mismo dibujo como imagen vectorial SVG: el fondo, las partes\n"
+                              "visibles de las líneas de la malla y la etiqueta, como las exporta Quelt;\n"
+                              "sin -o no se escribe ninguna imagen PNG; no se combina con --sweep;\n"
+                              "con - va a la salida estándar, si no va allí la imagen de -o",
+                              "--formula \"x*y/20\" --hidden --svg silla.svg"};
+// %1: the most pictures of one sweep.
+constexpr OptionHelp kSweepHelp{"ÁNGULO DESDE:HASTA:PASO",
+                                "una imagen por cada ángulo, para animaciones: ÁNGULO es rotation o\n"
+                                "inclination, y va de DESDE hacia HASTA de PASO en PASO grados enteros\n"
+                                "(como mucho %1 imágenes). El nombre de -o lleva un %d donde va el\n"
+                                "ángulo (%03d lo escribe con tres cifras; %% escribe un %)",
+                                "--sweep rotation 0:90:1 -o giro%03d.png"};
+constexpr OptionHelp kQuietHelp{nullptr,
+                                "no muestra el avance de --sweep, que va en una línea de la salida de\n"
+                                "errores cuando esta es un terminal",
+                                "--sweep rotation 0:359:1 -o giro%03d.png --quiet"};
+constexpr OptionHelp kHelpHelp{nullptr, "muestra esta ayuda", nullptr};
+constexpr OptionHelp kVersionHelp{nullptr, "muestra la versión del programa", nullptr};
+
+constexpr const char* kHelpTail =
     "\n"
     "Se escriben todos los archivos pedidos o ninguno: una imagen o un archivo que ya existe solo se\n"
     "sustituye cuando todos los nuevos están escritos enteros. Una imagen (de -o o de --svg) no puede\n"
@@ -84,6 +117,9 @@ constexpr const char* kHelp =
     "  quelt-render silla.ecu --sweep inclination 90:0:-5 -o silla%02d.png\n"
     "  quelt-render silla.ecu --svg - | gzip > silla.svgz\n"
     "  quelt-render --formula \"x*y/20\" --xrange -3:3 --yrange -3:3 --mesh 120x120 -o fina.png\n";
+
+// After kHelpTail, above the list of what a formula can be written with.
+constexpr const char* kFormulaHeading = "Fórmulas de --formula:";
 
 // --version: %1 is the program's version.
 constexpr const char* kVersion = "quelt-render %1\n";

@@ -70,15 +70,20 @@ quiet_check "desktop-file-validate" desktop-file-validate "$root/share/applicati
 appstreamcli validate --no-net "$root/share/metainfo/org.quelt.Quelt.metainfo.xml" >/dev/null ||
   fault "appstreamcli validate:"$'\n'"$(appstreamcli validate --no-net "$root/share/metainfo/org.quelt.Quelt.metainfo.xml")"
 
-# Manual pages: no warning from groff or man, and quelt-render's names every option its --help names.
+# Manual pages: no warning from groff or man, and quelt-render's names every option of its table.
 for page in "$root"/share/man/man1/*.1.gz; do
   quiet_check "groff on ${page##*/}" sh -c 'zcat "$1" | groff -k -man -ww -z' sh "$page"
   quiet_check "man on ${page##*/}" sh -c 'LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$1" >/dev/null' sh "$page"
 done
-options=$(printf '%s\n' "$help" | grep -oE '^  +(-[a-zA-Z]|--[a-z-]+)(, --[a-z-]+)?' | grep -oE -- '--?[a-z-]+' | sort -u)
-[ -n "$options" ] || fault "no options found in quelt-render --help"
+# quelt-render's option table, as its build lists it: NAME ALIAS VALUES KIND CHOICES, tab-separated.
+table=$("$QUELT_BUILD/tools/quelt-render-completion" --list) || fault "quelt-render-completion --list failed"
+names=$(cut -f1,2 <<<"$table" | tr '\t' '\n' | grep -vx -- - | sort)
+[ -n "$names" ] || fault "no options in quelt-render's table"
+# --help lists the table's options and no other.
+helped=$(printf '%s\n' "$help" | grep -oE '^  +(-[a-zA-Z]|--[a-z-]+)(, --[a-z-]+)?' | grep -oE -- '--?[a-z-]+' | sort -u)
+[ "$helped" = "$names" ] || fault "quelt-render --help lists"$'\n'"$helped"$'\n'"where the table has"$'\n'"$names"
 manual=$(zcat "$root/share/man/man1/quelt-render.1.gz" | groff -k -man -Tascii -P -cbou 2>/dev/null)
-for option in $options; do
+for option in $names; do
   grep -qE -- "(^|[^a-z-])$option([^a-z-]|\$)" <<<"$manual" || fault "quelt-render(1) does not name $option"
 done
 
@@ -117,11 +122,31 @@ expect_completion "silla.ecu " ""
 expect_completion "- silla.png " -o ""
 expect_completion "- silla.svg " --svg ""
 expect_completion "silla.ecu " --save s
-# bash-completion offers the long form of an option that has two.
+expect_completion "" --mesh ""
+expect_completion "silla.ecu " --quiet ""
+# Every option of the table is offered, and its value completes as its row says.
 offered=$(complete_words -)
-for option in $(grep -- '^--' <<<"$options"); do
-  grep -qx -- "$option" <<<"$offered" || fault "the completion does not offer $option"
-done
+while IFS=$'\t' read -r name alias values kind choices; do
+  grep -qx -- "$name" <<<"$offered" || fault "the completion does not offer $name"
+  for given in "$name" "$alias"; do
+    [ "$given" != - ] || continue
+    case $kind in
+      none) want="silla.ecu " ;;
+      text) want="" ;;
+      words) want=$(tr ' ' '\n' <<<"$choices" | sort | tr '\n' ' ') ;;
+      file) want=$(cd "$scratch" && printf '%s ' *."$choices") ;;
+      file-or-stdout) want="- $(cd "$scratch" && printf '%s ' *."$choices")" ;;
+      *) fault "the table gives $name an unknown kind, $kind"; continue ;;
+    esac
+    expect_completion "$want" "$given" ""
+    # The values after the first are free text.
+    earlier=()
+    for ((later = 2; later <= values; later++)); do
+      earlier+=(x)
+      expect_completion "" "$given" "${earlier[@]}" ""
+    done
+  done
+done <<<"$table"
 
 # The MIME database built from the staged package knows equation files.
 if update-mime-database "$root/share/mime" 2>/dev/null; then

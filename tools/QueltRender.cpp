@@ -6,7 +6,9 @@
 #include <clocale>
 #include <csignal>
 #include <cstdio>
+#include <algorithm>
 #include <fcntl.h>
+#include <memory>
 #include <libintl.h>
 #include <string>
 #include <string_view>
@@ -22,6 +24,7 @@
 #include "io/WriteAll.h"
 #include "plot/CSurfacePlot.h"
 #include "plot/PlotPicture.h"
+#include "pool/WorkerPool.h"
 #include "res/Messages.h"
 #include "res/ProjectVersion.h"
 #include "res/RenderTexts.h"
@@ -39,7 +42,6 @@ namespace {
 
 constexpr int kExitFailure = 1;
 constexpr int kExitSyntaxError = 2;
-constexpr const char* kDefaultOutput = "quelt.png";
 
 int Fail(const std::string& message, int status = kExitFailure)
 {
@@ -131,7 +133,7 @@ bool PlanFiles(const RenderOptions& options, RenderPlan& plan, std::string& erro
     } else if (options.output == kStandardOutputName) {
         plan.standardOutput = StandardOutput::Png;
     } else if (!options.output.empty() || (options.saveFile.empty() && options.svgFile.empty())) {
-        plan.pictures.push_back(options.output.empty() ? kDefaultOutput : options.output);
+        plan.pictures.push_back(options.output.empty() ? kDefaultPictureName : options.output);
     }
     if (options.svgFile == kStandardOutputName)
         plan.standardOutput = StandardOutput::Svg;
@@ -192,10 +194,12 @@ bool ReadDrawableEquationFile(const std::string& path, PlotSettings& settings, s
     return true;
 }
 
-int OutOfMemory(const RenderOptions& options)
+std::string OutOfMemoryText(const RenderOptions& options)
 {
-    return Fail(FormatText(RenderTexts::kOutOfMemory, {std::to_string(options.width), std::to_string(options.height)}));
+    return FormatText(RenderTexts::kOutOfMemory, {std::to_string(options.width), std::to_string(options.height)});
 }
+
+int OutOfMemory(const RenderOptions& options) { return Fail(OutOfMemoryText(options)); }
 
 // The progress of a sweep, on standard error when a person is watching it there.
 class SweepProgress
@@ -221,6 +225,74 @@ private:
     std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
 };
 
+// What one thread draws a sweep's frames with: a picture and a workspace held across its frames, so
+// that the surface is sampled once on each thread and each angle only projected.
+struct FramePainter
+{
+    PixelBuffer picture;
+    std::unique_ptr<RasterDC> dc;
+    std::unique_ptr<CSurfacePlot> workspace;
+};
+
+// Draws and encodes each picture and stages it in the batch, in order. The frames of a sweep are
+// drawn a few at a time, one on each worker thread, then staged on this thread, the one that writes
+// and takes the ending signals. false with the message on a failure.
+bool DrawPictures(const RenderOptions& options, const RenderPlan& plan, const PlotRequest& request,
+                  FileBatch& batch, std::string& failure)
+{
+    const std::size_t frames = plan.pictures.size();
+    const std::size_t threads = static_cast<std::size_t>(WorkerPool::Threads());
+    // Enough frames at a time that no thread waits long for the last of them.
+    const std::size_t together = std::min(frames, threads == 1 ? 1 : 4 * threads);
+    std::vector<FramePainter> painters(threads);
+    std::vector<std::string> pngs(together);
+    std::vector<char> drawn(together);
+    const SweepProgress progress(options, frames);
+
+    // Frame i into pngs[i - start] on the slot's painter.
+    auto draw = [&](std::size_t start, std::size_t i, std::size_t slot) {
+        FramePainter& painter = painters[slot];
+        if (!painter.dc) {
+            painter.picture = PixelBuffer(options.width, options.height);
+            if (painter.picture.Empty())
+                return;
+            painter.dc = std::make_unique<RasterDC>(painter.picture);
+            painter.workspace = std::make_unique<CSurfacePlot>();
+        }
+        PlotRequest frame = request;
+        if (options.sweep)
+            (options.sweep->angle == SweptAngle::Rotation ? frame.settings.rotation : frame.settings.inclination) =
+                plan.angles[i];
+        DrawPlotPicture(*painter.dc, frame, *painter.workspace);
+        drawn[i - start] = EncodePng(painter.picture, pngs[i - start]);
+    };
+
+    for (std::size_t start = 0; start < frames; start += together) {
+        const std::size_t count = std::min(together, frames - start);
+        std::fill(drawn.begin(), drawn.end(), 0);
+        if (count == 1)
+            draw(start, start, 0);
+        else
+            WorkerPool::Run(static_cast<int>(count), [&](int piece, int slot) {
+                draw(start, start + static_cast<std::size_t>(piece), static_cast<std::size_t>(slot));
+            });
+        for (std::size_t k = 0; k < count; ++k) {
+            if (!drawn[k]) {
+                failure = OutOfMemoryText(options);
+                return false;
+            }
+            WriteError error;
+            if (!batch.Stage(start + k, pngs[k], error)) {
+                failure = WriteFailureMessage(plan, error);
+                return false;
+            }
+            pngs[k] = std::string();
+            progress.Show(start + k + 1);
+        }
+    }
+    return true;
+}
+
 // Draws and encodes each picture and stages it in the batch, then the SVG picture and the equation
 // file; writes standard output's picture, and commits the files once every one is staged.
 int WriteFiles(const RenderOptions& options, const RenderPlan& plan, PlotRequest& request)
@@ -231,31 +303,19 @@ int WriteFiles(const RenderOptions& options, const RenderPlan& plan, PlotRequest
         return Fail(WriteFailureMessage(plan, error));
 
     std::string forStandardOutput;
-    if (!plan.pictures.empty() || plan.standardOutput == StandardOutput::Png) {
+    if (!plan.pictures.empty()) {
+        std::string failure;
+        if (!DrawPictures(options, plan, request, batch, failure))
+            return Fail(failure);
+    }
+    if (plan.standardOutput == StandardOutput::Png) {
         PixelBuffer picture(options.width, options.height);
         if (picture.Empty())
             return OutOfMemory(options);
         RasterDC dc(picture);
-        // Held across a sweep's pictures: the surface is sampled once, each angle only projected.
-        CSurfacePlot workspace;
-        std::string png;
-        const SweepProgress progress(options, plan.pictures.size());
-        for (std::size_t i = 0; i < plan.pictures.size(); ++i) {
-            if (options.sweep)
-                (options.sweep->angle == SweptAngle::Rotation ? request.settings.rotation
-                                                              : request.settings.inclination) = plan.angles[i];
-            DrawPlotPicture(dc, request, workspace);
-            if (!EncodePng(picture, png))
-                return OutOfMemory(options);
-            if (!batch.Stage(i, png, error))
-                return Fail(WriteFailureMessage(plan, error));
-            progress.Show(i + 1);
-        }
-        if (plan.standardOutput == StandardOutput::Png) {
-            DrawPlotPicture(dc, request);
-            if (!EncodePng(picture, forStandardOutput))
-                return OutOfMemory(options);
-        }
+        DrawPlotPicture(dc, request);
+        if (!EncodePng(picture, forStandardOutput))
+            return OutOfMemory(options);
     }
     // The same drawing recorded as lines: what the window's SVG export writes.
     if (!plan.svgFile.empty() || plan.standardOutput == StandardOutput::Svg) {
@@ -286,7 +346,7 @@ int Render(const std::vector<std::string>& arguments)
         return Fail(error + ' ' + RenderTexts::kSeeHelp);
     if (options.help || options.version) {
         const std::string text =
-            options.help ? RenderTexts::kHelp : FormatText(RenderTexts::kVersion, {QUELT_VERSION});
+            options.help ? RenderHelpText() : FormatText(RenderTexts::kVersion, {QUELT_VERSION});
         return WriteStandardOutput(text, error) ? 0 : Fail(error);
     }
     RenderPlan plan;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "expr/FormulaVocabulary.h"
 #include "plot/CSurfacePlot.h"
 #include "res/RenderTexts.h"
 #include "res/TextFormat.h"
@@ -13,29 +14,6 @@
 #include "settings/WholeNumber.h"
 
 namespace {
-
-struct OptionName
-{
-    const char* name;
-    int values; // how many values follow the option
-};
-
-constexpr OptionName kOptions[] = {
-    {"--help", 0},        {"-h", 0},           {"--version", 0}, {"--quiet", 0},     {"--hidden", 0},
-    {"--no-hidden", 0},   {"--level", 0},      {"--no-level", 0}, {"--formula", 1},  {"--rotation", 1},
-    {"--inclination", 1}, {"--background", 1}, {"--line", 1},    {"--label", 1},     {"--size", 1},
-    {"-o", 1},            {"--save", 1},       {"--svg", 1},     {"--sweep", 2},     {"--xrange", 1},
-    {"--yrange", 1},      {"--mesh", 1},
-};
-
-const OptionName* FindOption(const std::string& name)
-{
-    for (const OptionName& option : kOptions) {
-        if (name == option.name)
-            return &option;
-    }
-    return nullptr;
-}
 
 bool ParseAngle(const std::string& option, const std::string& value, std::optional<int>& angle, std::string& error)
 {
@@ -228,6 +206,259 @@ bool CheckStandardOutput(const RenderOptions& options, std::string& error)
     return !refusal;
 }
 
+// The handlers: each reads its option's values into the options.
+
+bool TakeFormula(const std::string&, const std::vector<std::string>& values, RenderOptions& options, std::string&)
+{
+    options.formula = values[0];
+    return true;
+}
+
+bool TakeRotation(const std::string& name, const std::vector<std::string>& values, RenderOptions& options,
+                  std::string& error)
+{
+    return ParseAngle(name, values[0], options.rotation, error);
+}
+
+bool TakeInclination(const std::string& name, const std::vector<std::string>& values, RenderOptions& options,
+                     std::string& error)
+{
+    return ParseAngle(name, values[0], options.inclination, error)
+           && InclinationInRange(name, *options.inclination, values[0], error);
+}
+
+// A flag, or one of a pair of flags that says yes or no to the same thing.
+template <bool RenderOptions::*Member>
+bool SetFlag(const std::string&, const std::vector<std::string>&, RenderOptions& options, std::string&)
+{
+    options.*Member = true;
+    return true;
+}
+
+template <std::optional<bool> RenderOptions::*Member, bool Value>
+bool SetChoice(const std::string&, const std::vector<std::string>&, RenderOptions& options, std::string&)
+{
+    options.*Member = Value;
+    return true;
+}
+
+template <std::optional<COLORREF> RenderOptions::*Member>
+bool TakeColour(const std::string& name, const std::vector<std::string>& values, RenderOptions& options,
+                std::string& error)
+{
+    return ParseColour(name, values[0], options.*Member, error);
+}
+
+bool TakeLabel(const std::string&, const std::vector<std::string>& values, RenderOptions& options,
+               std::string& error)
+{
+    return ParseLabel(values[0], options.labelCorner, error);
+}
+
+bool TakeSize(const std::string&, const std::vector<std::string>& values, RenderOptions& options, std::string& error)
+{
+    return ParseSize(values[0], options.width, options.height, error);
+}
+
+template <std::optional<AxisRange> RenderOptions::*Member>
+bool TakeRange(const std::string& name, const std::vector<std::string>& values, RenderOptions& options,
+               std::string& error)
+{
+    return ParseRange(name, values[0], options.*Member, error);
+}
+
+bool TakeMesh(const std::string&, const std::vector<std::string>& values, RenderOptions& options, std::string& error)
+{
+    return ParseMesh(values[0], options.mesh, error);
+}
+
+bool TakeSweep(const std::string&, const std::vector<std::string>& values, RenderOptions& options,
+               std::string& error)
+{
+    return ParseSweep(values[0], values[1], options.sweep, error);
+}
+
+// A file's name; an empty one names no file.
+template <std::string RenderOptions::*Member>
+bool TakeFileName(const std::string& name, const std::vector<std::string>& values, RenderOptions& options,
+                  std::string& error)
+{
+    if (values[0].empty()) {
+        error = FormatText(RenderTexts::kMissingValue, {name});
+        return false;
+    }
+    options.*Member = values[0];
+    return true;
+}
+
+// A colour as --help writes it, red first.
+std::string ColourText(COLORREF colour)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    std::string text;
+    for (const unsigned channel : {colour & 0xFFu, (colour >> 8) & 0xFFu, (colour >> 16) & 0xFFu}) {
+        text += digits[channel >> 4];
+        text += digits[channel & 0xF];
+    }
+    return text;
+}
+
+// The numbers --help shows, each taken from where its rule lives.
+std::vector<std::string> FormulaNumbers()
+{
+    return {PlotSettings{}.formula};
+}
+
+std::vector<std::string> RotationNumbers()
+{
+    return {std::to_string(PlotSettings{}.rotation)};
+}
+
+std::vector<std::string> InclinationNumbers()
+{
+    return {std::to_string(PlotSettings{}.inclination)};
+}
+
+std::vector<std::string> BackgroundNumbers()
+{
+    return {ColourText(PlotSettings{}.background)};
+}
+
+std::vector<std::string> LineNumbers()
+{
+    return {ColourText(PlotSettings{}.lineColour)};
+}
+
+std::vector<std::string> SizeNumbers()
+{
+    const RenderOptions defaults;
+    return {std::to_string(kMaxClientWidth), std::to_string(kMaxClientHeight), std::to_string(defaults.width),
+            std::to_string(defaults.height)};
+}
+
+std::vector<std::string> XRangeNumbers()
+{
+    const PlotDomain fixed = DefaultPlotDomain();
+    return {DomainLimitText(fixed.xFrom), DomainLimitText(fixed.xTo), DomainLimitText(-kDomainBoundLimit),
+            DomainLimitText(kDomainBoundLimit)};
+}
+
+std::vector<std::string> MeshNumbers()
+{
+    return {std::to_string(kMeshPointsMin), std::to_string(kMeshPointsMax), std::to_string(CSurfacePlot::kDefaultCols),
+            std::to_string(CSurfacePlot::kDefaultRows)};
+}
+
+std::vector<std::string> OutputNumbers()
+{
+    return {kDefaultPictureName};
+}
+
+std::vector<std::string> SweepNumbers()
+{
+    return {std::to_string(kMaxSweepFrames)};
+}
+
+using RenderTexts::OptionHelp;
+using VC = ValueCompletion;
+
+// Every option quelt-render takes. A new option is a row here, with its texts in res/RenderTexts.h;
+// the parser, --help, the completion and the install's checks of the manual page all follow.
+const std::vector<RenderOption> kRenderOptions = {
+    {"--formula", nullptr, 1, RenderTexts::kFormulaHelp, FormulaNumbers, TakeFormula, VC::Text, nullptr},
+    {"--rotation", nullptr, 1, RenderTexts::kRotationHelp, RotationNumbers, TakeRotation, VC::Text, nullptr},
+    {"--inclination", nullptr, 1, RenderTexts::kInclinationHelp, InclinationNumbers, TakeInclination, VC::Text,
+     nullptr},
+    {"--hidden", nullptr, 0, RenderTexts::kHiddenHelp, nullptr, SetChoice<&RenderOptions::hidden, true>, VC::None,
+     nullptr},
+    {"--no-hidden", nullptr, 0, RenderTexts::kNoHiddenHelp, nullptr, SetChoice<&RenderOptions::hidden, false>,
+     VC::None, nullptr},
+    {"--level", nullptr, 0, RenderTexts::kLevelHelp, nullptr, SetChoice<&RenderOptions::levelColour, true>,
+     VC::None, nullptr},
+    {"--no-level", nullptr, 0, RenderTexts::kNoLevelHelp, nullptr, SetChoice<&RenderOptions::levelColour, false>,
+     VC::None, nullptr},
+    {"--background", nullptr, 1, RenderTexts::kBackgroundHelp, BackgroundNumbers,
+     TakeColour<&RenderOptions::background>, VC::Text, nullptr},
+    {"--line", nullptr, 1, RenderTexts::kLineHelp, LineNumbers, TakeColour<&RenderOptions::lineColour>, VC::Text,
+     nullptr},
+    {"--label", nullptr, 1, RenderTexts::kLabelHelp, nullptr, TakeLabel, VC::Words, "tl tr bl br none"},
+    {"--size", nullptr, 1, RenderTexts::kSizeHelp, SizeNumbers, TakeSize, VC::Text, nullptr},
+    {"--xrange", nullptr, 1, RenderTexts::kXRangeHelp, XRangeNumbers, TakeRange<&RenderOptions::xRange>, VC::Text,
+     nullptr},
+    {"--yrange", nullptr, 1, RenderTexts::kYRangeHelp, nullptr, TakeRange<&RenderOptions::yRange>, VC::Text,
+     nullptr},
+    {"--mesh", nullptr, 1, RenderTexts::kMeshHelp, MeshNumbers, TakeMesh, VC::Text, nullptr},
+    {"-o", nullptr, 1, RenderTexts::kOutputHelp, OutputNumbers, TakeFileName<&RenderOptions::output>,
+     VC::FileOrStdout, "png"},
+    {"--save", nullptr, 1, RenderTexts::kSaveHelp, nullptr, TakeFileName<&RenderOptions::saveFile>, VC::File, "ecu"},
+    {"--svg", nullptr, 1, RenderTexts::kSvgHelp, nullptr, TakeFileName<&RenderOptions::svgFile>, VC::FileOrStdout,
+     "svg"},
+    {"--sweep", nullptr, 2, RenderTexts::kSweepHelp, SweepNumbers, TakeSweep, VC::Words, "rotation inclination"},
+    {"--quiet", nullptr, 0, RenderTexts::kQuietHelp, nullptr, SetFlag<&RenderOptions::quiet>, VC::None, nullptr},
+    {"--help", "-h", 0, RenderTexts::kHelpHelp, nullptr, SetFlag<&RenderOptions::help>, VC::None, nullptr},
+    {"--version", nullptr, 0, RenderTexts::kVersionHelp, nullptr, SetFlag<&RenderOptions::version>, VC::None,
+     nullptr},
+};
+
+const RenderOption* FindOption(const std::string& name)
+{
+    for (const RenderOption& option : kRenderOptions) {
+        if (name == option.name || (option.alias && name == option.alias))
+            return &option;
+    }
+    return nullptr;
+}
+
+// Characters, not bytes, for the columns of --help: its texts are UTF-8.
+std::size_t Columns(std::string_view text)
+{
+    std::size_t columns = 0;
+    for (const char c : text)
+        columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return columns;
+}
+
+// What an option does starts in this column; a name and its values too wide for it stand on a
+// line of their own.
+constexpr std::size_t kHelpTextColumn = 24;
+constexpr std::size_t kHelpNameIndent = 2;
+constexpr std::size_t kHelpExampleIndent = kHelpTextColumn + 2;
+
+void AppendOptionHelp(const RenderOption& option, std::string& help)
+{
+    std::string names = option.alias ? std::string(option.alias) + ", " + option.name : std::string(option.name);
+    if (option.help.values)
+        names += std::string(" ") + option.help.values;
+    help += std::string(kHelpNameIndent, ' ') + names;
+    const std::size_t used = kHelpNameIndent + Columns(names);
+    if (used < kHelpTextColumn)
+        help += std::string(kHelpTextColumn - used, ' ');
+    else
+        help += '\n' + std::string(kHelpTextColumn, ' ');
+
+    std::string text = option.help.text;
+    if (option.helpNumbers) {
+        const std::vector<std::string> numbers = option.helpNumbers();
+        // FormatText takes a list of at most nine values; no option shows more than four numbers.
+        const auto number = [&numbers](std::size_t i) {
+            return i < numbers.size() ? std::string_view(numbers[i]) : std::string_view();
+        };
+        text = FormatText(text, {number(0), number(1), number(2), number(3)});
+    }
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find('\n', start);
+        help.append(text, start, end == std::string::npos ? std::string::npos : end - start);
+        help += '\n';
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+        help += std::string(kHelpTextColumn, ' ');
+    }
+    if (option.help.example)
+        help += std::string(kHelpExampleIndent, ' ') + FormatText(RenderTexts::kHelpExample, {option.help.example})
+                + '\n';
+}
+
 } // namespace
 
 bool ParseRenderOptions(const std::vector<std::string>& arguments, RenderOptions& options, std::string& error)
@@ -257,29 +488,15 @@ bool ParseRenderOptions(const std::vector<std::string>& arguments, RenderOptions
             inlineValue = argument.substr(equals + 1);
         }
 
-        const OptionName* option = FindOption(name);
+        const RenderOption* option = FindOption(name);
         if (!option) {
             error = FormatText(RenderTexts::kUnknownOption, {argument});
             return false;
         }
-        if (option->values == 0) {
-            if (inlineValue) {
-                error = FormatText(RenderTexts::kNoValueWanted, {name});
-                return false;
-            }
-            if (name == "--help" || name == "-h")
-                options.help = true;
-            else if (name == "--version")
-                options.version = true;
-            else if (name == "--quiet")
-                options.quiet = true;
-            else if (name == "--hidden" || name == "--no-hidden")
-                options.hidden = name == "--hidden";
-            else
-                options.levelColour = name == "--level";
-            continue;
+        if (option->values == 0 && inlineValue) {
+            error = FormatText(RenderTexts::kNoValueWanted, {name});
+            return false;
         }
-
         std::vector<std::string> values;
         if (inlineValue)
             values.push_back(*inlineValue);
@@ -290,45 +507,23 @@ bool ParseRenderOptions(const std::vector<std::string>& arguments, RenderOptions
             }
             values.push_back(arguments[++i]);
         }
-        const std::string& value = values[0];
-        bool ok = true;
-        if (name == "--formula")
-            options.formula = value;
-        else if (name == "--rotation")
-            ok = ParseAngle(name, value, options.rotation, error);
-        else if (name == "--inclination")
-            ok = ParseAngle(name, value, options.inclination, error)
-                 && InclinationInRange(name, *options.inclination, value, error);
-        else if (name == "--background")
-            ok = ParseColour(name, value, options.background, error);
-        else if (name == "--line")
-            ok = ParseColour(name, value, options.lineColour, error);
-        else if (name == "--label")
-            ok = ParseLabel(value, options.labelCorner, error);
-        else if (name == "--size")
-            ok = ParseSize(value, options.width, options.height, error);
-        else if (name == "--xrange")
-            ok = ParseRange(name, value, options.xRange, error);
-        else if (name == "--yrange")
-            ok = ParseRange(name, value, options.yRange, error);
-        else if (name == "--mesh")
-            ok = ParseMesh(value, options.mesh, error);
-        else if (name == "--sweep")
-            ok = ParseSweep(value, values[1], options.sweep, error);
-        else if (name == "-o")
-            options.output = value;
-        else if (name == "--svg")
-            options.svgFile = value;
-        else
-            options.saveFile = value;
-        if (!ok)
+        if (!option->handle(name, values, options, error))
             return false;
-        if ((name == "-o" || name == "--save" || name == "--svg") && value.empty()) {
-            error = FormatText(RenderTexts::kMissingValue, {name});
-            return false;
-        }
     }
     return CheckStandardOutput(options, error);
+}
+
+const std::vector<RenderOption>& RenderOptionTable()
+{
+    return kRenderOptions;
+}
+
+std::string RenderHelpText()
+{
+    std::string help = RenderTexts::kHelpHead;
+    for (const RenderOption& option : kRenderOptions)
+        AppendOptionHelp(option, help);
+    return help + RenderTexts::kHelpTail + "\n" + RenderTexts::kFormulaHeading + "\n" + FormulaVocabulary("  ");
 }
 
 bool ApplyRenderOptions(const RenderOptions& options, PlotSettings& settings, std::string& error)

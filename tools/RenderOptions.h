@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "plot/PlotPicture.h"
+#include "res/RenderTexts.h"
 #include "settings/PlotSettings.h"
 #include "tools/AngleSweep.h"
 
 // The name that, given to -o or --svg, sends that picture to standard output.
 constexpr const char* kStandardOutputName = "-";
+// The picture written when no file is named, in the current folder.
+constexpr const char* kDefaultPictureName = "quelt.png";
 
 // FROM:TO along one axis, as --xrange and --yrange give it.
 struct AxisRange
@@ -53,6 +56,42 @@ struct RenderOptions
     std::string svgFile;  // empty when --svg is not given; kStandardOutputName for standard output
     std::optional<AngleSweep> sweep;
 };
+
+// What completion offers for an option's first value; any later value is free text.
+enum class ValueCompletion
+{
+    None,         // no value: the word after the option completes as any word would
+    Text,         // free text: nothing is offered
+    Words,        // one of the words of choices, a space between each
+    File,         // a file whose name ends in "." and choices
+    FileOrStdout, // as File, or kStandardOutputName
+};
+
+// Reads an option's values (values holds as many as the option takes) into options; false with a
+// Spanish message when they are refused. name is the option as given.
+using OptionHandler = bool (*)(const std::string& name, const std::vector<std::string>& values,
+                               RenderOptions& options, std::string& error);
+
+// One option of quelt-render. The parser, --help and the completion are all made from the table
+// of these, and a name that is not in it is refused.
+struct RenderOption
+{
+    const char* name;
+    const char* alias; // a short second name, or nullptr
+    int values;        // how many values follow the option
+    const RenderTexts::OptionHelp& help;
+    // The numbers help.text shows as %1, %2..., from the limits' homes; nullptr when it shows none.
+    std::vector<std::string> (*helpNumbers)();
+    OptionHandler handle;
+    ValueCompletion completion;
+    const char* choices; // the words or the file extension of completion
+};
+
+// The table, in the order --help lists it.
+const std::vector<RenderOption>& RenderOptionTable();
+
+// The text of --help: the options, then what a formula can be written with, from the function table.
+std::string RenderHelpText();
 
 // arguments exclude the program's name. On a bad command line returns false with a Spanish
 // message (UTF-8). Any whole number of degrees is a rotation; an inclination, given alone or swept,

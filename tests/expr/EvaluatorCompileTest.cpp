@@ -85,7 +85,28 @@ INSTANTIATE_TEST_SUITE_P(Names, FunctionCodeTest, testing::Values(
     CodeCase{"cos(x)", 'D'}, CodeCase{"coseno(x)", 'D'}, CodeCase{"sin(x)", 'E'}, CodeCase{"sen(x)", 'E'},
     CodeCase{"seno(x)", 'E'}, CodeCase{"tan(x)", 'F'}, CodeCase{"tangente(x)", 'F'}, CodeCase{"exp(x)", 'G'},
     CodeCase{"exponencial(x)", 'G'}, CodeCase{"abs(x)", 'H'}, CodeCase{"sinh(x)", 'I'},
-    CodeCase{"cosh(x)", 'J'}, CodeCase{"tanh(x)", 'K'}));
+    CodeCase{"cosh(x)", 'J'}, CodeCase{"tanh(x)", 'K'}, CodeCase{"sqrt(x)", 'L'}, CodeCase{"raiz(x)", 'L'},
+    CodeCase{"ln(x)", 'M'}, CodeCase{"log(x)", 'M'}, CodeCase{"log10(x)", 'N'}));
+
+// Each name compiles to the code it has alone wherever it stands: inside every other name's call, and
+// beside it.
+TEST(EvaluatorCompile, EveryNameKeepsItsCodeBesideEveryOther)
+{
+    for (const FunctionEntry& outer : kFunctions) {
+        const std::string outerCode = CompiledSlots((std::string(outer.name) + "(x)").c_str())[1];
+        for (const FunctionEntry& inner : kFunctions) {
+            const std::string innerCode = CompiledSlots((std::string(inner.name) + "(x)").c_str())[1];
+            const std::string nested = std::string(outer.name) + "(" + inner.name + "(x))";
+            EXPECT_EQ(CompiledSlots(nested.c_str()),
+                      (std::vector<std::string>{"x", innerCode, "aB", outerCode, "aD"}))
+                << nested;
+            const std::string side = std::string(outer.name) + "(x)*" + inner.name + "(e)";
+            EXPECT_EQ(CompiledSlots(side.c_str()),
+                      (std::vector<std::string>{"e", innerCode, "x", outerCode, "aD*aB"}))
+                << side;
+        }
+    }
+}
 
 struct SplitCase
 {
@@ -120,6 +141,11 @@ INSTANTIATE_TEST_SUITE_P(Slots, SplitSlotTest, testing::Values(
     SplitCase{"-x^2+3*y/2", 0, "0 x 2 3 y 2", "-^+*/F"},
     SplitCase{"3.5.2*x", 0, "3.5.2 x", "*F"},
     SplitCase{"123456789", 0, "123456789", "F"},
+    // A constant is one operand under its own name, like "x".
+    SplitCase{"pi*x", 0, "pi x", "*F"},
+    SplitCase{"2*e-pi/e^x", 0, "2 e pi e x", "*-/^F"},
+    SplitCase{"-e", 0, "0 e", "-F"},
+    SplitCase{"sin(pi)", 0, "pi", "F"},
     // The empty formula gets the one operand 0, so nothing unwritten is ever read.
     SplitCase{"", 0, "0", "F"},
     SplitCase{"   ", 0, "0", "F"}));
@@ -151,7 +177,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, CallerTextTest, testing::Values(
     NormaliseCase{"X\t+\x01Y\r\n", "x+y"},
     NormaliseCase{"x\xE9+\xA0y", "x+y"},
     NormaliseCase{"  ", ""},
-    NormaliseCase{"(Sin(X)+COS(y))/60", "(sin(x)+cos(y))/60"}));
+    NormaliseCase{"(Sin(X)+COS(y))/60", "(sin(x)+cos(y))/60"},
+    NormaliseCase{"LOG10( PI ) * E", "log10(pi)*e"},
+    NormaliseCase{"Raiz(X)+Ln(Y)", "raiz(x)+ln(y)"}));
 
 TEST(EvaluatorCompile, NewCompileReplacesTheOldTable)
 {

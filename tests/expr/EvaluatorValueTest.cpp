@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <string>
 
 #include "EvaluatorTestAccess.h"
@@ -88,6 +90,105 @@ INSTANTIATE_TEST_SUITE_P(Functions, FunctionValueTest, testing::Values(
     ValueCase{"sin(sin(x))", 1, 0, std::sin(std::sin(1.0))},
     ValueCase{"sin(x)/x", 1, 0, std::sin(1.0)}));
 
+// The constants are the doubles nearest to pi and e; the roots and logarithms give the C library's
+// values.
+INSTANTIATE_TEST_SUITE_P(RootsLogarithmsAndConstants, ExactValueTest, testing::Values(
+    ValueCase{"pi", 0, 0, 0x1.921fb54442d18p+1},
+    ValueCase{"e", 0, 0, 0x1.5bf0a8b145769p+1},
+    ValueCase{"PI*x", 2, 0, 2 * 0x1.921fb54442d18p+1},
+    ValueCase{"-e", 0, 0, -0x1.5bf0a8b145769p+1},
+    ValueCase{"e^x", 1, 0, 0x1.5bf0a8b145769p+1},
+    ValueCase{"sqrt(x)", 4, 0, 2.0},
+    ValueCase{"raiz(x)", 2, 0, 0x1.6a09e667f3bcdp+0},
+    ValueCase{"sqrt(x*x+y*y)", 3, 4, 5.0},
+    ValueCase{"ln(x)", 1, 0, 0.0},
+    ValueCase{"log(e)", 0, 0, 1.0},
+    ValueCase{"ln(e^y)", 0, 3, 3.0},
+    ValueCase{"log10(x)", 1000, 0, 3.0},
+    ValueCase{"log10(x)", 1e-300, 0, -300.0},
+    ValueCase{"log10(y)*x", 2, 100, 4.0}));
+
+// The value at special points is the C library's own, bit for bit, except at the pole of a logarithm.
+struct LibraryCase
+{
+    const char* formula;
+    double x;
+    double library;  // what the C library gives for the same argument
+};
+
+void PrintTo(const LibraryCase& c, std::ostream* out)
+{
+    *out << testing::PrintToString(std::string(c.formula)) << " at " << c.x;
+}
+
+class LibraryValueTest : public testing::TestWithParam<LibraryCase> {};
+
+TEST_P(LibraryValueTest, GivesTheCLibrarysValue)
+{
+    const LibraryCase& c = GetParam();
+    const double value = ValueOf(c.formula, c.x, 0.0);
+    if (std::isnan(c.library))
+        EXPECT_TRUE(std::isnan(value)) << value;
+    else
+        EXPECT_EQ(std::memcmp(&value, &c.library, sizeof value), 0) << value << " instead of " << c.library;
+}
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kLargest = std::numeric_limits<double>::max();
+constexpr double kDenormal = std::numeric_limits<double>::denorm_min();
+constexpr double kSmallestNormal = std::numeric_limits<double>::min();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(SpecialPoints, LibraryValueTest, testing::Values(
+    LibraryCase{"sqrt(x)", 0.0, std::sqrt(0.0)},
+    LibraryCase{"sqrt(x)", -0.0, std::sqrt(-0.0)},  // -0
+    LibraryCase{"sqrt(x)", 1.0, std::sqrt(1.0)},
+    LibraryCase{"sqrt(x)", -1.0, std::sqrt(-1.0)},  // not a number
+    LibraryCase{"sqrt(x)", -1e-300, std::sqrt(-1e-300)},
+    LibraryCase{"sqrt(x)", 1e300, std::sqrt(1e300)},
+    LibraryCase{"sqrt(x)", kLargest, std::sqrt(kLargest)},
+    LibraryCase{"sqrt(x)", kDenormal, std::sqrt(kDenormal)},
+    LibraryCase{"sqrt(x)", kSmallestNormal, std::sqrt(kSmallestNormal)},
+    LibraryCase{"sqrt(x)", kInf, std::sqrt(kInf)},
+    LibraryCase{"sqrt(x)", -kInf, std::sqrt(-kInf)},
+    LibraryCase{"raiz(x)", 10.625, std::sqrt(10.625)},
+    LibraryCase{"ln(x)", 1.0, std::log(1.0)},
+    LibraryCase{"ln(x)", 2.0, std::log(2.0)},
+    LibraryCase{"ln(x)", -1.0, std::log(-1.0)},
+    LibraryCase{"ln(x)", -kInf, std::log(-kInf)},
+    LibraryCase{"ln(x)", 1e300, std::log(1e300)},
+    LibraryCase{"ln(x)", kLargest, std::log(kLargest)},
+    LibraryCase{"ln(x)", kDenormal, std::log(kDenormal)},
+    LibraryCase{"ln(x)", kSmallestNormal, std::log(kSmallestNormal)},
+    LibraryCase{"ln(x)", kInf, std::log(kInf)},
+    LibraryCase{"log(x)", 0.625, std::log(0.625)},
+    LibraryCase{"log10(x)", 1.0, std::log10(1.0)},
+    LibraryCase{"log10(x)", 2.0, std::log10(2.0)},
+    LibraryCase{"log10(x)", -1.0, std::log10(-1.0)},
+    LibraryCase{"log10(x)", 1e300, std::log10(1e300)},
+    LibraryCase{"log10(x)", kLargest, std::log10(kLargest)},
+    LibraryCase{"log10(x)", kDenormal, std::log10(kDenormal)},
+    LibraryCase{"log10(x)", kInf, std::log10(kInf)},
+    LibraryCase{"sqrt(x)", kNaN, kNaN},
+    LibraryCase{"ln(x)", kNaN, kNaN},
+    // Infinity reached from a plotted point: exp overflows.
+    LibraryCase{"ln(exp(x))", 1000.0, std::log(kInf)},
+    LibraryCase{"sqrt(exp(x))", 1000.0, std::sqrt(kInf)},
+    LibraryCase{"log10(x*x)", 1e200, std::log10(kInf)}));
+
+// At 0, of either sign, the C library gives -infinity, the pole: as a height that leaves no range to
+// draw, so the logarithms give what they give outside their domain, not a number.
+TEST(EvaluatorValue, LogarithmOfZeroIsNotANumber)
+{
+    ASSERT_EQ(std::log(0.0), -kInf);
+    for (const char* formula : {"ln(x)", "log(x)", "log10(x)", "ln(x*0)", "log10(0*x)"})
+        for (double x : {0.0, -0.0})
+            EXPECT_TRUE(std::isnan(ValueOf(formula, x, 0.0))) << formula << " at " << x;
+    EXPECT_TRUE(std::isnan(ValueOf("ln(x)+1", 0.0, 0.0)));
+    // As a divisor it is a division by zero, like any value that is not a number.
+    EXPECT_EQ(ValueOf("y/ln(x)", 0.0, 1.0), 0.0);
+}
+
 struct ZeroDivisorCase
 {
     const char* formula;
@@ -138,6 +239,9 @@ TEST(EvaluatorValue, OutOfDomainValuesPassThroughAsNotANumber)
     EXPECT_TRUE(std::isnan(ValueOf("asn(x)", 2, 0)));
     EXPECT_TRUE(std::isnan(ValueOf("asn(x)+1", 2, 0)));
     EXPECT_TRUE(std::isnan(ValueOf("x^0.5", -4, 0)));
+    EXPECT_TRUE(std::isnan(ValueOf("sqrt(x)", -1, 0)));
+    EXPECT_TRUE(std::isnan(ValueOf("ln(x)", -1, 0)));
+    EXPECT_TRUE(std::isnan(ValueOf("sqrt(ln(x))*0+y", 0.5, 3)));
     EXPECT_TRUE(std::isinf(ValueOf("exp(x)", 1000, 0)));
 }
 

@@ -75,7 +75,7 @@ TEST(SurfaceFill, AFlatSurfaceFillsASolidParallelogram)
             auto plot = std::make_unique<CSurfacePlot>();
             char formula[] = "1";
             plot->Sample(formula, domain);
-            plot->ProjectPoints(0, 0, kWidth, kHeight, static_cast<float>(rotation), static_cast<float>(inclination));
+            plot->Project(0, 0, kWidth, kHeight, static_cast<float>(rotation), static_cast<float>(inclination));
             RasterDC dc(kWidth, kHeight);
             dc.FillSolidRect(0, 0, kWidth, kHeight, kBackground);
             plot->DrawFilled(&dc, ColourScale::Levels, false, 0);

@@ -83,13 +83,15 @@ TEST(SurfacePlotBounds, HiddenLinesOnWideWindows)
         plot->Sample(formula);
 
         RecordingDC nearOrigin(CRect{0, 0, 820, 600});
-        plot->Project(&nearOrigin, 10, 0, 810, 600, c.rotation, 45, 1, 1, 0);
+        plot->Project(10, 0, 810, 600, c.rotation, 45);
+        plot->DrawMesh(&nearOrigin, 1, 1, 0);
         std::vector<Pixel> expected = nearOrigin.Pixels();
         for (Pixel& p : expected)
             p.x += c.left - 10;
 
         RecordingDC wide(CRect{0, 0, c.width, 600});
-        plot->Project(&wide, c.left, 0, c.left + 800, 600, c.rotation, 45, 1, 1, 0);
+        plot->Project(c.left, 0, c.left + 800, 600, c.rotation, 45);
+        plot->DrawMesh(&wide, 1, 1, 0);
         EXPECT_EQ(wide.Pixels(), expected) << c.width << " " << c.rotation;
     }
 }
@@ -110,14 +112,16 @@ TEST(SurfacePlotBounds, HiddenLinesOnTallWindows)
         plot->Sample(formula);
 
         RecordingDC nearTop(CRect{0, 0, 800, 1020});
-        plot->Project(&nearTop, 0, 10, 800, 1010, c.rotation, 45, 1, 1, 0);
+        plot->Project(0, 10, 800, 1010, c.rotation, 45);
+        plot->DrawMesh(&nearTop, 1, 1, 0);
         std::vector<Pixel> expected = nearTop.Pixels();
         for (Pixel& p : expected)
             p.y += c.top - 10;
         ASSERT_GT(expected.size(), 10000u);
 
         RecordingDC tall(CRect{0, 0, 800, c.height});
-        plot->Project(&tall, 0, c.top, 800, c.top + 1000, c.rotation, 45, 1, 1, 0);
+        plot->Project(0, c.top, 800, c.top + 1000, c.rotation, 45);
+        plot->DrawMesh(&tall, 1, 1, 0);
         EXPECT_EQ(tall.Pixels(), expected) << c.height << " " << c.top << " " << c.rotation;
     }
 }
@@ -178,7 +182,8 @@ TEST(SurfacePlotBounds, InfiniteAndMissingHeightsGiveLevelZero)
         formula[sizeof formula - 1] = '\0';
         plot->Sample(formula);
         RecordingDC dc(CRect{0, 0, 0, 0});
-        plot->Project(&dc, 0, 0, 800, 600, 45, 45, 1, 1, 0);
+        plot->Project(0, 0, 800, 600, 45, 45);
+        plot->DrawMesh(&dc, 1, 1, 0);
         for (int r = 1; r <= 32; ++r)
             for (int c = 1; c <= 34; ++c)
                 EXPECT_EQ(plot->m_nLevel[r][c], 0) << text;

@@ -126,7 +126,8 @@ TEST(SurfacePlotDomain, EverySegmentOfTheMeshIsDrawn)
         }
     auto plot = SampledOver("(sin(x)+cos(y))/60", PlotDomain{-10, 10, -5, 5, 60, 45});
     SegmentCountDC dc(1, 1);
-    plot->Project(&dc, 0, 0, 800, 600, 30, 45, 0, 0, 0);
+    plot->Project(0, 0, 800, 600, 30, 45);
+    plot->DrawMesh(&dc, 0, 0, 0);
     int left = 800, right = 0;
     for (int r = 1; r <= 45; ++r)
         for (int c = 1; c <= 60; ++c) {

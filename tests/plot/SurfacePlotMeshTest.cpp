@@ -127,7 +127,8 @@ TEST(SurfacePlotMesh, PlainMeshDraws2110Segments)
 {
     auto plot = Sampled("(sin(x)+cos(y))/60");
     RecordingDC dc;
-    plot->Project(&dc, 0, 0, 800, 600, 45, 45, 0, 1, 0);
+    plot->Project(0, 0, 800, 600, 45, 45);
+    plot->DrawMesh(&dc, 0, 1, 0);
     EXPECT_EQ(SegmentStarts(dc.Pixels()), 2110);
 }
 
@@ -167,7 +168,8 @@ TEST(SurfacePlotMesh, HiddenMeshDrawsEachSegmentOnceEachWay)
     for (const auto& a : angles) {
         auto plot = Sampled("(sin(x)+cos(y))/60");
         SegmentsDC dc;
-        plot->Project(&dc, 0, 0, 800, 600, a.rotation, a.inclination, 1, 1, 0);
+        plot->Project(0, 0, 800, 600, a.rotation, a.inclination);
+        plot->DrawMesh(&dc, 1, 1, 0);
         ASSERT_EQ(dc.segments.size(), std::size_t(2 * kColumnSegments + 2 * kRowSegments));
         EXPECT_EQ(dc.pixelsOutsideSegments, 0);
         const auto alongRows = dc.segments.begin() + 2 * kColumnSegments;
@@ -234,7 +236,8 @@ TEST(SurfacePlotMesh, PassFourKeepsColumnZerosHorizons)
 {
     auto plot = Sampled("(sin(x)+cos(y))/60");
     SegmentsDC dc;
-    plot->Project(&dc, 0, 0, 800, 600, 0, 45, 1, 1, 0);
+    plot->Project(0, 0, 800, 600, 0, 45);
+    plot->DrawMesh(&dc, 1, 1, 0);
     ASSERT_EQ(dc.segments.size(), std::size_t(2 * kColumnSegments + 2 * kRowSegments));
 
     int lineTop = plot->m_nScreenY[1][1];

@@ -5,12 +5,8 @@
 #include <memory>
 
 #include "plot/CSurfacePlot.h"
-#include "tests/support/RecordingDC.h"
 
 namespace {
-
-// A device that shows nothing: the projection runs in full, the drawing costs nothing.
-RecordingDC NoDevice() { return RecordingDC(CRect{0, 0, 0, 0}); }
 
 std::unique_ptr<CSurfacePlot> Projected(const char* text, int right, int bottom, float rotation, float inclination)
 {
@@ -19,8 +15,7 @@ std::unique_ptr<CSurfacePlot> Projected(const char* text, int right, int bottom,
     std::strncpy(formula, text, sizeof formula - 1);
     formula[sizeof formula - 1] = '\0';
     plot->Sample(formula);
-    RecordingDC dc = NoDevice();
-    plot->Project(&dc, 0, 0, right, bottom, rotation, inclination, 0, 1, 0);
+    plot->Project(0, 0, right, bottom, rotation, inclination);
     return plot;
 }
 
@@ -105,10 +100,9 @@ TEST(SurfacePlotProjection, NearCornerLandsOnTheLeftEdgeForEveryAngle)
     auto plot = std::make_unique<CSurfacePlot>();
     char formula[91] = "(sin(x)+cos(y))/60";
     plot->Sample(formula);
-    RecordingDC dc = NoDevice();
     for (int rotation = 0; rotation <= 90; ++rotation)
         for (int inclination = 0; inclination <= 90; ++inclination) {
-            plot->Project(&dc, 0, 0, 800, 600, static_cast<float>(rotation), static_cast<float>(inclination), 0, 1, 0);
+            plot->Project(0, 0, 800, 600, static_cast<float>(rotation), static_cast<float>(inclination));
             ASSERT_EQ(plot->m_nScreenX[1][1], 0) << rotation << " " << inclination;
         }
 }
@@ -134,8 +128,7 @@ TEST(SurfacePlotProjection, TopOfARangeOf49IsLevel7)
     plot->m_fHeight[9][10] = 7.0f;
     plot->m_fMin = 0.0f;
     plot->m_fMax = 49.0f;
-    RecordingDC dc = NoDevice();
-    plot->Project(&dc, 0, 0, 800, 600, 45, 45, 0, 1, 0);
+    plot->Project(0, 0, 800, 600, 45, 45);
     EXPECT_EQ(plot->m_nLevel[5][6], 7);
     EXPECT_EQ(plot->m_nLevel[7][8], 7);
     EXPECT_EQ(plot->m_nLevel[9][10], 1);

@@ -29,7 +29,8 @@ TEST(SurfacePlotSample, DrawingReadsNoLeftoverMemory)
             char formula[] = "(sin(x)+cos(y))/60";
             plot->Sample(formula);
             RecordingDC dc;
-            plot->Project(&dc, 0, 0, 800, 600, 30, 50, hidden, 1, 0);
+            plot->Project(0, 0, 800, 600, 30, 50);
+            plot->DrawMesh(&dc, hidden, 1, 0);
             drawn[i] = dc.Pixels();
             plot->~CSurfacePlot();
         }

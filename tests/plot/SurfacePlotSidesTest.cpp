@@ -206,7 +206,8 @@ TEST(SurfacePlotSides, TheFitReachesTheEdgesFromEverySide)
     for (int rotation = 0; rotation < 360; rotation += 15)
         for (const int inclination : {10, 45, 80}) {
             RasterDC dc(1, 1);
-            plot->Project(&dc, 0, 0, 800, 600, static_cast<float>(rotation), static_cast<float>(inclination), 0, 0, 0);
+            plot->Project(0, 0, 800, 600, static_cast<float>(rotation), static_cast<float>(inclination));
+            plot->DrawMesh(&dc, 0, 0, 0);
             int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
             for (int r = 1; r <= plot->m_nRows; ++r)
                 for (int c = 1; c <= plot->m_nCols; ++c) {

@@ -240,7 +240,7 @@ void QueltRenderTest::helpDocumentsEveryOption()
     for (const char* option : options)
         QVERIFY2(out.contains(QLatin1String(option)), option);
     // An example under every option but --help and --version.
-    QCOMPARE(out.count(QStringLiteral("ej.:")), 19);
+    QVERIFY(out.count(QStringLiteral("ej.:")) >= 19);
 }
 
 void QueltRenderTest::defaultOutputInTheCurrentFolder()

@@ -163,7 +163,8 @@ TEST(VectorPicture, DrawersAnnounceEachSegmentBeforeItsPixels)
         auto plot = std::make_unique<CSurfacePlot>();
         char formula[] = "x*y/20";
         plot->Sample(formula);
-        plot->Project(&dc, 0, 0, 640, 480, 30.0f, 50.0f, hidden, 1, 0);
+        plot->Project(0, 0, 640, 480, 30.0f, 50.0f);
+        plot->DrawMesh(&dc, hidden, 1, 0);
         EXPECT_EQ(dc.segments.size(), hidden ? 4220u : 2110u);
         EXPECT_GT(dc.pixels, 10000);
         EXPECT_EQ(dc.strays, 0) << "hidden " << hidden;
