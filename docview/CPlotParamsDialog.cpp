@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
@@ -32,6 +33,7 @@ enum class ControlKind
     CheckBox,
     RadioButton,
     GroupBox,
+    DropDownList,
 };
 
 struct ControlTemplate
@@ -44,7 +46,7 @@ struct ControlTemplate
 };
 
 constexpr int kDialogWidth = 291;
-constexpr int kDialogHeight = 193;
+constexpr int kDialogHeight = 226;
 
 // Template order is the tab order.
 const ControlTemplate kTemplate[] = {
@@ -80,6 +82,12 @@ const ControlTemplate kTemplate[] = {
     {CPlotParamsDialog::IDC_MESH_TIMES, ControlKind::Static, DialogTexts::kMeshTimes, 78, 173, 8, 9, false},
     {CPlotParamsDialog::IDC_MESH_ROWS, ControlKind::Edit, "", 90, 171, 30, 12, false},
     {CPlotParamsDialog::IDC_DEFAULT_DOMAIN, ControlKind::Button, DialogTexts::kDefaultDomain, 230, 170, 50, 14, false},
+    // The drawing group, below the domain group and after it in the tab order.
+    {CPlotParamsDialog::IDC_DRAWING_GROUP, ControlKind::GroupBox, DialogTexts::kDrawingGroup, 6, 192, 279, 28, false},
+    {CPlotParamsDialog::IDC_FILL, ControlKind::CheckBox, DialogTexts::kFill, 14, 205, 50, 10, false},
+    {CPlotParamsDialog::IDC_LINES, ControlKind::CheckBox, DialogTexts::kLines, 70, 205, 45, 10, true},
+    {CPlotParamsDialog::IDC_COLOUR_SCALE_CAPTION, ControlKind::Static, DialogTexts::kColourScale, 128, 206, 24, 9, false},
+    {CPlotParamsDialog::IDC_COLOUR_SCALE, ControlKind::DropDownList, "", 152, 203, 76, 13, true},
 };
 
 QWidget* MakeControl(const ControlTemplate& control, QWidget* parent)
@@ -109,6 +117,12 @@ QWidget* MakeControl(const ControlTemplate& control, QWidget* parent)
     case ControlKind::GroupBox:
         // A frame with a caption behind the controls that follow it, which stay the dialog's own.
         return new QGroupBox(text, parent);
+    case ControlKind::DropDownList: {
+        auto* list = new QComboBox(parent);
+        for (const char* entry : DialogTexts::kColourScales)
+            list->addItem(QString::fromUtf8(entry));
+        return list;
+    }
     }
     return nullptr;
 }
@@ -189,6 +203,7 @@ CPlotParamsDialog::CPlotParamsDialog(UiHooks& hooks, QWidget* parent)
     connect(m_levelColourBox, &QAbstractButton::clicked, this, &CPlotParamsDialog::OnColourByLevel);
     connect(qobject_cast<QPushButton*>(GetDlgItem(IDC_DEFAULT_DOMAIN)), &QPushButton::clicked, this,
             &CPlotParamsDialog::OnDefaultDomain);
+    connect(m_fillBox, &QAbstractButton::clicked, this, &CPlotParamsDialog::OnFill);
 }
 
 void CPlotParamsDialog::FromSettings(const PlotSettings& settings)
@@ -202,6 +217,9 @@ void CPlotParamsDialog::FromSettings(const PlotSettings& settings)
     m_hidden = settings.hidden;
     m_levelColour = settings.levelColour;
     m_domain = settings.domain.value_or(DefaultPlotDomain());
+    m_fill = settings.fill ? 1 : 0;
+    m_lines = settings.lines ? 1 : 0;
+    m_colourScale = static_cast<int>(settings.colourScale);
 }
 
 PlotSettings CPlotParamsDialog::ToSettings() const
@@ -220,6 +238,10 @@ PlotSettings CPlotParamsDialog::ToSettings() const
         else
             settings.domain = m_domain;
     }
+    settings.fill = m_fill != 0;
+    settings.lines = m_lines != 0;
+    if (m_colourScale >= 0)
+        settings.colourScale = static_cast<ColourScale>(m_colourScale);
     return settings;
 }
 
@@ -261,6 +283,9 @@ void CPlotParamsDialog::CreateControls()
     m_yToEdit = qobject_cast<QLineEdit*>(GetDlgItem(IDC_Y_TO));
     m_colsEdit = qobject_cast<QLineEdit*>(GetDlgItem(IDC_MESH_COLS));
     m_rowsEdit = qobject_cast<QLineEdit*>(GetDlgItem(IDC_MESH_ROWS));
+    m_fillBox = qobject_cast<QAbstractButton*>(GetDlgItem(IDC_FILL));
+    m_linesBox = qobject_cast<QAbstractButton*>(GetDlgItem(IDC_LINES));
+    m_colourScaleList = qobject_cast<QComboBox*>(GetDlgItem(IDC_COLOUR_SCALE));
 }
 
 QWidget* CPlotParamsDialog::GetDlgItem(int id) const
@@ -298,6 +323,9 @@ void CPlotParamsDialog::DoDataExchange(CDataExchange* pDX)
     DDX_Check(pDX, m_levelColourBox, m_levelColour);
     DDX_Radio(pDX, m_cornerGroup, m_labelCorner);
     ExchangeDomain(pDX, m_domain);
+    DDX_Check(pDX, m_fillBox, m_fill);
+    DDX_Check(pDX, m_linesBox, m_lines);
+    DDX_CBIndex(pDX, m_colourScaleList, m_colourScale);
 }
 
 // Each field on its own first, in the order shown, then the domain as a whole, which can then only
@@ -343,6 +371,7 @@ bool CPlotParamsDialog::OnInitDialog()
     UpdateData(false);
     UpdateData(true);
     EnableLineColourButton();
+    EnableFillControls();
     return true;
 }
 
@@ -380,7 +409,22 @@ void CPlotParamsDialog::OnDefaultDomain()
     ExchangeDomain(&fill, fixedGrid);
 }
 
+// As a click on "Color Por Nivel": when a field before the box fails, the controls keep following
+// the value from before the click.
+void CPlotParamsDialog::OnFill()
+{
+    UpdateData(true);
+    EnableLineColourButton();
+    EnableFillControls();
+}
+
 void CPlotParamsDialog::EnableLineColourButton()
 {
-    m_lineColourButton->setEnabled(m_levelColour == 0);
+    m_lineColourButton->setEnabled(m_levelColour == 0 || m_fill != 0);
+}
+
+void CPlotParamsDialog::EnableFillControls()
+{
+    m_linesBox->setEnabled(m_fill != 0);
+    m_colourScaleList->setEnabled(m_fill != 0);
 }

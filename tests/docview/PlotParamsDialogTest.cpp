@@ -2,6 +2,7 @@
 
 #include <QtTest>
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -89,6 +90,9 @@ private slots:
     void givenDomainShownAndKept_data();
     void givenDomainShownAndKept();
     void defaultButtonRestoresFixedGrid();
+    void drawingGroupFollowsFill_data();
+    void drawingGroupFollowsFill();
+    void drawingChoicesRoundTrip();
 };
 
 Q_DECLARE_METATYPE(LabelCorner)
@@ -138,6 +142,12 @@ void PlotParamsDialogTest::templateControls_data()
     QTest::newRow("1062") << int(Id::IDC_MESH_ROWS) << "" << QRect(90, 171, 30, 12) << true;
     QTest::newRow("1063") << int(Id::IDC_DEFAULT_DOMAIN) << QString::fromUtf8("Por omisión") << QRect(230, 170, 50, 14)
                           << true;
+    // The drawing group, below the domain group; "Líneas" and "Escala" wait for "Relleno".
+    QTest::newRow("1070") << int(Id::IDC_DRAWING_GROUP) << "Dibujo" << QRect(6, 192, 279, 28) << true;
+    QTest::newRow("1071") << int(Id::IDC_FILL) << "Relleno" << QRect(14, 205, 50, 10) << true;
+    QTest::newRow("1072") << int(Id::IDC_LINES) << QString::fromUtf8("Líneas") << QRect(70, 205, 45, 10) << false;
+    QTest::newRow("1073") << int(Id::IDC_COLOUR_SCALE_CAPTION) << "Escala" << QRect(128, 206, 24, 9) << true;
+    QTest::newRow("1074") << int(Id::IDC_COLOUR_SCALE) << "" << QRect(152, 203, 76, 13) << false;
 }
 
 void PlotParamsDialogTest::templateControls()
@@ -154,7 +164,7 @@ void PlotParamsDialogTest::templateControls()
     QCOMPARE(dialog.font().pointSize(), 8);
     const DialogUnits units(dialog.font());
     QVERIFY(units.BaseWidth() > 0 && units.BaseHeight() > 0);
-    QCOMPARE(dialog.size(), units.MapDialogRect(0, 0, 291, 193).size());
+    QCOMPARE(dialog.size(), units.MapDialogRect(0, 0, 291, 226).size());
 
     QWidget* control = nullptr;
     if (id >= 0) {
@@ -485,7 +495,10 @@ void PlotParamsDialogTest::domainGroupFollowsInTabOrder()
                                  Id::IDC_Y_TO,
                                  Id::IDC_MESH_COLS,
                                  Id::IDC_MESH_ROWS,
-                                 Id::IDC_DEFAULT_DOMAIN};
+                                 Id::IDC_DEFAULT_DOMAIN,
+                                 Id::IDC_FILL,
+                                 Id::IDC_LINES,
+                                 Id::IDC_COLOUR_SCALE};
     QList<QWidget*> expectedWidgets;
     for (int id : expected)
         expectedWidgets << dialog.GetDlgItem(id);
@@ -721,4 +734,89 @@ void PlotParamsDialogTest::defaultButtonRestoresFixedGrid()
 }
 
 QTEST_MAIN(PlotParamsDialogTest)
+// "Líneas" and "Escala" are for a fill; "&Color Líneas..." serves the lines over a fill even with
+// colour by level. Each opening shows the settings; a click on "Relleno" sets the others going.
+void PlotParamsDialogTest::drawingGroupFollowsFill_data()
+{
+    QTest::addColumn<bool>("fill");
+    QTest::addColumn<int>("levelColour");
+    QTest::newRow("wire, by level") << false << 1;
+    QTest::newRow("wire, one colour") << false << 0;
+    QTest::newRow("filled, by level") << true << 1;
+    QTest::newRow("filled, one colour") << true << 0;
+}
+
+void PlotParamsDialogTest::drawingGroupFollowsFill()
+{
+    QFETCH(bool, fill);
+    QFETCH(int, levelColour);
+    ScriptedUiHooks hooks;
+    CPlotParamsDialog dialog(hooks);
+    PlotSettings given;
+    given.levelColour = static_cast<std::uint8_t>(levelColour);
+    given.fill = fill;
+    dialog.FromSettings(given);
+    struct State
+    {
+        bool fill, lines, scale, lineColour;
+        bool operator==(const State& o) const
+        {
+            return fill == o.fill && lines == o.lines && scale == o.scale && lineColour == o.lineColour;
+        }
+    };
+    QList<State> states;
+    const auto state = [](QDialog& shown) {
+        return State{Button(shown, Id::IDC_FILL)->isChecked(), Button(shown, Id::IDC_LINES)->isEnabled(),
+                     Plot(shown).GetDlgItem(Id::IDC_COLOUR_SCALE)->isEnabled(),
+                     Button(shown, Id::IDC_LINE_COLOUR)->isEnabled()};
+    };
+    hooks.dialogSteps.push_back([&](QDialog& shown) {
+        states << state(shown);
+        Click(shown, Id::IDC_FILL);
+        states << state(shown);
+        Click(shown, Id::IDCANCEL);
+    });
+    dialog.DoModal();
+    const bool byLevel = levelColour != 0;
+    QCOMPARE(states.size(), 2);
+    QVERIFY(states[0] == (State{fill, fill, fill, !byLevel || fill}));
+    QVERIFY(states[1] == (State{!fill, !fill, !fill, !byLevel || !fill}));
+}
+
+// The drawing group shows the settings' fill, lines and scale and gives back what was chosen there.
+void PlotParamsDialogTest::drawingChoicesRoundTrip()
+{
+    ScriptedUiHooks hooks;
+    CPlotParamsDialog dialog(hooks);
+    PlotSettings given;
+    given.fill = true;
+    given.lines = false;
+    given.colourScale = ColourScale::Viridis;
+    dialog.FromSettings(given);
+    QStringList entries;
+    hooks.dialogSteps.push_back([&](QDialog& shown) {
+        auto* scale = qobject_cast<QComboBox*>(Plot(shown).GetDlgItem(Id::IDC_COLOUR_SCALE));
+        QVERIFY(scale);
+        for (int i = 0; i < scale->count(); ++i)
+            entries << scale->itemText(i);
+        entries << scale->currentText() << (Button(shown, Id::IDC_LINES)->isChecked() ? "lines" : "no lines");
+        scale->setCurrentIndex(0);
+        Click(shown, Id::IDC_LINES);
+        Click(shown, Id::IDOK);
+    });
+    QCOMPARE(dialog.DoModal(), int(Id::IDOK));
+    QCOMPARE(entries, (QStringList{"Niveles", "Continua", "Continua", "no lines"}));
+    PlotSettings expected = given;
+    expected.lines = true;
+    expected.colourScale = ColourScale::Levels;
+    QVERIFY(dialog.ToSettings() == expected);
+
+    // Settings as every picture had them before: no fill, lines, levels.
+    CPlotParamsDialog plain(hooks);
+    plain.FromSettings(PlotSettings{});
+    hooks.dialogSteps.push_back(Press(Id::IDOK));
+    QCOMPARE(plain.DoModal(), int(Id::IDOK));
+    QVERIFY(plain.ToSettings() == PlotSettings{});
+}
+
 #include "PlotParamsDialogTest.moc"
