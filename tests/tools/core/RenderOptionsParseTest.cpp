@@ -45,6 +45,12 @@ std::string Described(const RenderOptions& o)
         add("background", Hex(*o.background));
     if (o.lineColour)
         add("line", Hex(*o.lineColour));
+    if (o.fill)
+        add("fill", *o.fill);
+    if (o.lines)
+        add("lines", *o.lines);
+    if (o.palette)
+        add("palette", static_cast<int>(*o.palette));
     if (o.labelCorner != d.labelCorner)
         add("label", static_cast<int>(o.labelCorner));
     if (o.width != d.width || o.height != d.height)
@@ -88,6 +94,9 @@ TEST(RenderOptionsParse, AcceptedCommandLinesGiveTheirOptions)
         {{"silla.ecu", "--rotation=-30", "--inclination", "5"}, "file=silla.ecu rotation=-30 inclination=5"},
         {{"--formula", "x*y/20", "--hidden", "--no-level"}, "formula=x*y/20 hidden=1 level=0"},
         {{"--hidden", "--no-hidden", "--no-level", "--level"}, "hidden=0 level=1"},
+        {{"--fill", "--no-lines", "--palette", "viridis"}, "fill=1 lines=0 palette=1"},
+        {{"--fill", "--no-fill", "--no-lines", "--lines", "--palette=viridis", "--palette", "levels"},
+         "fill=0 lines=1 palette=0"},
         {{"--background", "#FF8000", "--line=00ff01"}, "background=80ff line=1ff00"},
         {{"--label", "tl", "--size", "1920X1080"}, "label=0 size=1920x1080"},
         {{"--size=7680x4320"}, "size=7680x4320"},
@@ -123,6 +132,9 @@ TEST(RenderOptionsParse, RefusedCommandLinesSayWhyInSpanish)
         {{"--rotation", "12.5"}, "el valor de --rotation debe ser un número entero de grados: «12.5»."},
         {{"--line", "12345"}, "el color de --line se escribe RRGGBB en hexadecimal, por ejemplo FF8000: «12345»."},
         {{"--label", "middle"}, "la esquina de --label es tl, tr, bl, br o none: «middle»."},
+        {{"--palette", "jet"}, "la escala de --palette es levels o viridis: «jet»."},
+        {{"--palette"}, "falta el valor de la opción --palette."},
+        {{"--fill=1"}, "la opción --fill no lleva valor."},
         {{"--size", "7681x100"}, "el tamaño se escribe ANCHOxALTO, de 1x1 a 7680x4320: «7681x100»."},
         {{"-o", ""}, "falta el valor de la opción -o."},
         {{"--svg="}, "falta el valor de la opción --svg."},
