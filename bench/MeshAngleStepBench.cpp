@@ -1,4 +1,5 @@
-// One angle step of a 3840x2160 picture of a dense mesh with hidden lines removed: what a plot
+// One angle step of a 3840x2160 picture of a dense mesh with hidden lines removed, or filled with
+// the lines over it: what a plot
 // window's paint draws after the arrow key that turns the surface by a degree, through the
 // workspace the window holds across its paints, without the window itself (no event loop, no
 // backing store). The formula was sampled once, before the steps; each step fills the background,
@@ -20,11 +21,12 @@ namespace {
 constexpr int kWidth = 3840;
 constexpr int kHeight = 2160;
 
-void MeshAngleStep(benchmark::State& state, int points)
+void MeshAngleStep(benchmark::State& state, int points, bool fill)
 {
     RasterDC dc(kWidth, kHeight);
     PlotSettings settings;
     settings.hidden = 1;
+    settings.fill = fill;
     settings.rotation = 0;
     settings.domain = PlotDomain{-10, 10, -10, 10, points, points};
     PlotRequest request{settings, PlotFrame{LabelCorner::BottomRight, CSize{kWidth, kHeight}}};
@@ -49,12 +51,14 @@ const bool g_registered = [] {
         int steps;
     } meshes[] = {{200, 1000}, {1000, 360}};
     for (const auto& mesh : meshes)
-        benchmark::RegisterBenchmark(
-            ("ViewAngleStep/3840x2160/mesh" + std::to_string(mesh.points) + "/hidden").c_str(), MeshAngleStep,
-            mesh.points)
-            ->UseManualTime()
-            ->Iterations(mesh.steps)
-            ->Unit(benchmark::kMillisecond);
+        for (const bool fill : {false, true})
+            benchmark::RegisterBenchmark(("ViewAngleStep/3840x2160/mesh" + std::to_string(mesh.points)
+                                          + (fill ? "/fill" : "/hidden"))
+                                             .c_str(),
+                                         MeshAngleStep, mesh.points, fill)
+                ->UseManualTime()
+                ->Iterations(mesh.steps)
+                ->Unit(benchmark::kMillisecond);
     return true;
 }();
 
