@@ -1,7 +1,8 @@
 // A 1000 x 1000 grid of points through the compiled formula, a row at a time (SampleGrid), point by
 // point (EvaluateAtGrid), and written in C++ with the same steps of double arithmetic (NativeGrid);
 // and the surface workspace sampling such a grid (SurfaceSample).
-// Compare them within one run: the machine's speed varies between runs.
+// Compare them within one run: the machine's speed varies between runs. SurfaceSample/heavy/threads:N
+// samples on N threads.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 
 #include "expr/CEvaluator.h"
 #include "expr/GridProgram.h"
+#include "PoolThreads.h"
 #include "plot/CSurfacePlot.h"
 
 namespace {
@@ -113,8 +115,9 @@ void NativeGrid(benchmark::State& state, Formula formula)
 
 // What a window does when its formula changes: the workspace samples a 1000 x 1000 domain and takes
 // the heights' range. The text alternates with a blank, so that each iteration samples again.
-void SurfaceSample(benchmark::State& state, const char* formula)
+void SurfaceSample(benchmark::State& state, const char* formula, int threads = 0)
 {
+    const PoolThreads pool(threads);
     const PlotDomain domain{-10.625, 10.625, -9.411765098571777, 9.411765098571777, kSide, kSide};
     auto workspace = std::make_unique<CSurfacePlot>();
     bool blank = false;
@@ -137,6 +140,10 @@ void NativeGridDefault(benchmark::State& state) { NativeGrid(state, kNativeDefau
 void NativeGridHeavy(benchmark::State& state) { NativeGrid(state, kNativeHeavy); }
 void SurfaceSampleDefault(benchmark::State& state) { SurfaceSample(state, kDefault); }
 void SurfaceSampleHeavy(benchmark::State& state) { SurfaceSample(state, kHeavy); }
+void SurfaceSampleHeavyThreads(benchmark::State& state)
+{
+    SurfaceSample(state, kHeavy, static_cast<int>(state.range(0)));
+}
 
 } // namespace
 
@@ -148,3 +155,9 @@ BENCHMARK(NativeGridHeavy)->Name("NativeGrid/heavy")->Unit(benchmark::kMilliseco
 BENCHMARK(EvaluateAtGridHeavy)->Name("EvaluateAtGrid/heavy")->Unit(benchmark::kMillisecond);
 BENCHMARK(SurfaceSampleDefault)->Name("SurfaceSample/default")->Unit(benchmark::kMillisecond);
 BENCHMARK(SurfaceSampleHeavy)->Name("SurfaceSample/heavy")->Unit(benchmark::kMillisecond);
+BENCHMARK(SurfaceSampleHeavyThreads)
+    ->Name("SurfaceSample/heavy")
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);

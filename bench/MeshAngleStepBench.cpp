@@ -4,12 +4,13 @@
 // workspace the window holds across its paints, without the window itself (no event loop, no
 // backing store). The formula was sampled once, before the steps; each step fills the background,
 // projects, draws the mesh and the label. The rotation turns a degree a step, all the way round, so
-// every side is drawn. Each step is timed on its own (StepTimes.h).
+// every side is drawn. Each step is timed on its own (StepTimes.h); /threads:N draws on N threads.
 
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "PoolThreads.h"
 #include "StepTimes.h"
 #include "plot/CSurfacePlot.h"
 #include "plot/PlotPicture.h"
@@ -21,8 +22,10 @@ namespace {
 constexpr int kWidth = 3840;
 constexpr int kHeight = 2160;
 
-void MeshAngleStep(benchmark::State& state, int points, bool fill)
+// threads 0 draws with the pool as the machine sizes it.
+void MeshAngleStep(benchmark::State& state, int points, int threads, bool fill)
 {
+    const PoolThreads pool(threads);
     RasterDC dc(kWidth, kHeight);
     PlotSettings settings;
     settings.hidden = 1;
@@ -51,14 +54,21 @@ const bool g_registered = [] {
         int steps;
     } meshes[] = {{200, 1000}, {1000, 360}};
     for (const auto& mesh : meshes)
-        for (const bool fill : {false, true})
-            benchmark::RegisterBenchmark(("ViewAngleStep/3840x2160/mesh" + std::to_string(mesh.points)
-                                          + (fill ? "/fill" : "/hidden"))
-                                             .c_str(),
-                                         MeshAngleStep, mesh.points, fill)
+        for (const int threads : {0, 1, 2}) {
+            const std::string name = "ViewAngleStep/3840x2160/mesh" + std::to_string(mesh.points) + "/hidden" +
+                                     (threads == 0 ? "" : "/threads:" + std::to_string(threads));
+            benchmark::RegisterBenchmark(name.c_str(), MeshAngleStep, mesh.points, threads, false)
                 ->UseManualTime()
                 ->Iterations(mesh.steps)
                 ->Unit(benchmark::kMillisecond);
+        }
+    // Filled, with the lines over the fill, beside the hidden wire step of the same mesh.
+    for (const auto& mesh : meshes)
+        benchmark::RegisterBenchmark(("ViewAngleStep/3840x2160/mesh" + std::to_string(mesh.points) + "/fill").c_str(),
+                                     MeshAngleStep, mesh.points, 0, true)
+            ->UseManualTime()
+            ->Iterations(mesh.steps)
+            ->Unit(benchmark::kMillisecond);
     return true;
 }();
 

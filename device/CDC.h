@@ -62,4 +62,9 @@ public:
     // The line drawers announce each segment before they set its pixels, so a device can tell which
     // segment a pixel lies on. Devices that only draw ignore it.
     virtual void BeginSegment(int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/) {}
+
+    // Whether a drawing may be shared out among threads in strips of screen columns, each setting
+    // the pixels of its own columns in the device's pixel buffer at once. BeginSegment is then not
+    // called: only a device that offers its pixels and has no use for the segments may say yes.
+    virtual bool DrawsInColumnStrips() const { return false; }
 };

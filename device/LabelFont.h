@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <initializer_list>
 
-// The font's size in pixels, at which printing and SVG name the font too.
+// The font's family, which printing and SVG name for the label (it is bold), and its size in
+// pixels, at which they name it.
+constexpr const char* kLabelFontFamily = "DejaVu Sans";
 constexpr int kLabelFontPixelSize = 14;
 constexpr int kLabelCellHeight = 16;
 // The baseline's row in the cell.

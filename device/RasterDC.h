@@ -25,6 +25,7 @@ public:
     bool TextOut(int x, int y, const char* text, int length) override;
     CRect GetClipBox() const override;
     PixelBuffer* DirectPixels() override { return m_target; }
+    bool DrawsInColumnStrips() const override { return true; }
 
 private:
     void TextOutScaled(int x, int y, const char* text, int length);

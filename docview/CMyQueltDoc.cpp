@@ -15,5 +15,4 @@ bool CMyQueltDoc::OnNewDocument()
 void CMyQueltDoc::SetDefaults()
 {
     m_settings = PlotSettings();
-    m_redraw = 1;
 }

@@ -2,8 +2,6 @@
 // The plot document: only the default settings that each new view starts from.
 // It stores nothing in files and is never modified.
 
-#include <cstdint>
-
 #include <QString>
 
 #include "settings/PlotSettings.h"
@@ -23,7 +21,6 @@ public:
 
     // A view takes these once, at its initial update. Their colours are the settings' defaults.
     PlotSettings m_settings;
-    std::int32_t m_redraw; // 1: a view's first plot is drawn without the dialog
 
 private:
     void SetDefaults();

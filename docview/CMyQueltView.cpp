@@ -128,7 +128,7 @@ void CMyQueltView::OnRButtonDown(const QPoint&)
 void CMyQueltView::OnPlot()
 {
     // A new view's first plot draws the document's settings without the dialog.
-    if (!m_shown && (!m_document || m_document->m_redraw)) {
+    if (!m_shown) {
         PlotNow(WindowRequest(kRedrawLabelCorner));
         return;
     }
@@ -435,10 +435,10 @@ void CMyQueltView::ChangeAngles(long long rotation, long long inclination)
 
 void CMyQueltView::EndAngleChange()
 {
-    if (m_turning == Turning::No)
-        return;
+    const bool dragged = m_turning == Turning::ByPointer;
     m_turning = Turning::No;
-    ShowStatus(QString()); // the frame's idle text
+    if (dragged)
+        ShowStatus(QString()); // the frame's idle text
 }
 
 // A status tip, as the frame's bars and menus send theirs: it travels up to the main frame.

@@ -97,7 +97,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    // Who is turning the surface; the status bar shows the angles while anyone is.
+    // Who is turning the surface; the status bar shows the angles while anyone is, and after a
+    // turn by the keys, which lasts a moment only, until another prompt takes the bar.
     enum class Turning
     {
         No,
@@ -131,7 +132,7 @@ private:
     void DragTo(const QPointF& at);
     // Wraps the rotation, clamps the inclination, makes them the view's and asks for a paint if they moved.
     void ChangeAngles(long long rotation, long long inclination);
-    // The status bar shows the angles until the change ends.
+    // The status bar shows the angles until a drag ends; a key turn leaves them shown.
     void EndAngleChange();
     void ShowStatus(const QString& text);
     // Reads the file into settings and checks its formula; on failure shows why.

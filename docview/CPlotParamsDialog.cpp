@@ -127,14 +127,28 @@ QWidget* MakeControl(const ControlTemplate& control, QWidget* parent)
     return nullptr;
 }
 
-// A bound as the domain group shows it: the shortest text that reads back as the same double, with
+// A bound as the domain group shows it: at most 6 significant digits, as a person writes them, with
 // a point; an exponent only for magnitudes that would otherwise need many zeros.
+constexpr int kShownBoundDigits = 6;
+
+// The double nearest value at kShownBoundDigits significant digits: what the field shows.
+double ShownBound(double value)
+{
+    char text[64];
+    const auto written =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, kShownBoundDigits - 1);
+    double shown = value;
+    std::from_chars(text, written.ptr, shown);
+    return shown;
+}
+
 QString BoundText(double value)
 {
-    const double size = std::fabs(value);
+    const double shown = ShownBound(value);
+    const double size = std::fabs(shown);
     const bool plain = size == 0 || (size >= 1e-4 && size < 1e15);
     char text[64];
-    const auto written = std::to_chars(text, text + sizeof text, value,
+    const auto written = std::to_chars(text, text + sizeof text, shown,
                                        plain ? std::chars_format::fixed : std::chars_format::scientific);
     return QString::fromLatin1(text, static_cast<int>(written.ptr - text));
 }
@@ -152,6 +166,9 @@ bool ReadBound(const QString& typed, double& value)
            != DecimalReading::NoNumber;
 }
 
+// The value a field was filled with, which its shorter text stands for.
+constexpr const char* kFilledBound = "quelt-filled-bound";
+
 void DDX_Bound(CDataExchange* pDX, QLineEdit* edit, double& value)
 {
     if (!pDX->Active())
@@ -159,6 +176,7 @@ void DDX_Bound(CDataExchange* pDX, QLineEdit* edit, double& value)
     pDX->PrepareControl(edit);
     if (!pDX->m_bSaveAndValidate) {
         edit->setText(BoundText(value));
+        edit->setProperty(kFilledBound, value);
         return;
     }
     double read = 0;
@@ -166,7 +184,10 @@ void DDX_Bound(CDataExchange* pDX, QLineEdit* edit, double& value)
         pDX->Fail(DialogTexts::kParseReal);
         return;
     }
-    value = read;
+    // The number shown, left or written again in any form, is the value the field was filled with:
+    // a domain, the fixed grid's too, comes back whole, not cut to the digits shown.
+    const QVariant filled = edit->property(kFilledBound);
+    value = filled.isValid() && read == ShownBound(filled.toDouble()) ? filled.toDouble() : read;
 }
 
 void DDV_Bound(CDataExchange* pDX, double value)

@@ -25,7 +25,6 @@ public:
     // 31 is kept, and refused by the syntax check.
     static bool IsDropped(unsigned char c) { return c <= 30 || c == ' ' || c >= 128; }
 
-    static constexpr int kMaxFormulaLength = 150;
     static constexpr int kSlotCount = 27;          // slots "A" to "[": later letters would clash with "^"
     static constexpr int kOperandsPerSlot = 20;
     static constexpr int kMaxNumberLength = 9;
@@ -34,7 +33,10 @@ private:
     friend class CEvaluatorTestAccess;
     friend class GridProgram;  // reads the compiled table
 
-    static constexpr int kSlotTextSize = kMaxFormulaLength + 2;  // prefix or leading "0", and the NUL
+    // The compiler's work texts: the formula, which the syntax check holds to kMaxFormulaChars, with
+    // room for the group references spliced into it; a longer text is compiled only this far.
+    static constexpr int kWorkTextChars = 150;
+    static constexpr int kSlotTextSize = kWorkTextChars + 2;  // prefix or leading "0", and the NUL
     static constexpr int kSlotTextRows = 30;
     static constexpr int kOperandSize = kMaxNumberLength + 1;
     static constexpr int kOperatorRowSize = 27;

@@ -7,6 +7,7 @@
 #include "expr/CEvaluator.h"
 #include "expr/FunctionTable.h"
 #include "expr/SlotCode.h"
+#include "settings/PlotLimits.h"
 
 namespace {
 
@@ -29,10 +30,11 @@ double CEvaluator::Evaluate(char* formula, double x, double y)
 
     Normalise(formula);
 
-    // A formula longer than the check allows is compiled only as far as the tables reach.
+    // A formula longer than the check allows is compiled only as far as the work texts reach.
+    static_assert(kMaxFormulaChars <= kWorkTextChars, "every formula a window holds fits the work texts");
     char work[kSlotTextSize];
     work[0] = kWorkPrefix;
-    CopyLeft(work + 1, kSlotTextSize - 1, formula, kMaxFormulaLength);
+    CopyLeft(work + 1, kSlotTextSize - 1, formula, kWorkTextChars);
 
     ExtractGroups(work);
     FixLeadingMinus();

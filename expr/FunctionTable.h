@@ -62,7 +62,10 @@ inline double HyperbolicTangent(double v) { return std::tanh(v); }
 inline double SquareRoot(double v) { return std::sqrt(v); }
 // At 0 the library gives -infinity, its pole; as a height an infinity makes the whole range infinite
 // and nothing of the surface is left, so 0 is outside the domain like a negative argument: not a number.
-inline double NaturalLogarithm(double v) { return v == 0.0 ? std::numeric_limits<double>::quiet_NaN() : std::log(v); }
+inline double NaturalLogarithm(double v)
+{
+    return v == 0.0 ? std::numeric_limits<double>::quiet_NaN() : std::log(v);
+}
 inline double DecimalLogarithm(double v)
 {
     return v == 0.0 ? std::numeric_limits<double>::quiet_NaN() : std::log10(v);
@@ -109,9 +112,9 @@ inline constexpr int kFunctionEntryCount = static_cast<int>(sizeof kFunctions / 
 
 // What each code computes, as the list of what can be written calls it, in the order of the codes.
 inline constexpr const char* kFunctionMeanings[] = {
-    FormulaTexts::kArcSine,       FormulaTexts::kArcCosine,        FormulaTexts::kArcTangent,
-    FormulaTexts::kCosine,        FormulaTexts::kSine,             FormulaTexts::kTangent,
-    FormulaTexts::kExponential,   FormulaTexts::kAbsolute,         FormulaTexts::kHyperbolicSine,
+    FormulaTexts::kArcSine,          FormulaTexts::kArcCosine,         FormulaTexts::kArcTangent,
+    FormulaTexts::kCosine,           FormulaTexts::kSine,              FormulaTexts::kTangent,
+    FormulaTexts::kExponential,      FormulaTexts::kAbsolute,          FormulaTexts::kHyperbolicSine,
     FormulaTexts::kHyperbolicCosine, FormulaTexts::kHyperbolicTangent, FormulaTexts::kSquareRoot,
     FormulaTexts::kNaturalLogarithm, FormulaTexts::kDecimalLogarithm,
 };

@@ -39,4 +39,7 @@ constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 constexpr bool IsSmallLetter(char c) { return c >= 'a' && c <= 'z'; }
 constexpr bool StartsNumber(char c) { return IsDigit(c) || c == '.'; }
 // An operand whose value the compiler wrote once: a number text or a constant's name.
-constexpr bool IsStoredNumber(char first) { return StartsNumber(first) || (IsSmallLetter(first) && first != 'x' && first != 'y'); }
+constexpr bool IsStoredNumber(char first)
+{
+    return StartsNumber(first) || (IsSmallLetter(first) && first != 'x' && first != 'y');
+}

@@ -9,8 +9,6 @@
 #include "expr/SlotCode.h"
 #include "settings/PlotLimits.h"
 
-static_assert(kMaxFormulaChars <= CEvaluator::kMaxFormulaLength, "every formula a window holds fits the engine");
-
 namespace {
 
 constexpr char kAllowedCharacters[] = ".^/*+-()0123456789";

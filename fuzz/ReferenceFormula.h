@@ -82,7 +82,9 @@ private:
         // A constant is its name with no letter after it.
         for (const Constant& constant : kConstants) {
             const std::size_t length = std::strlen(constant.name);
-            if (std::strncmp(m_at, constant.name, length) == 0 && !(m_at[length] >= 'a' && m_at[length] <= 'z')) {
+            if (std::strncmp(m_at, constant.name, length) != 0)
+                continue;
+            if (!(m_at[length] >= 'a' && m_at[length] <= 'z')) {
                 m_at += length;
                 return constant.value;
             }

@@ -21,6 +21,7 @@
 #include "plot/LevelColour.h"
 #include "tests/support/PlainSegmentWalk.h"
 #include "tests/support/RecordingDC.h"
+#include "tests/support/SurfaceLines.h"
 
 namespace {
 
@@ -118,9 +119,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     RecordingDC dc(clip);
     if (hidden)
-        plot->DrawLineHidden(&dc, s.x1, s.y1, s.x2, s.y2, levelColour, level, colour);
+        DrawLineHidden(*plot, &dc, s.x1, s.y1, s.x2, s.y2, levelColour, level, colour);
     else
-        plot->DrawLine(&dc, s.x1, s.y1, s.x2, s.y2, levelColour, level, colour);
+        DrawLine(&dc, s.x1, s.y1, s.x2, s.y2, levelColour, level, colour);
     const std::vector<RecordingDC::Pixel> drawn = dc.Pixels();
     const COLORREF pen = levelColour != 0 ? LevelColour(level) : colour;
     for (const RecordingDC::Pixel& pixel : drawn)
@@ -144,9 +145,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         PixelBuffer buffer(stored.data(), width, clip.bottom, width);
         RasterDC raster(buffer);
         if (hidden)
-            storing->DrawLineHidden(&raster, s.x1, s.y1, s.x2, s.y2, levelColour, level, colour);
+            DrawLineHidden(*storing, &raster, s.x1, s.y1, s.x2, s.y2, levelColour, level, colour);
         else
-            storing->DrawLine(&raster, s.x1, s.y1, s.x2, s.y2, levelColour, level, colour);
+            DrawLine(&raster, s.x1, s.y1, s.x2, s.y2, levelColour, level, colour);
         Require(stored == expected, "a pixel buffer as the SetPixel calls leave it");
         Require(std::equal(plot->m_nHorizonTop, plot->m_nHorizonTop + CSurfacePlot::kHorizonColumns,
                            storing->m_nHorizonTop) &&

@@ -58,14 +58,14 @@ void PaintPolygon(QPainter& painter, const VectorPolygon& polygon)
     painter.setBrush(Qt::NoBrush);
 }
 
-// The label font is DejaVu Sans Bold at 14 pixels, enlarged by the label's scale; the text is
-// stretched to the box, so it fills it as on screen whatever font the printer gets.
+// The label font, bold, enlarged by the label's scale; the text is stretched to the box, so it
+// fills it as on screen whatever font the printer gets.
 void PaintText(QPainter& painter, const VectorText& label, CSize size)
 {
     const QRectF box = RectOf(label.box) & QRectF(0, 0, size.cx, size.cy);
     painter.fillRect(box, ColourOf(label.background));
     const QString text = FromCp1252(label.text.data(), static_cast<int>(label.text.size()));
-    QFont font(QStringLiteral("DejaVu Sans"));
+    QFont font(QString::fromLatin1(kLabelFontFamily));
     font.setBold(true);
     font.setPixelSize(kLabelFontPixelSize);
     const double advance = QFontMetricsF(font, painter.device()).horizontalAdvance(text);

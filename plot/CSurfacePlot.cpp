@@ -55,8 +55,7 @@ PlotDomain DefaultPlotDomain()
 }
 
 CSurfacePlot::CSurfacePlot()
-    : m_nScale(1024), m_nRows(kDefaultRows), m_nCols(kDefaultCols), m_nDepthOffset(20), m_nDepthOffsetSign(-1),
-      m_nSpacing(20), m_nDepthSpacing(10)
+    : m_nRows(kDefaultRows), m_nCols(kDefaultCols)
 {
     SizeMesh(m_nRows, m_nCols);
 }
@@ -110,6 +109,7 @@ void CSurfacePlot::Sample(char* formula, const std::optional<PlotDomain>& domain
         SampleFixedGrid(evaluator, batch);
 
     // A flat surface still needs a range to divide the levels by.
+    m_bFlat = m_fMax == m_fMin;
     if (m_fMax == m_fMin || std::isnan(m_fMax) || std::isnan(m_fMin))
         m_fMax = static_cast<float>(m_fMax + 1.0);
 
@@ -168,7 +168,7 @@ void CSurfacePlot::SamplePoints(CEvaluator& evaluator, bool batch, const std::ve
             float* heights = m_fHeight[first + r0 + r] + first;
             const double* row = values + static_cast<std::size_t>(r) * nx;
             for (int c = 0; c < nx; ++c)
-                heights[c] = static_cast<float>(row[c] * m_nScale);
+                heights[c] = static_cast<float>(row[c] * kScale);
         }
     };
     auto bandOf = [&](int band) {
@@ -188,10 +188,13 @@ void CSurfacePlot::SamplePoints(CEvaluator& evaluator, bool batch, const std::ve
         }
     } else {
         GridProgram program(evaluator);
-        if (bands == 1) {
+        if (bands == 1 || WorkerPool::ThreadsHere() == 1) {
             std::vector<double> values(bandValues);
-            program.EvaluateGrid(xs.data(), nx, ys.data(), ny, values.data());
-            store(0, values.data());
+            for (int band = 0; band < bands; ++band) {
+                const auto [bandYs, rows] = bandOf(band);
+                program.EvaluateGrid(xs.data(), nx, bandYs, rows, values.data());
+                store(band, values.data());
+            }
         } else {
             // A program and values for each thread, copies of the one program: they give its values.
             struct Scratch

@@ -48,8 +48,12 @@ public:
     const SurfaceProjection& Project(int left, int top, int right, int bottom, float rotation, float inclination);
     // The map the last Project made.
     const SurfaceProjection& Projection() const { return m_projection; }
-    // How the sampled mesh lies before it is fitted.
+    // How the sampled mesh lies before it is fitted. The fixed grid steps 20 units across and 10 in
+    // depth and draws heights in their sampled units; a domain's mesh stands in a box of the fixed
+    // grid's ground, whatever its counts, with its heights' range kBoxHeight tall.
     MeshShape Shape() const;
+    // Three quarters of the 660 units the columns span, as a 4 : 4 : 3 box.
+    static constexpr double kBoxHeight = 495;
 
     // Fills every cell of the mesh, as the last projection placed it, in the colour of its height (the
     // mean of its corners) on scale, painting from the corner furthest from the viewer to the nearest
@@ -60,13 +64,6 @@ public:
 
     // Draws from the corner of the mesh nearest the viewer, as the last Project found it.
     void DrawMesh(CDC* pDC, int hidden, int levelColour, COLORREF colour);
-
-    // Both set their pixels on pDC in the colour of level, or in colour when levelColour is zero: into
-    // the device's pixel buffer when it offers one, else by SetPixel calls.
-    void DrawLine(CDC* pDC, int x1, int y1, int x2, int y2, int levelColour, int level, COLORREF colour);
-    // Sets only the pixels on or outside the horizons of their column, widening the horizons as it goes.
-    // Visits in columns that no horizon holds (below 0, beyond kHorizonColumns - 1) are skipped.
-    void DrawLineHidden(CDC* pDC, int x1, int y1, int x2, int y2, int levelColour, int level, COLORREF colour);
 
     // Makes the columns from firstColumn on fresh. A reset covers every column held, so no drawing
     // ever meets a horizon it did not set.
@@ -81,16 +78,16 @@ public:
     MeshGrid<float> m_fHeight;
     float m_fMax;
     float m_fMin;
-    std::int32_t m_nScale;
     std::int32_t m_nRows;
     std::int32_t m_nCols;
-    std::int32_t m_nDepthOffset;
-    std::int32_t m_nDepthOffsetSign;
-    std::int32_t m_nSpacing;
-    std::int32_t m_nDepthSpacing;
-    float m_fSinRot;
-    float m_fSinInc;
-    float m_fCosInc;
+
+    // The projection's fixed terms: heights are scaled by kScale, a column is kSpacing wide and a row
+    // kDepthSpacing deep, and rows start kDepthOffset back (kDepthOffsetSign) from the scale's middle.
+    static constexpr std::int32_t kScale = 1024;
+    static constexpr std::int32_t kDepthOffset = 20;
+    static constexpr std::int32_t kDepthOffsetSign = -1;
+    static constexpr std::int32_t kSpacing = 20;
+    static constexpr std::int32_t kDepthSpacing = 10;
 
 private:
     void SizeMesh(int rows, int cols);
@@ -100,6 +97,10 @@ private:
                       const std::vector<double>& ys, int first);
 
     SurfaceProjection m_projection;
+    // Whether every sampled height was the same, before the range was widened for the levels.
+    bool m_bFlat = false;
+    // Each column's ground step, for the projection's loop.
+    std::vector<double> m_columnSteps;
 
     // What the heights were sampled from: the text as given, as compiled, and the domain.
     bool m_bSampled = false;

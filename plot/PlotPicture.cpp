@@ -1,8 +1,10 @@
 #include "plot/PlotPicture.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "plot/CSurfacePlot.h"
+#include "pool/WorkerPool.h"
 
 namespace {
 
@@ -30,6 +32,22 @@ void DrawLabel(CDC& dc, const char* formula, CSize client, LabelCorner labelCorn
     dc.TextOut(at.x, at.y, label, length);
 }
 
+// A large picture on a device that may be drawn from several threads is filled in bands of rows.
+void FillBackground(CDC& dc, CSize client, COLORREF colour)
+{
+    constexpr long long kRowsPerBand = 64;
+    const int threads = WorkerPool::ThreadsHere();
+    const long long bands = std::min<long long>(4 * threads, client.cy / kRowsPerBand);
+    if (threads == 1 || bands <= 1 || !dc.DrawsInColumnStrips()) {
+        dc.FillSolidRect(0, 0, client.cx, client.cy, colour);
+        return;
+    }
+    WorkerPool::Run(static_cast<int>(bands), [&](int band, int) {
+        dc.FillSolidRect(0, static_cast<int>(client.cy * band / bands), client.cx,
+                         static_cast<int>(client.cy * (band + 1) / bands), colour);
+    });
+}
+
 } // namespace
 
 void DrawPlotPicture(CDC& dc, const PlotRequest& request)
@@ -42,7 +60,7 @@ void DrawPlotPicture(CDC& dc, const PlotRequest& request, CSurfacePlot& workspac
 {
     const PlotSettings& settings = request.settings;
     const CSize client = request.frame.size;
-    dc.FillSolidRect(0, 0, client.cx, client.cy, settings.background);
+    FillBackground(dc, client, settings.background);
 
     // Sampling normalises the text it compiles, so it gets its own copy. The rotation is brought
     // into one turn as an int, exact where the float the projection takes is not.

@@ -142,7 +142,7 @@ inline bool WidenHorizons(std::int32_t* horizonTop, std::int32_t* horizonBottom,
 
 // Sets every visit inside clip.
 template <typename Sink>
-void DrawPlain(const SegmentWalk& walk, const CRect& clip, Sink&& sink)
+void ClipPlainWalk(const SegmentWalk& walk, const CRect& clip, Sink&& sink)
 {
     // Most segments of a mesh lie on the device whole: walked from end to end, with none of the
     // divisions that find where a segment enters and leaves it.
@@ -161,8 +161,8 @@ void DrawPlain(const SegmentWalk& walk, const CRect& clip, Sink&& sink)
 // Sets the visits inside clip that lie on or outside the horizons of their column, widening the
 // horizons as it goes. Visits in columns that no horizon holds (below 0, from columns on) are skipped.
 template <typename Sink>
-void DrawHidden(const SegmentWalk& walk, const CRect& clip, std::int32_t* horizonTop, std::int32_t* horizonBottom,
-                int columns, Sink&& sink)
+void ClipHiddenWalk(const SegmentWalk& walk, const CRect& clip, std::int32_t* horizonTop,
+                    std::int32_t* horizonBottom, int columns, Sink&& sink)
 {
     // Every row a segment can reach.
     constexpr std::int64_t kLowestRow = std::numeric_limits<std::int32_t>::min();

@@ -3,6 +3,7 @@
 // that a mesh of a million segments asks once rather than for each. With a buffer the pixels are
 // stored straight into it; otherwise each is one SetPixel call: the same pixels in the same order.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -22,6 +23,19 @@ public:
         m_hiddenBox = SegmentDrawing::HiddenBox(m_clip, hiddenColumns);
     }
 
+    // Sets only the pixels of columns firstColumn..endColumn - 1, of a device that draws in column
+    // strips (CDC::DrawsInColumnStrips): one strip of a drawing shared out among threads. No
+    // segment is announced.
+    SurfaceLineTarget(CDC& dc, int hiddenColumns, int firstColumn, int endColumn) : SurfaceLineTarget(dc)
+    {
+        m_clip.left = std::max(m_clip.left, firstColumn);
+        m_clip.right = std::min(m_clip.right, endColumn);
+        m_plainBox = SegmentDrawing::PlainBox(m_clip);
+        m_hiddenColumns = hiddenColumns;
+        m_hiddenBox = SegmentDrawing::HiddenBox(m_clip, hiddenColumns);
+        m_announce = false;
+    }
+
     explicit SurfaceLineTarget(CDC& dc)
         : m_dc(dc), m_buffer(dc.DirectPixels()),
           m_clip(m_buffer != nullptr ? CRect{0, 0, m_buffer->Width(), m_buffer->Height()} : dc.GetClipBox()),
@@ -37,7 +51,7 @@ public:
 
     void DrawPlain(int x1, int y1, int x2, int y2, int levelColour, int level, COLORREF colour) const
     {
-        m_dc.BeginSegment(x1, y1, x2, y2);
+        Announce(x1, y1, x2, y2);
         if (m_buffer != nullptr) {
             Plain(x1, y1, x2, y2, BufferPixels{m_bits, m_stride, Pixel(levelColour, level, colour)});
             return;
@@ -53,7 +67,7 @@ public:
                     std::int32_t* horizonTop, std::int32_t* horizonBottom, int columns) const
     {
         if (m_buffer != nullptr && columns == m_hiddenColumns && m_hiddenBox.Holds(x1, y1, x2, y2)) {
-            m_dc.BeginSegment(x1, y1, x2, y2);
+            Announce(x1, y1, x2, y2);
             const BufferPixels sink{m_bits, m_stride, Pixel(levelColour, level, colour)};
             SegmentDrawing::WalkShort(x1, y1, x2, y2, false, [&](int x, int y) {
                 if (SegmentDrawing::WidenHorizons(horizonTop, horizonBottom, x, y))
@@ -61,17 +75,19 @@ public:
             });
             return;
         }
-        DrawHiddenAnywhere(x1, y1, x2, y2, levelColour, level, colour, horizonTop, horizonBottom, columns);
+        DrawHiddenClipped(x1, y1, x2, y2, levelColour, level, colour, horizonTop, horizonBottom, columns);
     }
 
 private:
     static constexpr int kLevels = 9;
 
-    [[gnu::noinline]] void DrawHiddenAnywhere(int x1, int y1, int x2, int y2, int levelColour, int level,
+    // Any other segment, and any segment on a device without a buffer: the walk clipped to what the
+    // device and the horizons hold.
+    [[gnu::noinline]] void DrawHiddenClipped(int x1, int y1, int x2, int y2, int levelColour, int level,
                                               COLORREF colour, std::int32_t* horizonTop,
                                               std::int32_t* horizonBottom, int columns) const
     {
-        m_dc.BeginSegment(x1, y1, x2, y2);
+        Announce(x1, y1, x2, y2);
         if (m_buffer != nullptr) {
             Hidden(x1, y1, x2, y2, horizonTop, horizonBottom, columns,
                    BufferPixels{m_bits, m_stride, Pixel(levelColour, level, colour)});
@@ -89,7 +105,7 @@ private:
         if (m_plainBox.Holds(x1, y1, x2, y2))
             SegmentDrawing::WalkShort(x1, y1, x2, y2, Sink::kCalls, sink);
         else
-            SegmentDrawing::DrawPlain(SegmentWalk(x1, y1, x2, y2), m_clip, sink);
+            SegmentDrawing::ClipPlainWalk(SegmentWalk(x1, y1, x2, y2), m_clip, sink);
     }
 
     template <typename Sink>
@@ -102,7 +118,13 @@ private:
                     sink(x, y);
             });
         else
-            SegmentDrawing::DrawHidden(SegmentWalk(x1, y1, x2, y2), m_clip, horizonTop, horizonBottom, columns, sink);
+            SegmentDrawing::ClipHiddenWalk(SegmentWalk(x1, y1, x2, y2), m_clip, horizonTop, horizonBottom, columns, sink);
+    }
+
+    void Announce(int x1, int y1, int x2, int y2) const
+    {
+        if (m_announce)
+            m_dc.BeginSegment(x1, y1, x2, y2);
     }
 
     static COLORREF SegmentColour(int levelColour, int level, COLORREF colour)
@@ -147,4 +169,5 @@ private:
     int m_hiddenColumns = 0;
     SegmentDrawing::ShortBox m_hiddenBox;
     std::uint32_t m_levelPixel[kLevels];
+    bool m_announce = true;
 };

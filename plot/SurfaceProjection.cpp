@@ -1,9 +1,12 @@
 #include "plot/SurfaceProjection.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "plot/CSurfacePlot.h"
 #include "plot/ScreenInt.h"
+#include "plot/SharedWork.h"
+#include "pool/WorkerPool.h"
 
 namespace {
 
@@ -68,8 +71,11 @@ SurfaceProjection SurfaceProjection::Fit(const MeshShape& shape, int left, int t
     const int leftRow = rotationSigns.cosine ? rows : 1;
     const int rightCol = rotationSigns.sine ? 1 : cols;
     const int rightRow = rotationSigns.cosine ? 1 : rows;
-    p.U = static_cast<float>((leftCol * shape.columnAcross) * sinRot + leftRow * static_cast<double>(p.Q));
-    const float S = static_cast<float>((rightCol * shape.columnAcross) * sinRot + rightRow * static_cast<double>(p.Q));
+    auto colStep = [&](int column) { return shape.ColumnStep(column); };
+    auto rowStep = [&](int row) { return shape.RowStep(row); };
+    p.U = static_cast<float>((colStep(leftCol) * shape.columnAcross) * sinRot + rowStep(leftRow) * static_cast<double>(p.Q));
+    const float S =
+        static_cast<float>((colStep(rightCol) * shape.columnAcross) * sinRot + rowStep(rightRow) * static_cast<double>(p.Q));
     // Down the screen: T at the front corner at the height that lies lowest, V at the back corner
     // at the height that lies highest.
     const int frontCol = p.colsReversed ? 1 : cols;
@@ -79,10 +85,12 @@ SurfaceProjection SurfaceProjection::Fit(const MeshShape& shape, int left, int t
     const double lowestHeight = inclinationSigns.cosine ? shape.maxHeight : shape.minHeight;
     const double highestHeight = inclinationSigns.cosine ? shape.minHeight : shape.maxHeight;
     const double H = p.depthOrigin;
-    const float T = static_cast<float>(((frontCol * shape.columnDeep + H) * p.P - frontRow * static_cast<double>(p.R))
-                                       - cosInc * lowestHeight);
-    p.V = static_cast<float>(((backCol * shape.columnDeep + H) * p.P - backRow * static_cast<double>(p.R))
-                             - cosInc * highestHeight);
+    const float T = static_cast<float>(
+        ((colStep(frontCol) * shape.columnDeep + H) * p.P - rowStep(frontRow) * static_cast<double>(p.R))
+        - cosInc * lowestHeight);
+    p.V = static_cast<float>(
+        ((colStep(backCol) * shape.columnDeep + H) * p.P - rowStep(backRow) * static_cast<double>(p.R))
+        - cosInc * highestHeight);
     // 64-bit differences: the edges may be any ints.
     p.Gx = static_cast<float>(static_cast<double>(static_cast<long long>(right) - left)
                               / (static_cast<double>(S) - p.U));
@@ -98,14 +106,28 @@ MeshShape CSurfacePlot::Shape() const
     MeshShape shape;
     shape.rows = m_nRows;
     shape.cols = m_nCols;
-    shape.columnAcross = m_nSpacing;
-    shape.columnDeep = m_nDepthSpacing;
-    shape.rowAcross = m_nSpacing;
-    shape.rowDeep = m_nDepthSpacing;
-    shape.depthOrigin = m_nDepthOffsetSign * m_nDepthOffset + m_nScale * 0.5;
+    shape.columnAcross = kSpacing;
+    shape.columnDeep = kDepthSpacing;
+    shape.rowAcross = kSpacing;
+    shape.rowDeep = kDepthSpacing;
+    shape.depthOrigin = kDepthOffsetSign * kDepthOffset + kScale * 0.5;
     shape.minHeight = m_fMin;
     shape.maxHeight = m_fMax;
-    shape.heightPerUnit = m_nScale;
+    shape.heightPerUnit = kScale;
+    // The fixed grid's ground, 33 column steps by 31 row steps, is shared among a domain's steps.
+    shape.columnSpan = kDefaultCols - 1;
+    shape.rowSpan = kDefaultRows - 1;
+    if (m_sampledDomain) {
+        shape.heightBase = m_fMin;
+        if (m_bFlat) {
+            shape.heightScale = 0;
+            shape.heightOffset = kBoxHeight / 2;
+        } else {
+            shape.heightScale = kBoxHeight / (static_cast<double>(m_fMax) - m_fMin);
+        }
+        shape.minHeight = 0;
+        shape.maxHeight = kBoxHeight;
+    }
     const PlotDomain domain = m_sampledDomain ? *m_sampledDomain : DefaultPlotDomain();
     shape.xFirst = domain.xFrom;
     shape.xStep = (domain.xTo - domain.xFrom) / (domain.cols - 1);
@@ -119,25 +141,40 @@ const SurfaceProjection& CSurfacePlot::Project(int left, int top, int right, int
 {
     m_projection = SurfaceProjection::Fit(Shape(), left, top, right, bottom, rotation, inclination);
     const SurfaceProjection& projection = m_projection;
-    m_fSinRot = projection.sinRot;
-    m_fSinInc = projection.sinInc;
-    m_fCosInc = projection.cosInc;
 
     // Formed first, then multiplied: 8/49 * 49 is 7.999999999999999, which keeps the top at level 7.
     const double levelFactor = 8.0 / (static_cast<double>(m_fMax) - m_fMin);
-    // Row by row, the order the mesh lies in memory; each point stands alone.
-    for (int j = 1; j <= m_nRows; ++j) {
-        const float* heights = m_fHeight[j];
-        std::int32_t* screenX = m_nScreenX[j];
-        std::int32_t* screenY = m_nScreenY[j];
-        std::int32_t* levels = m_nLevel[j];
-        for (int i = 1; i <= m_nCols; ++i) {
-            const double z = heights[i];
-            const ScreenPoint at = projection.At(j, i, z);
-            screenX[i] = TruncateToScreenInt(at.x);
-            screenY[i] = TruncateToScreenInt(at.y);
-            levels[i] = TruncateToScreenInt(levelFactor * (z - m_fMin));
+    // Row by row, the order the mesh lies in memory; each point stands alone, so a dense mesh is
+    // projected in bands of rows on the worker threads.
+    const MeshShape& shape = projection.shape;
+    m_columnSteps.resize(static_cast<std::size_t>(m_nCols) + 1);
+    for (int i = 1; i <= m_nCols; ++i)
+        m_columnSteps[i] = shape.ColumnStep(i);
+    auto project = [&](int firstRow, int lastRow) {
+        for (int j = firstRow; j <= lastRow; ++j) {
+            const float* heights = m_fHeight[j];
+            std::int32_t* screenX = m_nScreenX[j];
+            std::int32_t* screenY = m_nScreenY[j];
+            std::int32_t* levels = m_nLevel[j];
+            const double rowStep = shape.RowStep(j);
+            for (int i = 1; i <= m_nCols; ++i) {
+                const double z = heights[i];
+                const ScreenPoint at = projection.AtSteps(rowStep, m_columnSteps[i], projection.DrawnHeight(z));
+                screenX[i] = TruncateToScreenInt(at.x);
+                screenY[i] = TruncateToScreenInt(at.y);
+                levels[i] = TruncateToScreenInt(levelFactor * (z - m_fMin));
+            }
         }
+    };
+    const int threads = WorkerPool::ThreadsHere();
+    if (threads == 1 || static_cast<long long>(m_nRows) * m_nCols < SharedWork().meshPoints) {
+        project(1, m_nRows);
+    } else {
+        const int bands = std::min(m_nRows, 4 * threads);
+        WorkerPool::Run(bands, [&](int band, int) {
+            project(1 + static_cast<int>(static_cast<long long>(m_nRows) * band / bands),
+                    static_cast<int>(static_cast<long long>(m_nRows) * (band + 1) / bands));
+        });
     }
     return m_projection;
 }

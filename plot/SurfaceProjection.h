@@ -5,31 +5,41 @@
 
 #include <cstdint>
 
-// How the mesh lies before it is fitted: what one step along a column index and along a row index
-// moves across the screen and in depth at rotation 0, how sampled heights become drawn heights, and
-// where the mesh points lie in the plane. Mesh indices run from 1 to rows and 1 to cols.
+// How the mesh lies before it is fitted. Mesh indices run from 1 to rows and 1 to cols, and the
+// mesh spans columnSpan column steps and rowSpan row steps of the ground, whatever its counts; one
+// such step moves columnAcross across the screen and columnDeep in depth at rotation 0 (rowAcross
+// and rowDeep for a row step). Sampled heights become drawn heights, and the fit makes room for the
+// drawn heights from minHeight to maxHeight. The last members say where the mesh points lie in the
+// plane and how many sampled units make one unit of the formula.
 struct MeshShape
 {
     int rows = 0;
     int cols = 0;
-    double columnAcross = 0; // a column step across the screen
-    double columnDeep = 0;   // a column step in depth
+    double columnSpan = 0;
+    double rowSpan = 0;
+    double columnAcross = 0;
+    double columnDeep = 0;
     double rowAcross = 0;
     double rowDeep = 0;
-    double depthOrigin = 0;  // added to every column's depth
-    // Drawn height = (sampled - heightBase) * heightScale + heightOffset, and the drawn heights the
-    // fit makes room for.
+    double depthOrigin = 0; // added to every column's depth
+    // Drawn height = (sampled - heightBase) * heightScale + heightOffset.
     double heightBase = 0;
     double heightScale = 1;
     double heightOffset = 0;
     double minHeight = 0;
     double maxHeight = 0;
-    // x at column 1 and per column, y at row 1 and per row; sampled height per formula unit.
+    // x at column 1 and per column, y at row 1 and per row.
     double xFirst = 0;
     double xStep = 1;
     double yFirst = 0;
     double yStep = 1;
     double heightPerUnit = 1;
+
+    // The ground step a mesh index stands at, counted from 1. Exact at the points of a mesh that
+    // has as many steps as the span, and the middle of an odd count is a half step, exact too: the
+    // two halves of a symmetric surface land at mirrored positions.
+    double ColumnStep(double column) const { return 1 + (column - 1) * columnSpan / (cols - 1); }
+    double RowStep(double row) const { return 1 + (row - 1) * rowSpan / (rows - 1); }
 };
 
 // A position on the screen before truncation to a pixel.
@@ -49,18 +59,19 @@ struct SurfaceProjection
 
     // Mesh indices may be fractional: the box and the axes lie between the points.
     double DrawnHeight(double sampled) const { return (sampled - shape.heightBase) * shape.heightScale + shape.heightOffset; }
-    ScreenPoint AtDrawnHeight(double row, double column, double drawnHeight) const
+    // A position from ground steps (MeshShape::ColumnStep, RowStep) and a drawn height.
+    ScreenPoint AtSteps(double rowStep, double columnStep, double drawnHeight) const
     {
         // Each column's own terms are rounded to single precision, as its position always was.
-        const float across = static_cast<float>(column * shape.columnAcross);
-        const float deep = static_cast<float>(column * shape.columnDeep + static_cast<double>(depthOrigin));
-        const double px = row * static_cast<double>(Q) + across * static_cast<double>(sinRot);
-        const double py = (deep * static_cast<double>(P) - row * static_cast<double>(R)) - cosInc * drawnHeight;
+        const float across = static_cast<float>(columnStep * shape.columnAcross);
+        const float deep = static_cast<float>(columnStep * shape.columnDeep + static_cast<double>(depthOrigin));
+        const double px = rowStep * static_cast<double>(Q) + across * static_cast<double>(sinRot);
+        const double py = (deep * static_cast<double>(P) - rowStep * static_cast<double>(R)) - cosInc * drawnHeight;
         return {(px - U) * Gx + originX, (py - V) * Gy + originY};
     }
     ScreenPoint At(double row, double column, double sampled) const
     {
-        return AtDrawnHeight(row, column, DrawnHeight(sampled));
+        return AtSteps(shape.RowStep(row), shape.ColumnStep(column), DrawnHeight(sampled));
     }
     // A point of the surface in the formula's units.
     double ColumnOf(double x) const { return 1 + (x - shape.xFirst) / shape.xStep; }

@@ -214,6 +214,8 @@ Pool& ThePool()
 
 int WorkerPool::Threads() { return ThePool().Threads(); }
 
+int WorkerPool::ThreadsHere() { return t_inRun ? 1 : Threads(); }
+
 void WorkerPool::SetThreads(int threads) { ThePool().SetThreads(threads); }
 
 void WorkerPool::Run(int pieces, const std::function<void(int piece, int slot)>& task) { ThePool().Run(pieces, task); }

@@ -15,6 +15,10 @@ constexpr int kMaxThreads = 64;
 // holds a whole number from 1 to kMaxThreads, else the processors this process may run on.
 int Threads();
 
+// The threads a run asked for here would use: 1 inside a piece, where a run takes no other thread,
+// else Threads(). Work that costs more in pieces than whole asks this before cutting itself up.
+int ThreadsHere();
+
 // From now on runs use this many threads (brought into 1..kMaxThreads); 0 goes back to the
 // default. Waits for a run under way to end.
 void SetThreads(int threads);

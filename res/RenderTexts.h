@@ -106,6 +106,12 @@ constexpr OptionHelp kQuietHelp{nullptr,
                                 "no muestra el avance de --sweep, que va en una línea de la salida de\n"
                                 "errores cuando esta es un terminal",
                                 "--sweep rotation 0:359:1 -o giro%03d.png --quiet"};
+// %1: the most threads.
+constexpr OptionHelp kThreadsHelp{"N",
+                                  "hilos con que se dibuja, de 1 a %1 (por omisión los procesadores de la\n"
+                                  "máquina, o QUELT_THREADS si el entorno lo trae); con 1 se dibuja en un solo\n"
+                                  "hilo. Las imágenes son las mismas con cualquier número de hilos.",
+                                  "--threads 1"};
 constexpr OptionHelp kHelpHelp{nullptr, "muestra esta ayuda", nullptr};
 constexpr OptionHelp kVersionHelp{nullptr, "muestra la versión del programa", nullptr};
 
@@ -162,6 +168,10 @@ constexpr const char* kBothToStandardOutput =
 constexpr const char* kSweepToStandardOutput =
     "--sweep escribe una imagen por ángulo y la salida estándar solo lleva una: dé a -o un nombre con %d, "
     "por ejemplo -o giro%03d.png.";
+// -o - with a terminal for standard output, which would show the PNG's bytes as characters.
+constexpr const char* kPngToTerminal =
+    "-o - escribe la imagen PNG en la salida estándar, que es un terminal: rediríjala a un archivo o a "
+    "otra orden, por ejemplo «quelt-render -o - > silla.png» o «quelt-render -o - | display».";
 constexpr const char* kSaveToStandardOutput =
     "--save guarda el archivo de ecuación con un nombre, para abrirlo después: no escribe en la salida "
     "estándar.";
@@ -180,6 +190,7 @@ constexpr const char* kRangeOutOfLimits = "los extremos de %1 deben estar entre 
 constexpr const char* kRangeTooNarrow =
     "en %1, HASTA debe ser mayor que DESDE, al menos en %2 veces el mayor de 1 y sus valores sin signo: «%3».";
 // %2 and %3: the fewest and most points along each axis.
+constexpr const char* kBadThreads = "el número de hilos es un número entero de 1 a %2: «%1».";
 constexpr const char* kBadMesh = "la malla se escribe COLUMNASxFILAS, de %2x%2 a %3x%3 puntos: «%1».";
 
 // --sweep.

@@ -32,6 +32,35 @@ constexpr const char* kVersionLine = "quelt %1\n";
 // %1 is the system's reason.
 constexpr const char* kCannotWriteVersion = "quelt: no se puede escribir en la salida estándar: %1";
 
+// "quelt --help", answered as --version is, without a display.
+constexpr const char* kHelpOption = "--help";
+constexpr const char* kUsage =
+    "Uso: quelt [ARCHIVO.ecu]\n"
+    "     quelt /p ARCHIVO.ecu\n"
+    "     quelt /pt ARCHIVO.ecu IMPRESORA [CONTROLADOR PUERTO]\n"
+    "     quelt /Unregister\n"
+    "     quelt --version | --help\n"
+    "\n"
+    "Dibuja superficies z = F(x, y) en ventanas. Sin argumentos abre una ventana con la superficie\n"
+    "por omisión.\n"
+    "\n"
+    "  ARCHIVO.ecu          abre el archivo de ecuación en una ventana y lo dibuja\n"
+    "  /p ARCHIVO.ecu       imprime el archivo en la impresora por omisión, sin abrir ninguna ventana\n"
+    "  /pt ARCHIVO.ecu IMPRESORA [CONTROLADOR PUERTO]\n"
+    "                       imprime el archivo en la impresora IMPRESORA (el controlador y el puerto\n"
+    "                       no cuentan)\n"
+    "  /Unregister, /Unregserver\n"
+    "                       borra el perfil del programa (la lista de archivos recientes) y termina\n"
+    "  --version            muestra la versión del programa\n"
+    "  --help               muestra esta ayuda\n"
+    "\n"
+    "Los modificadores se escriben también con «-» (-p, -pt, -Unregister). Quelt necesita una\n"
+    "pantalla (X11 o Wayland); quelt-render dibuja las mismas imágenes sin ella.\n";
+// A start that cannot reach a display: before any window, in place of the toolkit's abort.
+constexpr const char* kNoDisplay =
+    "quelt: no se puede abrir la pantalla: Quelt necesita un servidor gráfico (X11 o Wayland), y "
+    "ninguno responde. Compruebe DISPLAY o WAYLAND_DISPLAY; para dibujar sin pantalla, use quelt-render.";
+
 // The framework's own file dialogs
 constexpr const char* kOpenTitle = "Abrir";
 constexpr const char* kSaveAsTitle = "Guardar como";

@@ -64,6 +64,8 @@ version=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$root/bin/quelt
   fault "quelt --version failed"
 [[ $version =~ ^quelt\ [0-9]+(\.[0-9]+)*$ ]] || fault "quelt --version said: $version"
 help=$("$root/bin/quelt-render" --help) || fault "quelt-render --help failed"
+usage=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$root/bin/quelt" --help) || fault "quelt --help failed"
+[[ $usage == "Uso: quelt "* ]] || fault "quelt --help said: $usage"
 
 # Desktop entry, AppStream record, MIME type.
 quiet_check "desktop-file-validate" desktop-file-validate "$root/share/applications/quelt.desktop"
@@ -75,6 +77,18 @@ for page in "$root"/share/man/man1/*.1.gz; do
   quiet_check "groff on ${page##*/}" sh -c 'zcat "$1" | groff -k -man -ww -z' sh "$page"
   quiet_check "man on ${page##*/}" sh -c 'LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$1" >/dev/null' sh "$page"
 done
+# quelt(1) names every group and control of the plot dialog and every menu item, as the build's
+# own dialog and menus list them; set wide and unhyphenated, so that no name is broken.
+terms=$(QT_QPA_PLATFORM=offscreen "$QUELT_BUILD/app/quelt-manual-terms" 2>/dev/null) ||
+  fault "quelt-manual-terms failed"
+[ -n "$terms" ] || fault "quelt-manual-terms listed nothing"
+quelt_manual=$(zcat "$root/share/man/man1/quelt.1.gz" | groff -k -man -Tutf8 -rLL=5000n -rHY=0 -P -cbou 2>/dev/null |
+  tr -s ' \t\n' ' ')
+while IFS= read -r term; do
+  [ -n "$term" ] || continue
+  grep -qF -- "$term" <<<"$quelt_manual" || fault "quelt(1) does not name «$term»"
+done <<<"$terms"
+
 # quelt-render's option table, as its build lists it: NAME ALIAS VALUES KIND CHOICES, tab-separated.
 table=$("$QUELT_BUILD/tools/quelt-render-completion" --list) || fault "quelt-render-completion --list failed"
 names=$(cut -f1,2 <<<"$table" | tr '\t' '\n' | grep -vx -- - | sort)

@@ -349,9 +349,14 @@ int Render(const std::vector<std::string>& arguments)
             options.help ? RenderHelpText() : FormatText(RenderTexts::kVersion, {QUELT_VERSION});
         return WriteStandardOutput(text, error) ? 0 : Fail(error);
     }
+    if (options.threads != 0)
+        WorkerPool::SetThreads(options.threads);
     RenderPlan plan;
     if (!PlanFiles(options, plan, error))
         return Fail(error);
+    // As compressors do: a PNG's bytes mean nothing on a terminal and can upset it. SVG is text.
+    if (plan.standardOutput == StandardOutput::Png && ::isatty(STDOUT_FILENO) == 1)
+        return Fail(RenderTexts::kPngToTerminal);
 
     PlotSettings settings;
     if (!options.equationFile.empty() && !ReadDrawableEquationFile(options.equationFile, settings, error))

@@ -6,6 +6,7 @@
 
 #include "expr/FormulaVocabulary.h"
 #include "plot/CSurfacePlot.h"
+#include "pool/WorkerPool.h"
 #include "res/RenderTexts.h"
 #include "res/TextFormat.h"
 #include "settings/Cp1252.h"
@@ -286,6 +287,18 @@ bool TakeMesh(const std::string&, const std::vector<std::string>& values, Render
     return ParseMesh(values[0], options.mesh, error);
 }
 
+bool TakeThreads(const std::string&, const std::vector<std::string>& values, RenderOptions& options,
+                 std::string& error)
+{
+    int threads = 0;
+    if (!ParseWholeNumber(values[0], threads) || threads < 1 || threads > WorkerPool::kMaxThreads) {
+        error = FormatText(RenderTexts::kBadThreads, {values[0], std::to_string(WorkerPool::kMaxThreads)});
+        return false;
+    }
+    options.threads = threads;
+    return true;
+}
+
 bool TakeSweep(const std::string&, const std::vector<std::string>& values, RenderOptions& options,
                std::string& error)
 {
@@ -368,6 +381,11 @@ std::vector<std::string> OutputNumbers()
     return {kDefaultPictureName};
 }
 
+std::vector<std::string> ThreadsNumbers()
+{
+    return {std::to_string(WorkerPool::kMaxThreads)};
+}
+
 std::vector<std::string> SweepNumbers()
 {
     return {std::to_string(kMaxSweepFrames)};
@@ -417,6 +435,7 @@ const std::vector<RenderOption> kRenderOptions = {
      "svg"},
     {"--sweep", nullptr, 2, RenderTexts::kSweepHelp, SweepNumbers, TakeSweep, VC::Words, "rotation inclination"},
     {"--quiet", nullptr, 0, RenderTexts::kQuietHelp, nullptr, SetFlag<&RenderOptions::quiet>, VC::None, nullptr},
+    {"--threads", nullptr, 1, RenderTexts::kThreadsHelp, ThreadsNumbers, TakeThreads, VC::Text, nullptr},
     {"--help", "-h", 0, RenderTexts::kHelpHelp, nullptr, SetFlag<&RenderOptions::help>, VC::None, nullptr},
     {"--version", nullptr, 0, RenderTexts::kVersionHelp, nullptr, SetFlag<&RenderOptions::version>, VC::None,
      nullptr},

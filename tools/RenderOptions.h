@@ -58,6 +58,7 @@ struct RenderOptions
     std::string saveFile; // empty when --save is not given
     std::string svgFile;  // empty when --svg is not given; kStandardOutputName for standard output
     std::optional<AngleSweep> sweep;
+    int threads = 0; // 0 when --threads is not given: as many as the worker pool chooses
 };
 
 // What completion offers for an option's first value; any later value is free text.

@@ -137,14 +137,15 @@ void AppendNumber(std::string& out, double value)
 void AppendLabel(std::string& out, const VectorText& label)
 {
     AppendRect(out, label.box, label.background);
-    // The label font is DejaVu Sans Bold at 14 pixels; the text is stretched to the box, so another
+    // The label font, bold, with common stand-ins; the text is stretched to the box, so another
     // font still fills it and nothing spills out.
     out += "<text";
     AppendAttribute(out, "x", label.box.left);
     AppendAttribute(out, "y", label.baseline);
     AppendAttribute(out, "textLength", static_cast<long long>(label.box.right) - label.box.left);
-    out += " lengthAdjust=\"spacingAndGlyphs\" font-family=\"DejaVu Sans, Verdana, sans-serif\" "
-           "font-weight=\"bold\" font-size=\"";
+    out += " lengthAdjust=\"spacingAndGlyphs\" font-family=\"";
+    out += kLabelFontFamily;
+    out += ", Verdana, sans-serif\" font-weight=\"bold\" font-size=\"";
     AppendNumber(out, kLabelFontPixelSize * label.textScale);
     out += "\" fill=\"";
     AppendColour(out, label.textColour);

@@ -1,5 +1,5 @@
 // The main frame's status bar while the surface of the active plot window is turned: the angles, and
-// "Preparado" again once the change ends. The window is reached as the user reaches it, through the
+// "Preparado" again once a drag ends; after a key turn the angles stay until another prompt comes. The window is reached as the user reaches it, through the
 // frame; the profile lives in a temporary folder.
 
 #include <QMdiArea>
@@ -41,7 +41,20 @@ private slots:
         QTRY_VERIFY(view->hasFocus());
         QTest::keyPress(view, Qt::Key_Down, Qt::ShiftModifier);
         QCOMPARE(frame.StatusPaneText(0), QString::fromUtf8("Rotación 30°  Inclinación 45°"));
+        // A key turn lasts a moment: its angles stay until another prompt takes the bar.
         QTest::keyRelease(view, Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(frame.StatusPaneText(0), QString::fromUtf8("Rotación 30°  Inclinación 45°"));
+        QTest::keyClick(view, Qt::Key_Right);
+        QCOMPARE(frame.StatusPaneText(0), QString::fromUtf8("Rotación 31°  Inclinación 45°"));
+        QAction* prompted = nullptr;
+        for (QAction* action : frame.findChildren<QAction*>())
+            if (!prompted && !action->statusTip().isEmpty())
+                prompted = action;
+        QVERIFY(prompted);
+        prompted->showStatusText(&frame);
+        QCOMPARE(frame.StatusPaneText(0), prompted->statusTip());
+        QStatusTipEvent left{QString()};
+        QCoreApplication::sendEvent(&frame, &left);
         QCOMPARE(frame.StatusPaneText(0), QStringLiteral("Preparado"));
         QCOMPARE(s.ui.unscriptedDialogs, 0);
     }

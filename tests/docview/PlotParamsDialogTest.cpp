@@ -45,7 +45,7 @@ void TypeDomain(QDialog& shown, const QStringList& texts)
 }
 
 // What the fixed grid's fields show: the drawn mesh's first and last x and y, and its points.
-const QStringList kFixedGridTexts = {"-10", "10.625", "-8.823529779911041", "9.411765098571777", "34", "32"};
+const QStringList kFixedGridTexts = {"-10", "10.625", "-8.82353", "9.41177", "34", "32"};
 
 // The default locale for one test, and back afterwards.
 class DefaultLocale
@@ -513,15 +513,10 @@ void PlotParamsDialogTest::domainGroupFollowsInTabOrder()
     QCOMPARE(tabStops, expectedWidgets);
 }
 
-// Settings without a domain show the drawn mesh's range and points, each bound as the double it
-// is; leaving them, or typing the same values another way, keeps the fixed grid.
+// Settings without a domain show the drawn mesh's range and points, each bound with at most six
+// significant digits; leaving them, or typing the same values another way, keeps the fixed grid.
 void PlotParamsDialogTest::fixedGridShownAndKept()
 {
-    const PlotDomain fixedGrid = DefaultPlotDomain();
-    QCOMPARE(kFixedGridTexts[0].toDouble(), fixedGrid.xFrom);
-    QCOMPARE(kFixedGridTexts[1].toDouble(), fixedGrid.xTo);
-    QCOMPARE(kFixedGridTexts[2].toDouble(), fixedGrid.yFrom);
-    QCOMPARE(kFixedGridTexts[3].toDouble(), fixedGrid.yTo);
 
     ScriptedUiHooks hooks;
     CPlotParamsDialog dialog(hooks);
@@ -537,8 +532,14 @@ void PlotParamsDialogTest::fixedGridShownAndKept()
         TypeDomain(opened, {" -10.0", "10.6250", "-8.8235297799110410", "+9.411765098571777", "034", "32 "});
         Click(opened, Id::IDOK);
     });
+    hooks.dialogSteps.push_back([&](QDialog& opened) {
+        TypeDomain(opened, {"-10", "10.625", " -8.823530", "9.41177e0", "34", "32"});
+        Click(opened, Id::IDOK);
+    });
     QCOMPARE(dialog.DoModal(), int(Id::IDOK));
     QCOMPARE(shown, kFixedGridTexts);
+    QVERIFY(dialog.ToSettings() == given);
+    QCOMPARE(dialog.DoModal(), int(Id::IDOK));
     QVERIFY(dialog.ToSettings() == given);
     QCOMPARE(dialog.DoModal(), int(Id::IDOK));
     QVERIFY(dialog.ToSettings() == given);
@@ -671,16 +672,19 @@ void PlotParamsDialogTest::givenDomainShownAndKept_data()
     QTest::addColumn<QStringList>("texts");
 
     QTest::newRow("whole numbers") << PlotDomain{-3, 3, -2, 2, 60, 40} << QStringList{"-3", "3", "-2", "2", "60", "40"};
-    QTest::newRow("every digit a double needs")
+    QTest::newRow("more digits than are shown")
         << PlotDomain{0.1, 0.1 + 0.2, -1.0 / 3, 1.0000000000000002, 1000, 2}
-        << QStringList{"0.1", "0.30000000000000004", "-0.3333333333333333", "1.0000000000000002", "1000", "2"};
-    QTest::newRow("tiny and huge") << PlotDomain{-0.00001, 0.000025, -1e6, 999999.9999999999, 2, 3}
-                                   << QStringList{"-1e-05", "2.5e-05", "-1000000", "999999.9999999999", "2", "3"};
+        << QStringList{"0.1", "0.3", "-0.333333", "1", "1000", "2"};
+    QTest::newRow("six digits, rounded") << PlotDomain{-123456.7, 9.999995, 2.0000049, 654321, 2, 2}
+                                         << QStringList{"-123457", "10", "2", "654321", "2", "2"};
+    QTest::newRow("tiny and huge") << PlotDomain{-0.00001, 0.0000251234567, -1e6, 999999.9999999999, 2, 3}
+                                   << QStringList{"-1e-05", "2.51235e-05", "-1000000", "1000000", "2", "3"};
     // Settings may hold the fixed grid's values as a domain of their own: left as shown, it stays.
     QTest::newRow("the fixed grid's values") << DefaultPlotDomain() << kFixedGridTexts;
 }
 
-// A domain in the settings shows as it is and comes back unchanged, whatever the user's locale.
+// A domain in the settings shows with at most six significant digits and, left as shown, comes back
+// unchanged, whatever the user's locale.
 void PlotParamsDialogTest::givenDomainShownAndKept()
 {
     QFETCH(PlotDomain, domain);

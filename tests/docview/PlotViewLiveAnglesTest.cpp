@@ -319,12 +319,17 @@ void PlotViewLiveAnglesTest::statusShowsTheAnglesUntilTheChangeEnds()
     QKeyEvent repeatPress(QEvent::KeyPress, Qt::Key_Left, Qt::ShiftModifier, QString(), true);
     QCoreApplication::sendEvent(&shown.view, &repeatPress);
     QCOMPARE(tips, (QStringList{AnglesText(42, 90), AnglesText(37, 90)}));
+    // A key turn lasts a moment: its angles stay shown after the last release, until another
+    // prompt takes the bar.
     QTest::keyRelease(&shown.view, Qt::Key_Left, Qt::ShiftModifier);
-    QCOMPARE(tips, (QStringList{AnglesText(42, 90), AnglesText(37, 90), QString()}));
+    QCOMPARE(tips, (QStringList{AnglesText(42, 90), AnglesText(37, 90)}));
+    QTest::keyClick(&shown.view, Qt::Key_Up);
+    QCOMPARE(tips, (QStringList{AnglesText(42, 90), AnglesText(37, 90), AnglesText(37, 90)}));
 
-    // Other keys leave the status alone.
+    // Other keys, and the focus leaving, leave the status alone.
     QTest::keyClick(&shown.view, Qt::Key_A);
     QTest::keyClick(&shown.view, Qt::Key_Right, Qt::ControlModifier);
+    shown.view.clearFocus();
     QCOMPARE(tips.size(), 3);
 }
 

@@ -4,7 +4,6 @@
 
 #include "docview/CMyQueltDoc.h"
 #include "docview/CMyQueltView.h"
-#include "res/Messages.h"
 #include "tests/support/DialogScript.h"
 #include "tests/support/ShownView.h"
 #include "tests/support/LabelFinder.h"
@@ -155,8 +154,9 @@ void PlotViewTest::syntaxMessages_data()
     QTest::newRow("6") << "x!2" << "Error de Sintaxis: signos raros Ej:!@#~`";
     QTest::newRow("7") << "4+(*3+y)" << "Error de Sintaxis: Parentesis abierto seguido de operando Ej:4+(*3+y)";
     QTest::newRow("no 8-bit form") << QString::fromUtf8("x+\u4e00") << "Error de Sintaxis: signos raros Ej:!@#~`";
-    QTest::newRow("missing operator") << "2x+3" << QString::fromUtf8(Messages::SyntaxErrorMessage(12));
-    QTest::newRow("trailing operator") << "3*x+" << QString::fromUtf8(Messages::SyntaxErrorMessage(9));
+    QTest::newRow("missing operator") << "2x+3"
+                                      << "Error de Sintaxis: Falta un signo(+,-,*,/,^) entre valores. Ej: 2x+3";
+    QTest::newRow("trailing operator") << "3*x+" << "Error de Sintaxis: Operando(+,-,*,/,^) al final. Ej: 3*x+";
 }
 
 void PlotViewTest::syntaxMessages()

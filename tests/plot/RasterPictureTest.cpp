@@ -11,6 +11,7 @@
 #include "plot/PlotPicture.h"
 #include "tests/support/BufferPixels.h"
 #include "tests/support/PngFile.h"
+#include "tests/support/SharedWorkFor.h"
 
 namespace {
 
@@ -48,7 +49,8 @@ PlotSettings Settings(const char* formula, int rotation, int inclination, int hi
 
 } // namespace
 
-// The pictures quelt-render wrote when the label was still drawn by Qt with DejaVu Sans Bold.
+// The pictures quelt-render wrote when the label was still drawn by Qt with DejaVu Sans Bold; the
+// same whatever the threads, with every drawing cut into strips of columns down to one column wide.
 TEST(RasterPicture, ReferencePictures)
 {
     PlotSettings saddle = Settings("X*Y/20", 30, 60, 1);
@@ -67,7 +69,10 @@ TEST(RasterPicture, ReferencePictures)
         {"label-tl.png", saddle, LabelCorner::TopLeft},
         {"line-colour.png", lineColour, LabelCorner::None},
     };
+    for (const int threads : {1, 2, 3, 7})
     for (const auto& c : cases) {
+        const SharedWorkFor shared(threads);
+        SCOPED_TRACE(std::to_string(threads) + " threads");
         const PngPicture reference = ReadPng(std::string(QUELT_TEST_DATA "/render/") + c.file);
         ASSERT_EQ(reference.width, 200) << c.file;
         ASSERT_EQ(reference.height, 150) << c.file;

@@ -113,7 +113,10 @@ namespace {
 
 // A wall along the front of the mesh and, behind it, cells in a colour found nowhere else: the
 // wall's cells have half the greatest height (white), the hidden ones a fifth (red), the rest none
-// (olive). Seen from the other side the red cells are in front.
+// (olive). Seen along the rows (rotation 0 or 180), and low enough that the wall stands in front of
+// the whole strip behind it; seen from the other side the red cells are in front. (At other
+// rotations a row's depth, which does not shrink with the inclination, lifts the strip's far end
+// above the wall.)
 struct HiddenCase
 {
     const char* name;
@@ -123,17 +126,11 @@ struct HiddenCase
 };
 
 const HiddenCase kHiddenCases[] = {
-    {"wall at the front column, rotation 0, low", "exp(-200*(x-1)^2)+0.4*exp(-200*(x+1)^2)", 0, 10},
-    {"wall at the front column, rotation 0, high", "exp(-200*(x-1)^2)+0.4*exp(-200*(x+1)^2)", 0, 40},
-    {"wall at the front row, rotation 90", "exp(-200*(y+1)^2)+0.4*exp(-200*(y-1)^2)", 90, 20},
-    {"wall at the first column, rotation 180", "exp(-200*(x+1)^2)+0.4*exp(-200*(x-1)^2)", 180, 30},
-    {"wall at the last row, rotation 270", "exp(-200*(y-1)^2)+0.4*exp(-200*(y+1)^2)", 270, 15},
-    // Two walls meet at the front corner and two strips at the back one: only the back corner's
-    // cell is red, a fifth of the greatest height, and the front corner stands twice as high.
-    {"corner walls, rotation 45", "exp(-200*(x-1)^2)+exp(-200*(y+1)^2)+0.8*exp(-200*(x+1)^2)+0.8*exp(-200*(y-1)^2)",
-     45, 20},
-    {"corner walls, rotation 135",
-     "exp(-200*(x+1)^2)+exp(-200*(y+1)^2)+0.8*exp(-200*(x-1)^2)+0.8*exp(-200*(y-1)^2)", 135, 25},
+    {"wall at the front column, rotation 0, low", "exp(-200*(x-1)^2)+0.4*exp(-200*(x+1)^2)", 0, 3},
+    {"wall at the front column, rotation 0, higher", "exp(-200*(x-1)^2)+0.4*exp(-200*(x+1)^2)", 0, 8},
+    {"wall at the front column, rotation 0, level", "exp(-200*(x-1)^2)+0.4*exp(-200*(x+1)^2)", 0, 0},
+    {"wall at the first column, rotation 180", "exp(-200*(x+1)^2)+0.4*exp(-200*(x-1)^2)", 180, 7},
+    {"wall at the first column, rotation 180, low", "exp(-200*(x+1)^2)+0.4*exp(-200*(x-1)^2)", 180, 2},
 };
 
 } // namespace

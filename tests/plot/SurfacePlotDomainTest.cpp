@@ -20,6 +20,7 @@ class SegmentCountDC : public RasterDC
 public:
     SegmentCountDC(int width, int height) : RasterDC(width, height) {}
     void BeginSegment(int, int, int, int) override { ++segments; }
+    bool DrawsInColumnStrips() const override { return false; }
     long long segments = 0;
 };
 
@@ -221,4 +222,77 @@ TEST(SurfacePlotDomain, TheDensestMeshDraws)
         DrawPlotPicture(dc, PlotRequest{settings, PlotFrame{LabelCorner::TopLeft, CSize{1920, 1080}}}, workspace);
         EXPECT_EQ(dc.segments, 4LL * 1000 * 999);
     }
+}
+
+namespace {
+
+std::unique_ptr<CSurfacePlot> ProjectedOver(const char* text, const PlotDomain& domain, float rotation,
+                                            float inclination)
+{
+    auto plot = SampledOver(text, domain);
+    plot->Project(0, 0, 800, 600, rotation, inclination);
+    return plot;
+}
+
+} // namespace
+
+// A domain's mesh stands in the same box whatever its counts: the coarse mesh's points are drawn
+// where the denser mesh draws the same points, and the four corners, which hold the extreme heights
+// of x*y, land on the same pixels at 12, 23 and 200 points.
+TEST(SurfacePlotDomain, TheBoxIsTheSameForEveryCount)
+{
+    const struct
+    {
+        float rotation;
+        float inclination;
+    } angles[] = {{30, 45}, {0, 0}, {75, 20}, {200, 60}, {300, 90}};
+    for (const auto& a : angles) {
+        const auto coarse = ProjectedOver("x*y", PlotDomain{-10, 10, -10, 10, 12, 12}, a.rotation, a.inclination);
+        const auto finer = ProjectedOver("x*y", PlotDomain{-10, 10, -10, 10, 23, 23}, a.rotation, a.inclination);
+        const auto dense = ProjectedOver("x*y", PlotDomain{-10, 10, -10, 10, 200, 200}, a.rotation, a.inclination);
+        for (int r = 1; r <= 12; ++r)
+            for (int c = 1; c <= 12; ++c) {
+                EXPECT_EQ(coarse->m_nScreenX[r][c], finer->m_nScreenX[2 * r - 1][2 * c - 1]) << r << "," << c;
+                EXPECT_EQ(coarse->m_nScreenY[r][c], finer->m_nScreenY[2 * r - 1][2 * c - 1]) << r << "," << c;
+            }
+        const int corners[][2] = {{1, 1}, {1, 12}, {12, 1}, {12, 12}};
+        for (const auto& corner : corners) {
+            const int r = corner[0] == 1 ? 1 : 200;
+            const int c = corner[1] == 1 ? 1 : 200;
+            EXPECT_EQ(coarse->m_nScreenX[corner[0]][corner[1]], dense->m_nScreenX[r][c]) << a.rotation << " " << a.inclination;
+            EXPECT_EQ(coarse->m_nScreenY[corner[0]][corner[1]], dense->m_nScreenY[r][c]) << a.rotation << " " << a.inclination;
+        }
+    }
+}
+
+// The heights' range fills the box whatever the formula's units: a saddle a twentieth as tall over
+// a domain ten times as wide lands on the same pixels in the same levels.
+TEST(SurfacePlotDomain, TheShapeIsFreeOfTheFormulasUnits)
+{
+    for (const float rotation : {30.0f, 130.0f, 250.0f}) {
+        const auto wide = ProjectedOver("x*y/20", PlotDomain{-10, 10, -10, 10, 40, 40}, rotation, 35);
+        const auto narrow = ProjectedOver("x*y", PlotDomain{-1, 1, -1, 1, 40, 40}, rotation, 35);
+        for (int r = 1; r <= 40; ++r)
+            for (int c = 1; c <= 40; ++c) {
+                ASSERT_EQ(wide->m_nScreenX[r][c], narrow->m_nScreenX[r][c]) << rotation << " " << r << "," << c;
+                ASSERT_EQ(wide->m_nScreenY[r][c], narrow->m_nScreenY[r][c]) << rotation << " " << r << "," << c;
+                ASSERT_EQ(wide->m_nLevel[r][c], narrow->m_nLevel[r][c]) << rotation << " " << r << "," << c;
+            }
+    }
+}
+
+// The box is 495 units tall and a flat surface lies at half its height: seen from the side
+// (rotation 0, inclination 0) its 599 rows put every point on row 1 + 599 / 2 = 300.
+TEST(SurfacePlotDomain, AFlatSurfaceLiesAtMidHeight)
+{
+    for (const char* formula : {"3", "0", "0-5000"}) {
+        const auto plot = ProjectedOver(formula, PlotDomain{-2, 2, -3, 3, 15, 9}, 0, 0);
+        for (int r = 1; r <= 9; ++r)
+            for (int c = 1; c <= 15; ++c)
+                EXPECT_EQ(plot->m_nScreenY[r][c], 300) << formula << " " << r << "," << c;
+    }
+    // A surface that is not flat reaches from the top row to the bottom one.
+    const auto slope = ProjectedOver("x", PlotDomain{-2, 2, -3, 3, 15, 9}, 0, 0);
+    EXPECT_EQ(slope->m_nScreenY[5][1], 599);
+    EXPECT_EQ(slope->m_nScreenY[5][15], 1);
 }

@@ -14,6 +14,7 @@
 #include "tests/support/BufferPixels.h"
 #include "tests/support/PlainSegmentWalk.h"
 #include "tests/support/RecordingDC.h"
+#include "tests/support/SurfaceLines.h"
 
 namespace {
 
@@ -81,14 +82,14 @@ TEST(SurfacePlotLine, VisitsStartTwiceAndEndOnTheEndPoint)
     for (const auto& c : cases) {
         auto plot = std::make_unique<CSurfacePlot>();
         RecordingDC dc;
-        plot->DrawLine(&dc, c.segment.x1, c.segment.y1, c.segment.x2, c.segment.y2, 0, 3, kPen);
+        DrawLine(&dc, c.segment.x1, c.segment.y1, c.segment.x2, c.segment.y2, 0, 3, kPen);
         EXPECT_EQ(dc.Pixels(), c.visits) << c.segment.x1 << "," << c.segment.y1 << " to " << c.segment.x2 << ","
                                          << c.segment.y2;
 
         // A column fresh from a reset shows every first visit, so the hidden drawer sets the same pixels.
         RecordingDC hiddenDC;
         ResetColumns(*plot);
-        plot->DrawLineHidden(&hiddenDC, c.segment.x1, c.segment.y1, c.segment.x2, c.segment.y2, 0, 3, kPen);
+        DrawLineHidden(*plot, &hiddenDC, c.segment.x1, c.segment.y1, c.segment.x2, c.segment.y2, 0, 3, kPen);
         EXPECT_EQ(hiddenDC.Pixels(), c.visits);
     }
 }
@@ -99,9 +100,9 @@ TEST(SurfacePlotLine, LevelColourTable)
     for (int level = 0; level <= 9; ++level) {
         auto plot = std::make_unique<CSurfacePlot>();
         RecordingDC byLevel;
-        plot->DrawLine(&byLevel, 0, 0, 3, 0, 1, level, kPen);
+        DrawLine(&byLevel, 0, 0, 3, 0, 1, level, kPen);
         RecordingDC byColour;
-        plot->DrawLine(&byColour, 0, 0, 3, 0, 0, level, kPen);
+        DrawLine(&byColour, 0, 0, 3, 0, 0, level, kPen);
         for (const Pixel& p : byLevel.Pixels())
             EXPECT_EQ(p.colour, expected[level]) << "level " << level;
         for (const Pixel& p : byColour.Pixels())
@@ -139,7 +140,7 @@ TEST(SurfacePlotLine, HiddenVisitsShowOnOrOutsideTheHorizons)
         plot->m_nHorizonTop[10] = 100;
         plot->m_nHorizonBottom[10] = 200;
         RecordingDC dc;
-        plot->DrawLineHidden(&dc, c.segment.x1, c.segment.y1, c.segment.x2, c.segment.y2, 0, 0, kPen);
+        DrawLineHidden(*plot, &dc, c.segment.x1, c.segment.y1, c.segment.x2, c.segment.y2, 0, 0, kPen);
         EXPECT_EQ(dc.Pixels(), c.shown) << c.segment.y1 << " to " << c.segment.y2;
         EXPECT_EQ(plot->m_nHorizonTop[10], c.top);
         EXPECT_EQ(plot->m_nHorizonBottom[10], c.bottom);
@@ -163,8 +164,8 @@ TEST(SurfacePlotLine, ClippedWalksMatchTheFullWalk)
         for (const Segment& s : kSegments) {
             ++level;
             const COLORREF pen = LevelColour(level);
-            plot->DrawLine(&plainDC, s.x1, s.y1, s.x2, s.y2, 1, level, kPen);
-            plot->DrawLineHidden(&hiddenDC, s.x1, s.y1, s.x2, s.y2, 1, level, kPen);
+            DrawLine(&plainDC, s.x1, s.y1, s.x2, s.y2, 1, level, kPen);
+            DrawLineHidden(*plot, &hiddenDC, s.x1, s.y1, s.x2, s.y2, 1, level, kPen);
             for (const auto& v : ReferenceVisits(s)) {
                 if (Inside(clip, v.first, v.second))
                     plainExpected.push_back(Pixel{v.first, v.second, pen});
@@ -192,7 +193,7 @@ TEST(SurfacePlotLine, SegmentsAcrossTheWholeIntRange)
     ResetColumns(*plot);
 
     RecordingDC diagonal(clip);
-    plot->DrawLine(&diagonal, INT_MIN, INT_MIN, INT_MAX, INT_MAX, 0, 0, kPen);
+    DrawLine(&diagonal, INT_MIN, INT_MIN, INT_MAX, INT_MAX, 0, 0, kPen);
     const std::vector<Pixel> pixels = diagonal.Pixels();
     ASSERT_EQ(pixels.size(), 600u);
     for (int k = 0; k < 600; ++k)
@@ -201,18 +202,18 @@ TEST(SurfacePlotLine, SegmentsAcrossTheWholeIntRange)
     // A vertical line from far above to far below: in the device it shows from row 0 down, as the
     // band it left above the device hides nothing below row 0 of a fresh column.
     RecordingDC vertical(clip);
-    plot->DrawLineHidden(&vertical, 400, INT_MIN, 400, INT_MAX, 0, 0, kPen);
+    DrawLineHidden(*plot, &vertical, 400, INT_MIN, 400, INT_MAX, 0, 0, kPen);
     ASSERT_EQ(vertical.Pixels().size(), 600u);
     EXPECT_EQ(plot->m_nHorizonTop[400], INT_MIN);
     EXPECT_EQ(plot->m_nHorizonBottom[400], INT_MAX);
 
     // The band now covers every row of column 400, so the same line again shows nothing.
     RecordingDC again(clip);
-    plot->DrawLineHidden(&again, 400, 5, 400, 500, 0, 0, kPen);
+    DrawLineHidden(*plot, &again, 400, 5, 400, 500, 0, 0, kPen);
     EXPECT_TRUE(again.Pixels().empty());
 
     RecordingDC across(clip);
-    plot->DrawLineHidden(&across, INT_MAX, 300, INT_MIN, 301, 0, 0, kPen);
+    DrawLineHidden(*plot, &across, INT_MAX, 300, INT_MIN, 301, 0, 0, kPen);
     EXPECT_EQ(across.Pixels().size(), 799u) << "every column but the covered one";
 }
 
@@ -240,11 +241,11 @@ TEST(SurfacePlotLine, StoresIntoABufferAsTheCallsWouldSet)
             for (const Segment& s : kSegments) {
                 ++level;
                 if (hidden) {
-                    direct->DrawLineHidden(&buffer, s.x1, s.y1, s.x2, s.y2, 1, level, kPen);
-                    called->DrawLineHidden(&calls, s.x1, s.y1, s.x2, s.y2, 1, level, kPen);
+                    DrawLineHidden(*direct, &buffer, s.x1, s.y1, s.x2, s.y2, 1, level, kPen);
+                    DrawLineHidden(*called, &calls, s.x1, s.y1, s.x2, s.y2, 1, level, kPen);
                 } else {
-                    direct->DrawLine(&buffer, s.x1, s.y1, s.x2, s.y2, 1, level, kPen);
-                    called->DrawLine(&calls, s.x1, s.y1, s.x2, s.y2, 1, level, kPen);
+                    DrawLine(&buffer, s.x1, s.y1, s.x2, s.y2, 1, level, kPen);
+                    DrawLine(&calls, s.x1, s.y1, s.x2, s.y2, 1, level, kPen);
                 }
                 const std::vector<Pixel> pixels = calls.Pixels();
                 for (; replayed < pixels.size(); ++replayed)

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -21,20 +20,22 @@ std::unique_ptr<CSurfacePlot> Projected(const char* text, int right, int bottom,
 
 } // namespace
 
-TEST(SurfacePlotProjection, AnglesInSinglePrecision)
+// The default surface turned 45 degrees each way, as the reference pictures draw it: the corners of
+// the mesh and its middle point, in an 800 x 600 client area.
+TEST(SurfacePlotProjection, CornersOfTheDefaultView)
 {
-    const auto flat = Projected("0", 800, 600, 0, 0);
-    EXPECT_EQ(flat->m_fSinRot, 0.0f);
-    EXPECT_EQ(flat->m_fSinInc, 0.0f);
-    EXPECT_EQ(flat->m_fCosInc, 1.0f);
-
-    // 45 degrees through the factor 1/57.29578, not pi/180.
-    const auto tilted = Projected("0", 800, 600, 45, 45);
-    const double radRot = 45.0f * 0.01745329237161969;
-    const float radInc = static_cast<float>(45.0f * 0.01745329237161969);
-    EXPECT_EQ(tilted->m_fSinRot, static_cast<float>(std::sin(radRot)));
-    EXPECT_EQ(tilted->m_fSinInc, static_cast<float>(std::sin(static_cast<double>(radInc))));
-    EXPECT_EQ(tilted->m_fCosInc, static_cast<float>(std::cos(static_cast<double>(radInc))));
+    const auto plot = Projected("(sin(x)+cos(y))/60", 800, 600, 45, 45);
+    const struct
+    {
+        int row;
+        int column;
+        int x;
+        int y;
+    } expected[] = {{1, 1, 0, 297}, {1, 34, 412, 595}, {32, 1, 387, 48}, {32, 34, 800, 346}, {16, 17, 387, 280}};
+    for (const auto& e : expected) {
+        EXPECT_EQ(plot->m_nScreenX[e.row][e.column], e.x) << "row " << e.row << " column " << e.column;
+        EXPECT_EQ(plot->m_nScreenY[e.row][e.column], e.y) << "row " << e.row << " column " << e.column;
+    }
 }
 
 // Rotation 0: the screen column depends on the row alone; Gx is 800/620 in single precision,

@@ -24,6 +24,7 @@ class SegmentLogDC : public RasterDC
 public:
     SegmentLogDC(int width, int height) : RasterDC(width, height) {}
     void BeginSegment(int x1, int y1, int x2, int y2) override { segments.push_back(Segment{x1, y1, x2, y2}); }
+    bool DrawsInColumnStrips() const override { return false; }
     std::vector<Segment> segments;
 };
 

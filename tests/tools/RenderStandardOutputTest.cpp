@@ -37,6 +37,8 @@ private slots:
     void systemReasonsKeepTheirAccents_data();
     void systemReasonsKeepTheirAccents();
     void versionComesFromTheProject();
+    void aTerminalGetsNoPng_data();
+    void aTerminalGetsNoPng();
 };
 
 void RenderStandardOutputTest::standardOutputGetsTheFilesBytes_data()
@@ -145,6 +147,37 @@ void RenderStandardOutputTest::versionComesFromTheProject()
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, std::string("quelt-render " QUELT_VERSION "\n"));
     QCOMPARE(run.err, std::string());
+}
+
+
+void RenderStandardOutputTest::aTerminalGetsNoPng_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("-o -") << QStringList{"-o", "-"};
+    QTest::newRow("-o -, and SVG to a file") << QStringList{"-o", "-", "--svg", "s.svg"};
+}
+
+// As compressors do, the PNG is refused before anything is drawn or written, with a word on what
+// to do instead.
+void RenderStandardOutputTest::aTerminalGetsNoPng()
+{
+    QFETCH(QStringList, arguments);
+    Folder folder;
+    std::vector<std::string> run;
+    for (const QString& argument : arguments)
+        run.push_back(argument.toStdString());
+    const ProgramRun shown = RenderOnTerminal(Small(run), folder.Path(), OnTerminal::OutputAndError);
+    QCOMPARE(shown.exitCode, 1);
+    QCOMPARE(QString::fromStdString(shown.err),
+             QStringLiteral("quelt-render: -o - escribe la imagen PNG en la salida estándar, que es un terminal: "
+                            "rediríjala a un archivo o a otra orden, por ejemplo «quelt-render -o - > silla.png» o "
+                            "«quelt-render -o - | display».\r\n"));
+    QVERIFY(NamesIn(folder.Path()).empty());
+
+    // SVG is text, and a terminal shows it.
+    const ProgramRun svg = RenderOnTerminal(Small({"--svg", "-"}), folder.Path(), OnTerminal::OutputAndError);
+    QCOMPARE(svg.exitCode, 0);
+    QVERIFY(svg.err.find("<svg") != std::string::npos);
 }
 
 QTEST_MAIN(RenderStandardOutputTest)

@@ -105,10 +105,18 @@ inline ProgramRun RenderIntoDeadOutput(const std::vector<std::string>& arguments
     return run;
 }
 
-// Runs quelt-render with its standard error a terminal, as a person at a terminal sees it
-// (its standard output goes nowhere). err holds what the terminal was sent, its newlines as the
+// Which of quelt-render's standard streams RenderOnTerminal gives the terminal.
+enum class OnTerminal
+{
+    Error,           // standard output goes nowhere
+    OutputAndError,
+};
+
+// Runs quelt-render with its standard error (and its standard output too, if asked) a terminal,
+// as a person at a terminal sees it. err holds what the terminal was sent, its newlines as the
 // terminal turns them into "\r\n".
-inline ProgramRun RenderOnTerminal(const std::vector<std::string>& arguments, const std::string& folder)
+inline ProgramRun RenderOnTerminal(const std::vector<std::string>& arguments, const std::string& folder,
+                                   OnTerminal streams = OnTerminal::Error)
 {
     ProgramRun run;
     const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
@@ -126,7 +134,7 @@ inline ProgramRun RenderOnTerminal(const std::vector<std::string>& arguments, co
     if (child == 0) {
         ::setsid();
         const int tty = ::open(side.c_str(), O_RDWR);
-        const int nowhere = ::open("/dev/null", O_WRONLY);
+        const int nowhere = streams == OnTerminal::Error ? ::open("/dev/null", O_WRONLY) : ::dup(tty);
         if (tty < 0 || nowhere < 0 || ::dup2(tty, STDERR_FILENO) < 0 || ::dup2(nowhere, STDOUT_FILENO) < 0
             || ::chdir(folder.c_str()) != 0)
             ::_exit(127);

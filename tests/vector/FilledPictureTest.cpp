@@ -37,7 +37,7 @@ const Case kCases[] = {
     {"viridis, steep, from behind", "exp(-(x*x+y*y)/4)", 210, 70, false, ColourScale::Viridis, {-5, 5, -5, 5, 60, 50},
      500, 400},
     {"saddle, low, with lines", "x*y/20", 300, 25, true, ColourScale::Viridis, {-10, 10, -10, 10, 25, 40}, 640, 480},
-    {"off the picture's edges", "x*y/20", 135, 120, true, ColourScale::Levels, {-10, 10, -10, 10, 30, 30}, 320, 240},
+    {"off the picture's edges", "x*y/20", 135, 120, true, ColourScale::Levels, {-10, 10, -10, 10, 30, 30}, 640, 480},
 };
 
 PlotRequest RequestOf(const Case& c)

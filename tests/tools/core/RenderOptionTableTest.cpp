@@ -98,7 +98,7 @@ TEST(RenderOptionTable, CompletionKnowsEachValuesKind)
     const char* parts[] = {
         "A --formula --rotation --inclination --hidden --no-hidden --level --no-level --background --line "
         "--fill --no-fill --lines --no-lines --palette --label --size --xrange --yrange --mesh -o --save --svg "
-        "--sweep --quiet --help --version B\n",
+        "--sweep --quiet --threads --help --version B\n",
         "    ((cword > 2)) && [[ ${words[cword - 2]} == --sweep ]] && return\ncase\n",
         "        --mesh)\n            return\n            ;;\n",
         "        --xrange)\n            return\n            ;;\n",

@@ -64,6 +64,8 @@ std::string Described(const RenderOptions& o)
     if (o.sweep)
         text << " sweep=" << (o.sweep->angle == SweptAngle::Rotation ? "rotation" : "inclination") << ':'
              << o.sweep->from << ':' << o.sweep->to << ':' << o.sweep->step;
+    if (o.threads != d.threads)
+        add("threads", o.threads);
     const std::string all = text.str();
     return all.empty() ? all : all.substr(1);
 }
@@ -108,6 +110,9 @@ TEST(RenderOptionsParse, AcceptedCommandLinesGiveTheirOptions)
         {{"-"}, "file=-"},
         {{"-o", "./-", "--svg", "./-"}, "output=./- svg=./-"},
         {{"--", "--hidden"}, "file=--hidden"},
+        {{"--threads", "1"}, "threads=1"},
+        {{"--threads=64", "--sweep", "rotation", "0:9:1", "-o", "g%d.png"},
+         "output=g%d.png sweep=rotation:0:9:1 threads=64"},
         // The last of an option given twice counts.
         {{"-o", "-", "-o", "a.png"}, "output=a.png"},
     };
@@ -137,6 +142,10 @@ TEST(RenderOptionsParse, RefusedCommandLinesSayWhyInSpanish)
         {{"--fill=1"}, "la opción --fill no lleva valor."},
         {{"--size", "7681x100"}, "el tamaño se escribe ANCHOxALTO, de 1x1 a 7680x4320: «7681x100»."},
         {{"-o", ""}, "falta el valor de la opción -o."},
+        {{"--threads", "0"}, "el número de hilos es un número entero de 1 a 64: «0»."},
+        {{"--threads", "65"}, "el número de hilos es un número entero de 1 a 64: «65»."},
+        {{"--threads=2.5"}, "el número de hilos es un número entero de 1 a 64: «2.5»."},
+        {{"--threads", "dos"}, "el número de hilos es un número entero de 1 a 64: «dos»."},
         {{"--svg="}, "falta el valor de la opción --svg."},
         {{"--sweep", "azimuth", "0:90:1"}, "--sweep recorre rotation o inclination: «azimuth»."},
         {{"--sweep", "rotation", "0:90:0"}, "el paso de --sweep no puede ser 0: «0:90:0»."},

@@ -1,0 +1,14 @@
+#pragma once
+// How small a drawing is drawn on one thread: sharing out small work costs more than it saves. The
+// tests lower the limits so that small pictures are cut into strips too.
+
+struct SharedWorkLimits
+{
+    // Meshes of fewer points are drawn on one thread.
+    long long meshPoints = 128 * 128;
+    // Columns drawn by one strip at least: narrower strips cost more in walking the mesh than they
+    // share out.
+    int stripColumns = 32;
+};
+
+SharedWorkLimits& SharedWork();

@@ -1,0 +1,178 @@
+// The same heights, range and pixels whatever the number of threads: a drawing shared out in bands
+// of rows and strips of columns must come out as the one-thread drawing, bit for bit.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "device/RasterDC.h"
+#include "plot/CSurfacePlot.h"
+#include "plot/PlotPicture.h"
+#include "tests/support/BufferPixels.h"
+#include "tests/support/SharedWorkFor.h"
+
+namespace {
+
+constexpr int kThreads[] = {2, 3, 7};
+
+std::vector<std::uint32_t> Picture(const PlotSettings& settings, int width, int height)
+{
+    RasterDC dc(width, height);
+    DrawPlotPicture(dc, PlotRequest{settings, PlotFrame{LabelCorner::BottomRight, CSize{width, height}}});
+    return PixelsOf(dc.Buffer());
+}
+
+// The first pixel that differs, for the message.
+std::string FirstDifference(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b, int width)
+{
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (a[i] != b[i])
+            return "first at " + std::to_string(i % width) + "," + std::to_string(i / width);
+    return a.size() == b.size() ? "none" : "sizes differ";
+}
+
+struct Sampling
+{
+    std::vector<float> heights;
+    float min;
+    float max;
+};
+
+Sampling SampleWith(int threads, const char* text, const PlotDomain& domain)
+{
+    const SharedWorkFor shared(threads, SharedWorkFor::Strips::AsLarge);
+    auto plot = std::make_unique<CSurfacePlot>();
+    char formula[kFormulaCapacity];
+    std::strcpy(formula, text);
+    plot->Sample(formula, domain);
+    Sampling s{{}, plot->m_fMin, plot->m_fMax};
+    for (int r = 1; r <= domain.rows; ++r)
+        s.heights.insert(s.heights.end(), plot->m_fHeight[r] + 1, plot->m_fHeight[r] + 1 + domain.cols);
+    return s;
+}
+
+bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// Heights of many bands, NaN among them where the formula has none, and the range the one order takes
+// with NaN in it: bit for bit the same.
+TEST(SurfacePlotThreads, HeightsAndRangeAreTheOneThreadsBitForBit)
+{
+    const struct
+    {
+        const char* formula;
+        PlotDomain domain;
+    } cases[] = {
+        {"exponencial(-(x*x+y*y)/20)*seno(x*y)", PlotDomain{-10.625, 10.625, -9.41, 9.41, 1000, 1000}},
+        // asn beyond 1 is not a number: NaN bands, and the minimum's place taken by them.
+        {"asn(x/5)*y", PlotDomain{-10, 10, -3, 3, 700, 300}},
+        {"x/y", PlotDomain{-1, 1, -1, 1, 999, 333}},
+        {"sin(x)+cos(y)", PlotDomain{-1000, 1000, -1, 1000, 37, 1000}},
+    };
+    for (const auto& c : cases) {
+        const Sampling one = SampleWith(1, c.formula, c.domain);
+        for (const int threads : kThreads) {
+            const Sampling many = SampleWith(threads, c.formula, c.domain);
+            ASSERT_EQ(many.heights.size(), one.heights.size());
+            EXPECT_EQ(std::memcmp(many.heights.data(), one.heights.data(), one.heights.size() * sizeof(float)), 0)
+                << c.formula << " at " << threads << " threads";
+            EXPECT_TRUE(SameBits(many.min, one.min)) << c.formula << ": " << many.min << " against " << one.min;
+            EXPECT_TRUE(SameBits(many.max, one.max)) << c.formula << ": " << many.max << " against " << one.max;
+        }
+    }
+}
+
+// Random formulas, domains, meshes, angles, sizes and colours, each cut into strips of every width,
+// against the one-thread picture. The seed is fixed: a failure names a case that can be drawn again.
+TEST(SurfacePlotThreads, RandomPicturesAreTheOneThreadsByteForByte)
+{
+    const char* const formulas[] = {
+        "(sin(x)+cos(y))/60", "exponencial(-(x*x+y*y)/20)", "X*Y/20", "x", "tan(x*y)", "1/(x-y)",
+        "sinh(x)*cosh(y)/100", "abs(x)-abs(y)", "asn(x/10)+acs(y/10)", "0",
+    };
+    std::mt19937 random(20261217);
+    auto any = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    auto anyReal = [&](double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); };
+    for (int i = 0; i < 60; ++i) {
+        PlotSettings settings;
+        SetFormula(settings, formulas[any(0, static_cast<int>(std::size(formulas)) - 1)]);
+        settings.rotation = any(0, 359);
+        settings.inclination = any(0, 90);
+        settings.hidden = static_cast<std::uint8_t>(any(0, 1));
+        settings.levelColour = static_cast<std::uint8_t>(any(0, 1));
+        if (any(0, 3) != 0) {
+            const double x0 = anyReal(-20, 20);
+            const double y0 = anyReal(-20, 20);
+            settings.domain =
+                PlotDomain{x0, x0 + anyReal(0.5, 30), y0, y0 + anyReal(0.5, 30), any(2, 150), any(2, 150)};
+        }
+        // Narrow, wide and square pictures.
+        const int width = any(0, 4) == 0 ? any(1, 40) : any(41, 900);
+        const int height = any(0, 4) == 0 ? any(1, 40) : any(41, 700);
+        const std::string what = "case " + std::to_string(i) + ": " + settings.formula + " rotation " +
+                                 std::to_string(settings.rotation) + " inclination " +
+                                 std::to_string(settings.inclination) + " hidden " +
+                                 std::to_string(settings.hidden) + " " + std::to_string(width) + "x" +
+                                 std::to_string(height);
+        std::vector<std::uint32_t> one;
+        {
+            const SharedWorkFor shared(1);
+            one = Picture(settings, width, height);
+        }
+        for (const int threads : kThreads) {
+            const SharedWorkFor shared(threads);
+            const std::vector<std::uint32_t> many = Picture(settings, width, height);
+            EXPECT_TRUE(many == one) << what << " at " << threads << " threads, " << FirstDifference(many, one, width);
+        }
+    }
+}
+
+// Rotation 0 puts the row segments of row 1 upright on column 0, where pass 4 meets the horizons
+// pass 3 left: the strip holding column 0 must keep them too. Dense meshes on large pictures take
+// the program's own limits.
+TEST(SurfacePlotThreads, LargePicturesAndTheFirstColumnAreTheOneThreads)
+{
+    const struct
+    {
+        int rotation;
+        int inclination;
+        int points;
+        int width;
+        int height;
+    } cases[] = {
+        {0, 45, 40, 300, 200}, {0, 0, 200, 1920, 1080}, {0, 90, 300, 1000, 700},
+        {33, 45, 400, 3840, 2160}, {300, 20, 250, 7680, 300}, {90, 90, 200, 800, 600},
+    };
+    for (const auto& c : cases) {
+        PlotSettings settings;
+        SetFormula(settings, "exponencial(-(x*x+y*y)/20)*seno(x*y)");
+        settings.hidden = 1;
+        settings.rotation = c.rotation;
+        settings.inclination = c.inclination;
+        settings.domain = PlotDomain{-10, 10, -10, 10, c.points, c.points};
+        const std::string what = "rotation " + std::to_string(c.rotation) + " inclination " +
+                                 std::to_string(c.inclination) + " mesh " + std::to_string(c.points) + " " +
+                                 std::to_string(c.width) + "x" + std::to_string(c.height);
+        std::vector<std::uint32_t> one;
+        {
+            const SharedWorkFor shared(1, SharedWorkFor::Strips::AsLarge);
+            one = Picture(settings, c.width, c.height);
+        }
+        for (const int threads : kThreads) {
+            for (const auto strips : {SharedWorkFor::Strips::AsLarge, SharedWorkFor::Strips::Always}) {
+                const SharedWorkFor shared(threads, strips);
+                const std::vector<std::uint32_t> many = Picture(settings, c.width, c.height);
+                EXPECT_TRUE(many == one) << what << " at " << threads << " threads, "
+                                         << FirstDifference(many, one, c.width);
+            }
+        }
+    }
+}
+
+} // namespace
