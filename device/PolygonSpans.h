@@ -102,8 +102,13 @@ void ForEach(const CPoint* points, int count, const CRect& clip, Span&& span)
                                   static_cast<std::int64_t>(bottom.y) - top.y, down ? 1 : -1};
     }
 
-    // Within 2^30 of the origin every product fits 64 bits; beyond, 128.
+    // Within 2^20 of the origin a crossing is found in doubles, exactly: the product (y - top) dx
+    // stays below 2^42, and the quotient below 2^21, whose rounding error (under 2^-31) is smaller
+    // than any fraction of a denominator below 2^21, so its ceiling is the true one. Within 2^30
+    // every product fits 64 bits; beyond, 128.
+    constexpr std::int64_t kSmall20 = std::int64_t{1} << 20;
     constexpr std::int64_t kNarrow = std::int64_t{1} << 30;
+    const bool small = minX > -kSmall20 && maxX < kSmall20 && minY > -kSmall20 && maxY < kSmall20;
     const bool narrow = minX > -kNarrow && maxX < kNarrow && minY > -kNarrow && maxY < kNarrow;
     const std::int64_t left = clip.left;
     const std::int64_t right = clip.right;
@@ -113,10 +118,22 @@ void ForEach(const CPoint* points, int count, const CRect& clip, Span&& span)
             const Edge& edge = edges[e];
             if (y < edge.topY || y >= edge.bottomY)
                 continue;
-            const std::int64_t offset = narrow
-                ? CeilDiv<std::int64_t>((y - edge.topY) * edge.dx, edge.dy)
-                : static_cast<std::int64_t>(
-                      CeilDiv<WideInt>(static_cast<WideInt>(y - edge.topY) * edge.dx, edge.dy));
+            std::int64_t offset;
+            // An edge crosses its first row at its top end: in a dense mesh most crossings are those.
+            if (y == edge.topY) {
+                offset = 0;
+            } else if (small) {
+                // The ceiling by truncation, which the compiler keeps inline where std::ceil is a call.
+                const double quotient =
+                    static_cast<double>((y - edge.topY) * edge.dx) / static_cast<double>(edge.dy);
+                offset = static_cast<std::int64_t>(quotient);
+                offset += static_cast<double>(offset) < quotient ? 1 : 0;
+            }
+            else if (narrow)
+                offset = CeilDiv<std::int64_t>((y - edge.topY) * edge.dx, edge.dy);
+            else
+                offset = static_cast<std::int64_t>(
+                    CeilDiv<WideInt>(static_cast<WideInt>(y - edge.topY) * edge.dx, edge.dy));
             crossings[n++] = Crossing{edge.topX + offset, edge.winding};
         }
         if (n == 2) {

@@ -1,23 +1,30 @@
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "device/PolygonSpans.h"
 #include "plot/CSurfacePlot.h"
 #include "plot/HeightColours.h"
+#include "plot/MeshStrips.h"
+#include "plot/SharedWork.h"
 #include "plot/SurfaceLineTarget.h"
+#include "pool/WorkerPool.h"
 
 namespace {
 
 // Sets a cell's pixels on the device: straight into its buffer when it offers one, the same pixels
-// FillPolygon would set.
+// FillPolygon would set, and then only those of columns firstColumn..endColumn - 1.
 class CellTarget
 {
 public:
-    explicit CellTarget(CDC& dc) : m_dc(dc), m_buffer(dc.DirectPixels())
+    explicit CellTarget(CDC& dc, int firstColumn = INT_MIN, int endColumn = INT_MAX)
+        : m_dc(dc), m_buffer(dc.DirectPixels())
     {
         if (m_buffer != nullptr)
-            m_clip = CRect{0, 0, m_buffer->Width(), m_buffer->Height()};
+            m_clip = CRect{std::max(0, firstColumn), 0, std::min(m_buffer->Width(), endColumn), m_buffer->Height()};
     }
 
     void Fill(const CPoint (&corners)[4], COLORREF colour) const
@@ -50,6 +57,11 @@ private:
 // nearest the viewer. Each cell draws the edges it shares with the cells behind it, and on the front
 // border its front edges too: an edge drawn by the cell behind would be painted over by the cell in
 // front and then drawn again by it, the same pixels in the same colour.
+//
+// A dense mesh on a device that allows it is painted in strips of screen columns, one thread to a
+// strip, each walking every cell in the same order and setting only its own columns: every column
+// sees the same cells and lines in the same order as in one walk. Every strip looks at every cell,
+// so there are no more strips than threads.
 void CSurfacePlot::DrawFilled(CDC* pDC, ColourScale scale, bool lines, COLORREF colour)
 {
     const int rows = m_nRows;
@@ -67,35 +79,62 @@ void CSurfacePlot::DrawFilled(CDC* pDC, ColourScale scale, bool lines, COLORREF 
     const double least = m_fMin;
     const double range = static_cast<double>(m_fMax) - m_fMin;
 
-    const CellTarget cells(*pDC);
-    const SurfaceLineTarget edges(*pDC);
-    const auto edge = [&](std::ptrdiff_t from, std::ptrdiff_t to) {
-        if (std::isfinite(heights[from]) && std::isfinite(heights[to]))
-            edges.DrawPlain(xs[from], ys[from], xs[to], ys[to], 0, 0, colour);
+    // Paints the cells that reach columns left..right.
+    auto paint = [&](const CellTarget& cells, const SurfaceLineTarget& edges, int left, int right) {
+        const auto edge = [&](std::ptrdiff_t from, std::ptrdiff_t to) {
+            if (std::isfinite(heights[from]) && std::isfinite(heights[to]))
+                edges.DrawPlain(xs[from], ys[from], xs[to], ys[to], 0, 0, colour);
+        };
+        const std::ptrdiff_t colStep = colsReversed ? -1 : 1;
+        for (int r = rows - 1; r >= 1; --r) {
+            // Counted from the front corner: side (r, c), front (r, c + 1), back (r + 1, c), across
+            // (r + 1, c + 1); the front corner is the nearest, the back one the furthest.
+            std::ptrdiff_t side = at(r, 1);
+            std::ptrdiff_t back = at(r + 1, 1);
+            for (int c = 1; c < cols; ++c, side += colStep, back += colStep) {
+                const std::ptrdiff_t front = side + colStep;
+                const std::ptrdiff_t across = back + colStep;
+                // A cell's pixels, and its edges', lie between its corners' columns.
+                const std::int32_t x0 = xs[side], x1 = xs[front], x2 = xs[across], x3 = xs[back];
+                if (std::max(std::max(x0, x1), std::max(x2, x3)) < left ||
+                    std::min(std::min(x0, x1), std::min(x2, x3)) > right)
+                    continue;
+                const double z0 = heights[side], z1 = heights[front], z2 = heights[across], z3 = heights[back];
+                if (std::isfinite(z0) && std::isfinite(z1) && std::isfinite(z2) && std::isfinite(z3)) {
+                    const double mean = (z0 + z1 + z2 + z3) / 4;
+                    const CPoint corners[4] = {{x0, ys[side]}, {x1, ys[front]}, {x2, ys[across]}, {x3, ys[back]}};
+                    cells.Fill(corners, HeightColour(scale, (mean - least) / range));
+                }
+                if (!lines)
+                    continue;
+                // One path side, back, across, front, which a recording device keeps as one polyline.
+                edge(side, back);
+                edge(back, across);
+                if (c == cols - 1)
+                    edge(across, front);
+                if (r == 1)
+                    edge(side, front);
+            }
+        }
     };
 
-    for (int r = rows - 1; r >= 1; --r) {
-        for (int c = 1; c < cols; ++c) {
-            const std::ptrdiff_t front = at(r, c + 1);     // nearest corner
-            const std::ptrdiff_t side = at(r, c);
-            const std::ptrdiff_t back = at(r + 1, c);      // furthest corner
-            const std::ptrdiff_t across = at(r + 1, c + 1);
-            const double z0 = heights[side], z1 = heights[front], z2 = heights[across], z3 = heights[back];
-            if (std::isfinite(z0) && std::isfinite(z1) && std::isfinite(z2) && std::isfinite(z3)) {
-                const double mean = (z0 + z1 + z2 + z3) / 4;
-                const CPoint corners[4] = {
-                    {xs[side], ys[side]}, {xs[front], ys[front]}, {xs[across], ys[across]}, {xs[back], ys[back]}};
-                cells.Fill(corners, HeightColour(scale, (mean - least) / range));
-            }
-            if (!lines)
-                continue;
-            // One path side, back, across, front, which a recording device keeps as one polyline.
-            edge(side, back);
-            edge(back, across);
-            if (c == cols - 1)
-                edge(across, front);
-            if (r == 1)
-                edge(side, front);
-        }
+    const PixelBuffer* buffer = pDC->DrawsInColumnStrips() ? pDC->DirectPixels() : nullptr;
+    const int columns = buffer == nullptr ? 0 : buffer->Width();
+    const int threads = WorkerPool::ThreadsHere();
+    const SharedWorkLimits& limits = SharedWork();
+    const int strips = static_cast<long long>(rows) * cols < limits.meshPoints || buffer == nullptr ||
+                               buffer->Height() <= 0
+                           ? 1
+                           : std::min(threads, columns / std::max(1, limits.stripColumns));
+    if (threads == 1 || strips <= 1) {
+        paint(CellTarget(*pDC), SurfaceLineTarget(*pDC), INT_MIN, INT_MAX);
+        return;
     }
+    const std::vector<int> stripEdges =
+        StripEdges(xs, stride, rows, cols, columns, strips, std::max(1, limits.stripColumns));
+    WorkerPool::Run(strips, [&](int strip, int) {
+        const int left = stripEdges[static_cast<std::size_t>(strip)];
+        const int end = stripEdges[static_cast<std::size_t>(strip) + 1];
+        paint(CellTarget(*pDC, left, end), SurfaceLineTarget(*pDC, 0, left, end), left, end - 1);
+    });
 }
