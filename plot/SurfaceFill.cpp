@@ -60,8 +60,8 @@ private:
 //
 // A dense mesh on a device that allows it is painted in strips of screen columns, one thread to a
 // strip, each walking every cell in the same order and setting only its own columns: every column
-// sees the same cells and lines in the same order as in one walk. Every strip looks at every cell,
-// so there are no more strips than threads.
+// sees the same cells and lines in the same order as in one walk. Each strip passes over the runs of
+// cells that miss its columns by the runs' bounds, found once for all strips.
 void CSurfacePlot::DrawFilled(CDC* pDC, ColourScale scale, bool lines, COLORREF colour)
 {
     const int rows = m_nRows;
@@ -79,7 +79,14 @@ void CSurfacePlot::DrawFilled(CDC* pDC, ColourScale scale, bool lines, COLORREF 
     const double least = m_fMin;
     const double range = static_cast<double>(m_fMax) - m_fMin;
 
-    // Paints the cells that reach columns left..right.
+    // Cells in runs of kRun along a row, each run with the least and greatest column its corners
+    // reach, so that a strip passes over the runs that miss it at a glance.
+    constexpr int kRun = 32;
+    const int runs = (cols - 2) / kRun + 1;
+    std::vector<std::int32_t> runLeft;
+    std::vector<std::int32_t> runRight;
+
+    // Paints the cells that reach columns left..right; with run bounds, skips the runs that miss them.
     auto paint = [&](const CellTarget& cells, const SurfaceLineTarget& edges, int left, int right) {
         const auto edge = [&](std::ptrdiff_t from, std::ptrdiff_t to) {
             if (std::isfinite(heights[from]) && std::isfinite(heights[to]))
@@ -87,33 +94,43 @@ void CSurfacePlot::DrawFilled(CDC* pDC, ColourScale scale, bool lines, COLORREF 
         };
         const std::ptrdiff_t colStep = colsReversed ? -1 : 1;
         for (int r = rows - 1; r >= 1; --r) {
-            // Counted from the front corner: side (r, c), front (r, c + 1), back (r + 1, c), across
-            // (r + 1, c + 1); the front corner is the nearest, the back one the furthest.
-            std::ptrdiff_t side = at(r, 1);
-            std::ptrdiff_t back = at(r + 1, 1);
-            for (int c = 1; c < cols; ++c, side += colStep, back += colStep) {
-                const std::ptrdiff_t front = side + colStep;
-                const std::ptrdiff_t across = back + colStep;
-                // A cell's pixels, and its edges', lie between its corners' columns.
-                const std::int32_t x0 = xs[side], x1 = xs[front], x2 = xs[across], x3 = xs[back];
-                if (std::max(std::max(x0, x1), std::max(x2, x3)) < left ||
-                    std::min(std::min(x0, x1), std::min(x2, x3)) > right)
-                    continue;
-                const double z0 = heights[side], z1 = heights[front], z2 = heights[across], z3 = heights[back];
-                if (std::isfinite(z0) && std::isfinite(z1) && std::isfinite(z2) && std::isfinite(z3)) {
-                    const double mean = (z0 + z1 + z2 + z3) / 4;
-                    const CPoint corners[4] = {{x0, ys[side]}, {x1, ys[front]}, {x2, ys[across]}, {x3, ys[back]}};
-                    cells.Fill(corners, HeightColour(scale, (mean - least) / range));
+            for (int run = 0; run < runs; ++run) {
+                const int first = 1 + run * kRun;
+                const int last = std::min(cols - 1, first + kRun - 1);
+                if (!runLeft.empty()) {
+                    const std::size_t k = static_cast<std::size_t>(r - 1) * runs + run;
+                    if (runRight[k] < left || runLeft[k] > right)
+                        continue;
                 }
-                if (!lines)
-                    continue;
-                // One path side, back, across, front, which a recording device keeps as one polyline.
-                edge(side, back);
-                edge(back, across);
-                if (c == cols - 1)
-                    edge(across, front);
-                if (r == 1)
-                    edge(side, front);
+                // Counted from the front corner: side (r, c), front (r, c + 1), back (r + 1, c), across
+                // (r + 1, c + 1); the front corner is the nearest, the back one the furthest.
+                std::ptrdiff_t side = at(r, first);
+                std::ptrdiff_t back = at(r + 1, first);
+                for (int c = first; c <= last; ++c, side += colStep, back += colStep) {
+                    const std::ptrdiff_t front = side + colStep;
+                    const std::ptrdiff_t across = back + colStep;
+                    // A cell's pixels, and its edges', lie between its corners' columns.
+                    const std::int32_t x0 = xs[side], x1 = xs[front], x2 = xs[across], x3 = xs[back];
+                    if (std::max(std::max(x0, x1), std::max(x2, x3)) < left ||
+                        std::min(std::min(x0, x1), std::min(x2, x3)) > right)
+                        continue;
+                    const double z0 = heights[side], z1 = heights[front], z2 = heights[across], z3 = heights[back];
+                    if (std::isfinite(z0) && std::isfinite(z1) && std::isfinite(z2) && std::isfinite(z3)) {
+                        const double mean = (z0 + z1 + z2 + z3) / 4;
+                        const CPoint corners[4] = {
+                            {x0, ys[side]}, {x1, ys[front]}, {x2, ys[across]}, {x3, ys[back]}};
+                        cells.Fill(corners, HeightColour(scale, (mean - least) / range));
+                    }
+                    if (!lines)
+                        continue;
+                    // One path side, back, across, front, which a recording device keeps as one polyline.
+                    edge(side, back);
+                    edge(back, across);
+                    if (c == cols - 1)
+                        edge(across, front);
+                    if (r == 1)
+                        edge(side, front);
+                }
             }
         }
     };
@@ -125,13 +142,35 @@ void CSurfacePlot::DrawFilled(CDC* pDC, ColourScale scale, bool lines, COLORREF 
     const int strips = static_cast<long long>(rows) * cols < limits.meshPoints || buffer == nullptr ||
                                buffer->Height() <= 0
                            ? 1
-                           : std::min(threads, columns / std::max(1, limits.stripColumns));
+                           : std::min(kStripsPerThread * threads, columns / std::max(1, limits.stripColumns));
     if (threads == 1 || strips <= 1) {
         paint(CellTarget(*pDC), SurfaceLineTarget(*pDC), INT_MIN, INT_MAX);
         return;
     }
     const std::vector<int> stripEdges =
         StripEdges(xs, stride, rows, cols, columns, strips, std::max(1, limits.stripColumns));
+    runLeft.resize(static_cast<std::size_t>(rows - 1) * runs);
+    runRight.resize(runLeft.size());
+    const int bands = std::min(rows - 1, 4 * threads);
+    WorkerPool::Run(bands, [&](int band, int) {
+        const int from = 1 + static_cast<int>(static_cast<long long>(rows - 1) * band / bands);
+        const int to = static_cast<int>(static_cast<long long>(rows - 1) * (band + 1) / bands);
+        for (int r = from; r <= to; ++r)
+            for (int run = 0; run < runs; ++run) {
+                const int first = 1 + run * kRun;
+                const int last = std::min(cols - 1, first + kRun - 1);
+                std::int32_t low = INT32_MAX, high = INT32_MIN;
+                for (const int row : {r, r + 1})
+                    for (int c = first; c <= last + 1; ++c) {
+                        const std::int32_t x = xs[at(row, c)];
+                        low = std::min(low, x);
+                        high = std::max(high, x);
+                    }
+                const std::size_t k = static_cast<std::size_t>(r - 1) * runs + run;
+                runLeft[k] = low;
+                runRight[k] = high;
+            }
+    });
     WorkerPool::Run(strips, [&](int strip, int) {
         const int left = stripEdges[static_cast<std::size_t>(strip)];
         const int end = stripEdges[static_cast<std::size_t>(strip) + 1];
