@@ -30,6 +30,7 @@
 #include "res/Menus.h"
 #include "res/Resource.h"
 #include "res/ShellTexts.h"
+#include "res/ViewTexts.h"
 
 namespace {
 
@@ -256,6 +257,13 @@ bool CMainFrame::CreateStatusBar()
     QStatusBar* bar = statusBar();
     m_messagePane = new QLabel(StringTable::Load(AFX_IDS_IDLEMESSAGE), bar);
     bar->addWidget(m_messagePane, 1);
+    m_readoutPane = new QLabel(bar);
+    m_readoutPane->setFrameShape(QFrame::Panel);
+    m_readoutPane->setFrameShadow(QFrame::Sunken);
+    // Wide enough for most readouts, so the bar does not jump as the pointer moves.
+    m_readoutPane->setMinimumWidth(m_readoutPane->fontMetrics().horizontalAdvance(
+        QString::fromUtf8(ViewTexts::kSurfaceReadout).arg("-10.62", "-9.412", "-0.3612")) + 12);
+    bar->addPermanentWidget(m_readoutPane);
     for (int i = 0; i < 3; ++i) {
         auto* pane = new QLabel(bar);
         pane->setAlignment(Qt::AlignCenter);
@@ -298,6 +306,19 @@ void CMainFrame::OnChildActivated(QMdiSubWindow* window)
     if (window)
         m_lastActivatedView = window->widget();
     OnUpdateFrame();
+    FollowReadout();
+}
+
+void CMainFrame::FollowReadout()
+{
+    CMyQueltView* view = GetActiveView();
+    if (view != m_readoutView) {
+        QObject::disconnect(m_readoutConnection);
+        m_readoutView = view;
+        if (view)
+            m_readoutConnection = connect(view, &CMyQueltView::ReadoutChanged, m_readoutPane, &QLabel::setText);
+    }
+    m_readoutPane->setText(view ? view->ReadoutText() : QString());
 }
 
 CMyQueltView* CMainFrame::GetActiveView() const
@@ -519,6 +540,8 @@ QString CMainFrame::StatusPaneText(int pane) const
 {
     if (pane == 0)
         return m_messagePane->text();
+    if (pane == 4)
+        return m_readoutPane->text();
     return pane >= 1 && pane <= 3 ? m_indicatorPanes[pane - 1]->text() : QString();
 }
 

@@ -25,6 +25,7 @@
 #include "platform/UiHooks.h"
 #include "plot/CSurfacePlot.h"
 #include "plot/PlotPicture.h"
+#include "plot/SurfaceReadout.h"
 #include "plot/PlotRequest.h"
 #include "res/DialogTexts.h"
 #include "res/Messages.h"
@@ -84,6 +85,8 @@ CMyQueltView::CMyQueltView(CMyQueltDoc* doc, UiHooks& hooks, QWidget* parent)
     setAttribute(Qt::WA_NoSystemBackground);
     // The arrow keys turn the surface.
     setFocusPolicy(Qt::StrongFocus);
+    // Moves without a button show the point under the pointer.
+    setMouseTracking(true);
 }
 
 CMyQueltView::~CMyQueltView() = default;
@@ -213,6 +216,7 @@ void CMyQueltView::DrawClient(const PlotRequest& request)
     clientDc.SetTextScale(ratio);
     DrawPlotPicture(clientDc, request, *m_workspace);
     m_shown = request;
+    UpdateReadout();
 }
 
 void CMyQueltView::PlotNow(const PlotRequest& request)
@@ -476,7 +480,36 @@ void CMyQueltView::mouseMoveEvent(QMouseEvent* event)
 {
     if (m_turning == Turning::ByPointer && (event->buttons() & Qt::LeftButton))
         DragTo(event->position());
+    const QPointF device = event->position() * devicePixelRatioF();
+    m_pointer = QPoint(static_cast<int>(std::floor(device.x())), static_cast<int>(std::floor(device.y())));
+    UpdateReadout();
     QWidget::mouseMoveEvent(event);
+}
+
+void CMyQueltView::leaveEvent(QEvent* event)
+{
+    m_pointer.reset();
+    SetReadout(QString());
+    QWidget::leaveEvent(event);
+}
+
+void CMyQueltView::UpdateReadout()
+{
+    if (!m_pointer || !m_shown) {
+        SetReadout(QString());
+        return;
+    }
+    const std::optional<SurfaceReadout> readout =
+        ReadSurfaceAt(*m_workspace, m_pointer->x(), m_pointer->y(), m_shown->settings.hidden != 0);
+    SetReadout(readout ? QString::fromStdString(SurfaceReadoutText(*readout)) : QString());
+}
+
+void CMyQueltView::SetReadout(const QString& text)
+{
+    if (text == m_readout)
+        return;
+    m_readout = text;
+    emit ReadoutChanged(m_readout);
 }
 
 void CMyQueltView::mouseReleaseEvent(QMouseEvent* event)

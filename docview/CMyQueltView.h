@@ -24,7 +24,9 @@
 #include <optional>
 
 #include <QImage>
+#include <QPoint>
 #include <QPointF>
+#include <QString>
 #include <QWidget>
 
 #include "device/PixelBuffer.h"
@@ -72,6 +74,12 @@ public:
     // The same picture as vector lines.
     VectorPicture PictureLines() const;
 
+    // The point of the surface under the pointer, as the status bar shows it; empty off the surface.
+    const QString& ReadoutText() const { return m_readout; }
+
+signals:
+    void ReadoutChanged(const QString& text);
+
 public slots:
     void OnPlot();
     void OnFileSave();
@@ -95,6 +103,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     // Who is turning the surface; the status bar shows the angles while anyone is, and after a
@@ -135,6 +144,10 @@ private:
     // The status bar shows the angles until a drag ends; a key turn leaves them shown.
     void EndAngleChange();
     void ShowStatus(const QString& text);
+    // Reads the shown picture at the pointer, after a move or a new picture; the pointer standing
+    // still asks nothing.
+    void UpdateReadout();
+    void SetReadout(const QString& text);
     // Reads the file into settings and checks its formula; on failure shows why.
     bool LoadEquationFile(const QString& path, PlotSettings& settings) const;
     // Loads the file into the view and plots it: without the dialog, or through the dialog filled
@@ -155,6 +168,10 @@ private:
     QImage m_clientImage;
     // What the client pixels are drawn with, its samples kept from one drawing to the next.
     std::unique_ptr<CSurfacePlot> m_workspace;
+
+    // Where the pointer is over the client, in device pixels, or none.
+    std::optional<QPoint> m_pointer;
+    QString m_readout;
 
     Turning m_turning = Turning::No;
     // The pointer position from which a drag counts, and the angles it stands for there.

@@ -46,12 +46,13 @@ struct ControlTemplate
 };
 
 constexpr int kDialogWidth = 291;
-constexpr int kDialogHeight = 226;
+constexpr int kDialogHeight = 244;
 
-// Template order is the tab order.
+// Template order is the tab order. Aceptar and Cancelar come first in it and stand at the bottom
+// right, under every group.
 const ControlTemplate kTemplate[] = {
-    {CPlotParamsDialog::IDOK, ControlKind::DefaultButton, DialogTexts::kAccept, 171, 110, 50, 14, false},
-    {CPlotParamsDialog::IDCANCEL, ControlKind::Button, DialogTexts::kCancel, 230, 110, 50, 14, false},
+    {CPlotParamsDialog::IDOK, ControlKind::DefaultButton, DialogTexts::kAccept, 176, 225, 50, 14, false},
+    {CPlotParamsDialog::IDCANCEL, ControlKind::Button, DialogTexts::kCancel, 235, 225, 50, 14, false},
     {CPlotParamsDialog::IDC_FORMULA_CAPTION, ControlKind::Static, DialogTexts::kFormula, 7, 12, 34, 9, false},
     {CPlotParamsDialog::IDC_FORMULA, ControlKind::Edit, "", 42, 13, 241, 13, false},
     {CPlotParamsDialog::IDC_HIDDEN_LINES, ControlKind::CheckBox, DialogTexts::kHiddenLines, 8, 48, 65, 11, false},
@@ -81,13 +82,14 @@ const ControlTemplate kTemplate[] = {
     {CPlotParamsDialog::IDC_MESH_COLS, ControlKind::Edit, "", 44, 171, 30, 12, false},
     {CPlotParamsDialog::IDC_MESH_TIMES, ControlKind::Static, DialogTexts::kMeshTimes, 78, 173, 8, 9, false},
     {CPlotParamsDialog::IDC_MESH_ROWS, ControlKind::Edit, "", 90, 171, 30, 12, false},
+    {CPlotParamsDialog::IDC_AXES, ControlKind::CheckBox, DialogTexts::kAxes, 132, 172, 50, 10, false},
     {CPlotParamsDialog::IDC_DEFAULT_DOMAIN, ControlKind::Button, DialogTexts::kDefaultDomain, 230, 170, 50, 14, false},
     // The drawing group, below the domain group and after it in the tab order.
-    {CPlotParamsDialog::IDC_DRAWING_GROUP, ControlKind::GroupBox, DialogTexts::kDrawingGroup, 6, 192, 279, 28, false},
-    {CPlotParamsDialog::IDC_FILL, ControlKind::CheckBox, DialogTexts::kFill, 14, 205, 50, 10, false},
-    {CPlotParamsDialog::IDC_LINES, ControlKind::CheckBox, DialogTexts::kLines, 70, 205, 45, 10, true},
-    {CPlotParamsDialog::IDC_COLOUR_SCALE_CAPTION, ControlKind::Static, DialogTexts::kColourScale, 128, 206, 24, 9, false},
-    {CPlotParamsDialog::IDC_COLOUR_SCALE, ControlKind::DropDownList, "", 152, 203, 76, 13, true},
+    {CPlotParamsDialog::IDC_DRAWING_GROUP, ControlKind::GroupBox, DialogTexts::kDrawingGroup, 6, 191, 279, 28, false},
+    {CPlotParamsDialog::IDC_FILL, ControlKind::CheckBox, DialogTexts::kFill, 14, 204, 50, 10, false},
+    {CPlotParamsDialog::IDC_LINES, ControlKind::CheckBox, DialogTexts::kLines, 70, 204, 45, 10, true},
+    {CPlotParamsDialog::IDC_COLOUR_SCALE_CAPTION, ControlKind::Static, DialogTexts::kColourScale, 128, 205, 24, 9, false},
+    {CPlotParamsDialog::IDC_COLOUR_SCALE, ControlKind::DropDownList, "", 152, 202, 76, 13, true},
 };
 
 QWidget* MakeControl(const ControlTemplate& control, QWidget* parent)
@@ -237,6 +239,7 @@ void CPlotParamsDialog::FromSettings(const PlotSettings& settings)
     m_lineColour = settings.lineColour;
     m_hidden = settings.hidden;
     m_levelColour = settings.levelColour;
+    m_axes = settings.axes ? 1 : 0;
     m_domain = settings.domain.value_or(DefaultPlotDomain());
     m_fill = settings.fill ? 1 : 0;
     m_lines = settings.lines ? 1 : 0;
@@ -253,6 +256,7 @@ PlotSettings CPlotParamsDialog::ToSettings() const
     settings.lineColour = m_lineColour;
     settings.hidden = m_hidden ? 1 : 0;
     settings.levelColour = m_levelColour ? 1 : 0;
+    settings.axes = m_axes != 0;
     if (m_domain != m_given.domain.value_or(DefaultPlotDomain())) {
         if (m_domain == DefaultPlotDomain())
             settings.domain.reset();
@@ -304,6 +308,7 @@ void CPlotParamsDialog::CreateControls()
     m_yToEdit = qobject_cast<QLineEdit*>(GetDlgItem(IDC_Y_TO));
     m_colsEdit = qobject_cast<QLineEdit*>(GetDlgItem(IDC_MESH_COLS));
     m_rowsEdit = qobject_cast<QLineEdit*>(GetDlgItem(IDC_MESH_ROWS));
+    m_axesBox = qobject_cast<QAbstractButton*>(GetDlgItem(IDC_AXES));
     m_fillBox = qobject_cast<QAbstractButton*>(GetDlgItem(IDC_FILL));
     m_linesBox = qobject_cast<QAbstractButton*>(GetDlgItem(IDC_LINES));
     m_colourScaleList = qobject_cast<QComboBox*>(GetDlgItem(IDC_COLOUR_SCALE));
@@ -344,6 +349,7 @@ void CPlotParamsDialog::DoDataExchange(CDataExchange* pDX)
     DDX_Check(pDX, m_levelColourBox, m_levelColour);
     DDX_Radio(pDX, m_cornerGroup, m_labelCorner);
     ExchangeDomain(pDX, m_domain);
+    DDX_Check(pDX, m_axesBox, m_axes);
     DDX_Check(pDX, m_fillBox, m_fill);
     DDX_Check(pDX, m_linesBox, m_lines);
     DDX_CBIndex(pDX, m_colourScaleList, m_colourScale);

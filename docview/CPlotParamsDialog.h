@@ -55,6 +55,7 @@ public:
         IDC_MESH_TIMES = 1061,
         IDC_MESH_ROWS = 1062,
         IDC_DEFAULT_DOMAIN = 1063,
+        IDC_AXES = 1064,
         IDC_DRAWING_GROUP = 1070,
         IDC_FILL = 1071,
         IDC_LINES = 1072,
@@ -87,6 +88,7 @@ public:
     int m_rotation = 0;
     int m_hidden = 0;
     int m_levelColour = 0;
+    int m_axes = 0;
     int m_labelCorner = -1; // 0 top left, 1 top right, 2 bottom left, 3 bottom right; -1 none chosen
     PlotDomain m_domain;    // as the domain group shows it: the fixed grid's until FromSettings
     int m_fill = 0;
@@ -129,6 +131,7 @@ private:
     QLineEdit* m_yToEdit = nullptr;
     QLineEdit* m_colsEdit = nullptr;
     QLineEdit* m_rowsEdit = nullptr;
+    QAbstractButton* m_axesBox = nullptr;
     QAbstractButton* m_fillBox = nullptr;
     QAbstractButton* m_linesBox = nullptr;
     QComboBox* m_colourScaleList = nullptr;

@@ -54,6 +54,20 @@ PlotDomain DefaultPlotDomain()
                       CSurfacePlot::kDefaultRows};
 }
 
+double CSurfacePlot::MeshX(int column) const
+{
+    if (!m_sampledDomain)
+        return FixedGridX(column);
+    return MeshCoordinate(m_sampledDomain->xFrom, m_sampledDomain->xTo, column - 1, m_nCols);
+}
+
+double CSurfacePlot::MeshY(int row) const
+{
+    if (!m_sampledDomain)
+        return FixedGridY(row);
+    return MeshCoordinate(m_sampledDomain->yFrom, m_sampledDomain->yTo, row - 1, m_nRows);
+}
+
 CSurfacePlot::CSurfacePlot()
     : m_nRows(kDefaultRows), m_nCols(kDefaultCols)
 {

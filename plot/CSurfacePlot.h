@@ -46,6 +46,10 @@ public:
     // Fits the sampled mesh into the rectangle and gives every mesh point its screen position and a
     // colour level; draws nothing. Any rotation is drawn as the same angle modulo 360 degrees.
     const SurfaceProjection& Project(int left, int top, int right, int bottom, float rotation, float inclination);
+    // The x and y that drawn column and row (from 1) were sampled at.
+    double MeshX(int column) const;
+    double MeshY(int row) const;
+
     // The map the last Project made.
     const SurfaceProjection& Projection() const { return m_projection; }
     // How the sampled mesh lies before it is fitted. The fixed grid steps 20 units across and 10 in

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "plot/CSurfacePlot.h"
+#include "plot/SurfaceAxes.h"
 #include "pool/WorkerPool.h"
 
 namespace {
@@ -20,25 +21,55 @@ CPoint LabelPosition(LabelCorner labelCorner, CSize client, CSize extent)
     return {client.cx - extent.cx, client.cy - extent.cy};
 }
 
-void DrawLabel(CDC& dc, const char* formula, CSize client, LabelCorner labelCorner)
+struct LabelText
 {
-    char label[2 + kFormulaCapacity] = "Z=";
-    std::strncat(label, formula, sizeof label - std::strlen(label) - 1);
-    const int length = static_cast<int>(std::strlen(label));
-    const CSize extent = dc.GetTextExtent(label, length);
+    char text[2 + kFormulaCapacity] = "Z=";
+    int length = 0;
+};
+
+LabelText Label(const char* formula)
+{
+    LabelText label;
+    std::strncat(label.text, formula, sizeof label.text - std::strlen(label.text) - 1);
+    label.length = static_cast<int>(std::strlen(label.text));
+    return label;
+}
+
+void DrawLabel(CDC& dc, const LabelText& label, CSize client, LabelCorner labelCorner)
+{
+    const CSize extent = dc.GetTextExtent(label.text, label.length);
     dc.SetBkColor(RGB(0, 0, 0));
     dc.SetTextColor(RGB(255, 255, 255));
     const CPoint at = LabelPosition(labelCorner, client, extent);
-    dc.TextOut(at.x, at.y, label, length);
+    dc.TextOut(at.x, at.y, label.text, label.length);
 }
 
-// A large picture on a device that may be drawn from several threads is filled in bands of rows.
+// The axes keep off the label's band: the rows of the picture's top or bottom that it stands in.
+AxesFrame FrameAroundLabel(CDC& dc, const CSurfacePlot& workspace, CSize client, const LabelText& label,
+                           LabelCorner labelCorner)
+{
+    int top = 0;
+    int bottom = 0;
+    if (labelCorner != LabelCorner::None) {
+        const int band = dc.GetTextExtent(label.text, label.length).cy;
+        if (labelCorner == LabelCorner::TopLeft || labelCorner == LabelCorner::TopRight)
+            top = band;
+        else
+            bottom = band;
+    }
+    return FrameAxes(dc, workspace.Shape(), client, top, bottom);
+}
+
+// A large picture on a device that may be drawn from several threads is filled in bands of rows;
+// filling a smaller one costs less than waking the threads.
 void FillBackground(CDC& dc, CSize client, COLORREF colour)
 {
     constexpr long long kRowsPerBand = 64;
+    constexpr long long kSharedPixels = 3840LL * 1080;
     const int threads = WorkerPool::ThreadsHere();
     const long long bands = std::min<long long>(4 * threads, client.cy / kRowsPerBand);
-    if (threads == 1 || bands <= 1 || !dc.DrawsInColumnStrips()) {
+    if (threads == 1 || bands <= 1 || static_cast<long long>(client.cx) * client.cy < kSharedPixels ||
+        !dc.DrawsInColumnStrips()) {
         dc.FillSolidRect(0, 0, client.cx, client.cy, colour);
         return;
     }
@@ -66,13 +97,23 @@ void DrawPlotPicture(CDC& dc, const PlotRequest& request, CSurfacePlot& workspac
     // into one turn as an int, exact where the float the projection takes is not.
     FormulaText formula = ToFormula(settings.formula);
     workspace.Sample(formula.data(), settings.domain);
-    workspace.Project(0, 0, client.cx, client.cy, static_cast<float>(WrapRotation(settings.rotation)),
-                      static_cast<float>(settings.inclination));
+    const float rotation = static_cast<float>(WrapRotation(settings.rotation));
+    const float inclination = static_cast<float>(settings.inclination);
+    const LabelText label = Label(formula.data());
+    if (settings.axes && HasAxes(workspace.Shape())) {
+        // The axes first, so the surface is drawn over them as over the background.
+        const AxesFrame frame = FrameAroundLabel(dc, workspace, client, label, request.frame.labelCorner);
+        const SurfaceProjection& projection =
+            workspace.Project(frame.fit.left, frame.fit.top, frame.fit.right, frame.fit.bottom, rotation, inclination);
+        DrawSurfaceAxes(dc, projection, frame, settings.lineColour, settings.background);
+    } else {
+        workspace.Project(0, 0, client.cx, client.cy, rotation, inclination);
+    }
     if (settings.fill)
         workspace.DrawFilled(&dc, settings.colourScale, settings.lines, settings.lineColour);
     else
         workspace.DrawMesh(&dc, settings.hidden != 0 ? 1 : 0, settings.levelColour, settings.lineColour);
 
     if (request.frame.labelCorner != LabelCorner::None)
-        DrawLabel(dc, formula.data(), client, request.frame.labelCorner);
+        DrawLabel(dc, label, client, request.frame.labelCorner);
 }

@@ -114,6 +114,8 @@ MeshShape CSurfacePlot::Shape() const
     shape.minHeight = m_fMin;
     shape.maxHeight = m_fMax;
     shape.heightPerUnit = kScale;
+    shape.valueMin = static_cast<double>(m_fMin) / kScale;
+    shape.valueMax = static_cast<double>(m_bFlat ? m_fMin : m_fMax) / kScale;
     // The fixed grid's ground, 33 column steps by 31 row steps, is shared among a domain's steps.
     shape.columnSpan = kDefaultCols - 1;
     shape.rowSpan = kDefaultRows - 1;

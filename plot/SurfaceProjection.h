@@ -34,6 +34,9 @@ struct MeshShape
     double yFirst = 0;
     double yStep = 1;
     double heightPerUnit = 1;
+    // The least and greatest sampled value in the formula's units; equal for a flat surface.
+    double valueMin = 0;
+    double valueMax = 0;
 
     // The ground step a mesh index stands at, counted from 1. Exact at the points of a mesh that
     // has as many steps as the span, and the middle of an odd count is a half step, exact too: the

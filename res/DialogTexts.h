@@ -31,6 +31,8 @@ constexpr const char* kYTo = "hasta";
 constexpr const char* kMesh = "Malla";
 constexpr const char* kMeshTimes = "×";
 constexpr const char* kDefaultDomain = "Por omisión";
+// Whether the surface is drawn in a box with axes and numbers.
+constexpr const char* kAxes = "Ejes";
 // The drawing group, below the domain group: a filled surface, the lines over it and its colour scale,
 // in the order of ColourScale.
 constexpr const char* kDrawingGroup = "Dibujo";

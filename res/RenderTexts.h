@@ -80,6 +80,9 @@ constexpr OptionHelp kMeshHelp{"COLUMNASxFILAS",
                                "Con cualquiera de las tres, lo que no se da sale del archivo de ecuación\n"
                                "o, si este no lo trae, de la malla fija; --save lo guarda.",
                                "--mesh 200x200"};
+constexpr OptionHelp kAxesHelp{nullptr, "dibuja la caja con los ejes x, y y z, sus marcas y sus números",
+                               "--axes --xrange -3:3 --yrange -3:3"};
+constexpr OptionHelp kNoAxesHelp{nullptr, "sin ejes (por omisión)", "silla.ecu --no-axes"};
 // %1: the picture written without -o.
 constexpr OptionHelp kOutputHelp{"ARCHIVO.png",
                                  "imagen que se escribe (por omisión %1, en la carpeta actual);\n"

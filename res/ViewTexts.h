@@ -12,4 +12,7 @@ constexpr const char* kAnglesChanging = "Rotación %1°  Inclinación %2°";
 // kAnglesChanging filled in.
 std::string AnglesChanging(int rotation, int inclination);
 
+// The status bar's readout of the point under the pointer: %1 x, %2 y, %3 z.
+constexpr const char* kSurfaceReadout = "x = %1   y = %2   z = %3";
+
 } // namespace ViewTexts

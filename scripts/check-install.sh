@@ -78,15 +78,17 @@ for page in "$root"/share/man/man1/*.1.gz; do
   quiet_check "man on ${page##*/}" sh -c 'LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$1" >/dev/null' sh "$page"
 done
 # quelt(1) names every group and control of the plot dialog and every menu item, as the build's
-# own dialog and menus list them; set wide and unhyphenated, so that no name is broken.
+# own dialog and menus list them, each in bold as a name of its own: "Líneas" is not named by
+# "Líneas Ocultas". The page is set wide and unhyphenated, so that no name is broken, and each bold
+# run (overstruck by grotty) is taken out whole, spaces included.
 terms=$(QT_QPA_PLATFORM=offscreen "$QUELT_BUILD/app/quelt-manual-terms" 2>/dev/null) ||
   fault "quelt-manual-terms failed"
 [ -n "$terms" ] || fault "quelt-manual-terms listed nothing"
-quelt_manual=$(zcat "$root/share/man/man1/quelt.1.gz" | groff -k -man -Tutf8 -rLL=5000n -rHY=0 -P -cbou 2>/dev/null |
-  tr -s ' \t\n' ' ')
+bold_names=$(zcat "$root/share/man/man1/quelt.1.gz" | groff -k -man -Tutf8 -rLL=5000n -rHY=0 2>/dev/null |
+  perl -CS -pe 's/(\X)\x08\1/\x01$1\x02/g; s/\x02( ?)\x01/$1/g' | grep -o $'\x01[^\x02]*\x02' | tr -d '\001\002')
 while IFS= read -r term; do
   [ -n "$term" ] || continue
-  grep -qF -- "$term" <<<"$quelt_manual" || fault "quelt(1) does not name «$term»"
+  grep -qxF -- "$term" <<<"$bold_names" || fault "quelt(1) does not name «$term» in bold"
 done <<<"$terms"
 
 # quelt-render's option table, as its build lists it: NAME ALIAS VALUES KIND CHOICES, tab-separated.

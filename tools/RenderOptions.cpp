@@ -428,6 +428,10 @@ const std::vector<RenderOption> kRenderOptions = {
     {"--yrange", nullptr, 1, RenderTexts::kYRangeHelp, nullptr, TakeRange<&RenderOptions::yRange>, VC::Text,
      nullptr},
     {"--mesh", nullptr, 1, RenderTexts::kMeshHelp, MeshNumbers, TakeMesh, VC::Text, nullptr},
+    {"--axes", nullptr, 0, RenderTexts::kAxesHelp, nullptr, SetChoice<&RenderOptions::axes, true>, VC::None,
+     nullptr},
+    {"--no-axes", nullptr, 0, RenderTexts::kNoAxesHelp, nullptr, SetChoice<&RenderOptions::axes, false>, VC::None,
+     nullptr},
     {"-o", nullptr, 1, RenderTexts::kOutputHelp, OutputNumbers, TakeFileName<&RenderOptions::output>,
      VC::FileOrStdout, "png"},
     {"--save", nullptr, 1, RenderTexts::kSaveHelp, nullptr, TakeFileName<&RenderOptions::saveFile>, VC::File, "ecu"},
@@ -586,6 +590,8 @@ bool ApplyRenderOptions(const RenderOptions& options, PlotSettings& settings, st
         settings.hidden = *options.hidden ? 1 : 0;
     if (options.levelColour)
         settings.levelColour = *options.levelColour ? 1 : 0;
+    if (options.axes)
+        settings.axes = *options.axes;
     if (options.background)
         settings.background = *options.background;
     if (options.lineColour)
@@ -596,6 +602,8 @@ bool ApplyRenderOptions(const RenderOptions& options, PlotSettings& settings, st
         settings.lines = *options.lines;
     if (options.palette)
         settings.colourScale = *options.palette;
+    for (const auto change : options.settingChanges)
+        change(settings);
     if (options.xRange || options.yRange || options.mesh) {
         PlotDomain domain = settings.domain.value_or(DefaultPlotDomain());
         if (options.xRange) {

@@ -90,6 +90,8 @@ private slots:
     void givenDomainShownAndKept_data();
     void givenDomainShownAndKept();
     void defaultButtonRestoresFixedGrid();
+    void axesBoxCarriesTheSetting();
+    void buttonsStandUnderEveryGroup();
     void drawingGroupFollowsFill_data();
     void drawingGroupFollowsFill();
     void drawingChoicesRoundTrip();
@@ -104,8 +106,8 @@ void PlotParamsDialogTest::templateControls_data()
     QTest::addColumn<QRect>("dialogUnits");
     QTest::addColumn<bool>("enabled");
 
-    QTest::newRow("1") << int(Id::IDOK) << "&Aceptar" << QRect(171, 110, 50, 14) << true;
-    QTest::newRow("2") << int(Id::IDCANCEL) << "&Cancelar" << QRect(230, 110, 50, 14) << true;
+    QTest::newRow("1") << int(Id::IDOK) << "&Aceptar" << QRect(176, 225, 50, 14) << true;
+    QTest::newRow("2") << int(Id::IDCANCEL) << "&Cancelar" << QRect(235, 225, 50, 14) << true;
     QTest::newRow("1014") << int(Id::IDC_FORMULA_CAPTION) << QString::fromUtf8("Expresión") << QRect(7, 12, 34, 9)
                           << true;
     QTest::newRow("1013") << int(Id::IDC_FORMULA) << "" << QRect(42, 13, 241, 13) << true;
@@ -140,14 +142,15 @@ void PlotParamsDialogTest::templateControls_data()
     QTest::newRow("1060") << int(Id::IDC_MESH_COLS) << "" << QRect(44, 171, 30, 12) << true;
     QTest::newRow("1061") << int(Id::IDC_MESH_TIMES) << QString::fromUtf8("×") << QRect(78, 173, 8, 9) << true;
     QTest::newRow("1062") << int(Id::IDC_MESH_ROWS) << "" << QRect(90, 171, 30, 12) << true;
+    QTest::newRow("1064") << int(Id::IDC_AXES) << "Ejes" << QRect(132, 172, 50, 10) << true;
     QTest::newRow("1063") << int(Id::IDC_DEFAULT_DOMAIN) << QString::fromUtf8("Por omisión") << QRect(230, 170, 50, 14)
                           << true;
     // The drawing group, below the domain group; "Líneas" and "Escala" wait for "Relleno".
-    QTest::newRow("1070") << int(Id::IDC_DRAWING_GROUP) << "Dibujo" << QRect(6, 192, 279, 28) << true;
-    QTest::newRow("1071") << int(Id::IDC_FILL) << "Relleno" << QRect(14, 205, 50, 10) << true;
-    QTest::newRow("1072") << int(Id::IDC_LINES) << QString::fromUtf8("Líneas") << QRect(70, 205, 45, 10) << false;
-    QTest::newRow("1073") << int(Id::IDC_COLOUR_SCALE_CAPTION) << "Escala" << QRect(128, 206, 24, 9) << true;
-    QTest::newRow("1074") << int(Id::IDC_COLOUR_SCALE) << "" << QRect(152, 203, 76, 13) << false;
+    QTest::newRow("1070") << int(Id::IDC_DRAWING_GROUP) << "Dibujo" << QRect(6, 191, 279, 28) << true;
+    QTest::newRow("1071") << int(Id::IDC_FILL) << "Relleno" << QRect(14, 204, 50, 10) << true;
+    QTest::newRow("1072") << int(Id::IDC_LINES) << QString::fromUtf8("Líneas") << QRect(70, 204, 45, 10) << false;
+    QTest::newRow("1073") << int(Id::IDC_COLOUR_SCALE_CAPTION) << "Escala" << QRect(128, 205, 24, 9) << true;
+    QTest::newRow("1074") << int(Id::IDC_COLOUR_SCALE) << "" << QRect(152, 202, 76, 13) << false;
 }
 
 void PlotParamsDialogTest::templateControls()
@@ -164,7 +167,7 @@ void PlotParamsDialogTest::templateControls()
     QCOMPARE(dialog.font().pointSize(), 8);
     const DialogUnits units(dialog.font());
     QVERIFY(units.BaseWidth() > 0 && units.BaseHeight() > 0);
-    QCOMPARE(dialog.size(), units.MapDialogRect(0, 0, 291, 226).size());
+    QCOMPARE(dialog.size(), units.MapDialogRect(0, 0, 291, 244).size());
 
     QWidget* control = nullptr;
     if (id >= 0) {
@@ -495,6 +498,7 @@ void PlotParamsDialogTest::domainGroupFollowsInTabOrder()
                                  Id::IDC_Y_TO,
                                  Id::IDC_MESH_COLS,
                                  Id::IDC_MESH_ROWS,
+                                 Id::IDC_AXES,
                                  Id::IDC_DEFAULT_DOMAIN,
                                  Id::IDC_FILL,
                                  Id::IDC_LINES,
@@ -735,6 +739,48 @@ void PlotParamsDialogTest::defaultButtonRestoresFixedGrid()
         QCOMPARE(hooks.messages, QStringList());
         QCOMPARE(dialog.ToSettings().domain, accept ? std::nullopt : given.domain);
     }
+}
+
+
+// "Ejes" shows the settings' axes and gives back what the user left in it, whatever the domain.
+void PlotParamsDialogTest::axesBoxCarriesTheSetting()
+{
+    for (const bool axes : {false, true}) {
+        ScriptedUiHooks hooks;
+        CPlotParamsDialog dialog(hooks);
+        PlotSettings given;
+        given.axes = axes;
+        dialog.FromSettings(given);
+        bool shown = !axes;
+        hooks.dialogSteps.push_back([&](QDialog& modal) {
+            auto* box = qobject_cast<QAbstractButton*>(dialog.GetDlgItem(Id::IDC_AXES));
+            shown = box->isChecked();
+            box->click();
+            Click(modal, Id::IDOK);
+        });
+        QCOMPARE(dialog.DoModal(), int(Id::IDOK));
+        QCOMPARE(shown, axes);
+        PlotSettings expected = given;
+        expected.axes = !axes;
+        QVERIFY(dialog.ToSettings() == expected);
+        QVERIFY(!dialog.ToSettings().domain.has_value());
+    }
+}
+
+// Aceptar and Cancelar stand side by side at the bottom right, below the last group, Cancelar's
+// right edge on the group's.
+void PlotParamsDialogTest::buttonsStandUnderEveryGroup()
+{
+    ScriptedUiHooks hooks;
+    CPlotParamsDialog dialog(hooks);
+    const QRect ok = dialog.GetDlgItem(Id::IDOK)->geometry();
+    const QRect cancel = dialog.GetDlgItem(Id::IDCANCEL)->geometry();
+    const QRect group = dialog.GetDlgItem(Id::IDC_DRAWING_GROUP)->geometry();
+    QVERIFY(ok.top() > group.bottom());
+    QCOMPARE(cancel.top(), ok.top());
+    QVERIFY(ok.right() < cancel.left());
+    QCOMPARE(cancel.right(), group.right());
+    QVERIFY(cancel.bottom() < dialog.height());
 }
 
 QTEST_MAIN(PlotParamsDialogTest)

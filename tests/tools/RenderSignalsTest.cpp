@@ -19,6 +19,8 @@
 
 using namespace RenderTest;
 
+Q_DECLARE_METATYPE(std::vector<std::string>)
+
 namespace {
 
 std::vector<std::string> HiddenNamesIn(const std::string& folder)
@@ -98,20 +100,34 @@ void RenderSignalsTest::aFileSizeLimitIsReportedAndLeavesNothing()
 void RenderSignalsTest::anEndingSignalTakesTheHiddenFilesAway_data()
 {
     QTest::addColumn<int>("signal");
-    QTest::newRow("SIGTERM") << int(SIGTERM);
-    QTest::newRow("SIGINT") << int(SIGINT);
-    QTest::newRow("SIGHUP") << int(SIGHUP);
+    QTest::addColumn<std::vector<std::string>>("threads");
+    const std::vector<std::string> asChosen;
+    const std::vector<std::string> one{"--threads", "1"};
+    // Dense frames, so that the worker threads are drawing when the signal comes.
+    const std::vector<std::string> seven{"--threads", "7", "--mesh", "300x300", "--hidden"};
+    QTest::newRow("SIGTERM") << int(SIGTERM) << asChosen;
+    QTest::newRow("SIGINT") << int(SIGINT) << asChosen;
+    QTest::newRow("SIGHUP") << int(SIGHUP) << asChosen;
+    QTest::newRow("SIGTERM, one thread") << int(SIGTERM) << one;
+    QTest::newRow("SIGTERM, seven threads") << int(SIGTERM) << seven;
+    QTest::newRow("SIGINT, seven threads") << int(SIGINT) << seven;
+    QTest::newRow("SIGHUP, seven threads") << int(SIGHUP) << seven;
 }
 
-// Sent once the sweep's first temporary file is there: every hidden file goes, the old frame
-// stays, and the program ends by the signal (status 128 + the signal in a shell).
+// Sent once the sweep's first temporary file is there, while further frames are being drawn on
+// the worker threads: every hidden file goes, the old frame stays, and the program ends by the
+// signal (status 128 + the signal in a shell).
 void RenderSignalsTest::anEndingSignalTakesTheHiddenFilesAway()
 {
     QFETCH(int, signal);
+    QFETCH(std::vector<std::string>, threads);
     Folder folder;
     const std::string oldFrame = folder.Path("f00.png");
     QVERIFY(WriteBytes(oldFrame, "old frame"));
-    const pid_t child = Start({"--sweep", "rotation", "0:90:1", "-o", folder.Path("f%02d.png"), "--size", "1500x1500"});
+    std::vector<std::string> arguments{"--sweep", "rotation", "0:90:1", "-o", folder.Path("f%02d.png"), "--size",
+                                       "1500x1500"};
+    arguments.insert(arguments.end(), threads.begin(), threads.end());
+    const pid_t child = Start(arguments);
     QVERIFY(child > 0);
     int status = 0;
     bool ended = false;

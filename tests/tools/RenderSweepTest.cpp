@@ -22,7 +22,42 @@ private slots:
     void aFrameThatCannotBeWrittenLeavesEveryFileAsItWas_data();
     void aFrameThatCannotBeWrittenLeavesEveryFileAsItWas();
     void progressShowsOnATerminalOnly();
+    void framesAreTheSameWhateverTheThreads();
 };
+
+// A sweep's frames are drawn on the worker threads and written in order: with 2, 3 or 7 threads
+// every file holds the bytes it holds with one. Dense frames, so that each is shared out too when
+// the frames are fewer than the threads.
+void RenderSweepTest::framesAreTheSameWhateverTheThreads()
+{
+    const std::vector<std::string> common{"--formula", "exponencial(-(x*x+y*y)/20)*seno(x*y)", "--hidden",
+                                          "--mesh", "150x150", "--size", "400x300"};
+    const struct
+    {
+        const char* range;
+        int frames;
+    } sweeps[] = {{"0:359:23", 16}, {"10:12:1", 3}};
+    for (const auto& sweep : sweeps) {
+        Folder one;
+        std::vector<std::string> arguments = common;
+        arguments.insert(arguments.end(), {"--sweep", "rotation", sweep.range, "--threads", "1", "-o",
+                                           one.Path("f%03d.png")});
+        QCOMPARE(Render(arguments).exitCode, 0);
+        const std::vector<std::string> names = NamesIn(one.Path());
+        QCOMPARE(static_cast<int>(names.size()), sweep.frames);
+        for (const char* threads : {"2", "3", "7"}) {
+            Folder many;
+            arguments = common;
+            arguments.insert(arguments.end(), {"--sweep", "rotation", sweep.range, "--threads", threads, "-o",
+                                               many.Path("f%03d.png")});
+            QCOMPARE(Render(arguments).exitCode, 0);
+            QVERIFY(NamesIn(many.Path()) == names);
+            for (const std::string& name : names)
+                QVERIFY2(ReadFileBytes(many.Path(name)) == ReadFileBytes(one.Path(name)),
+                         (name + " at " + threads + " threads").c_str());
+        }
+    }
+}
 
 void RenderSweepTest::framesAreTheSingleRunsPictures_data()
 {

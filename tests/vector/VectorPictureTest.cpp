@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -39,6 +40,8 @@ struct Case
     LabelCorner corner;
     COLORREF background;
     COLORREF line;
+    bool axes = false;
+    std::optional<PlotDomain> domain = std::nullopt;
 };
 
 const Case kCases[] = {
@@ -56,6 +59,12 @@ const Case kCases[] = {
     {"angles from a file, plain", "x*y/20", 0, 1, 135, 120, 320, 240, LabelCorner::None, RGB(0, 0, 0), 0},
     {"small", "x*y/20", 1, 1, 45, 45, 40, 30, LabelCorner::BottomRight, RGB(0, 0, 0), 0},
     {"one pixel", "x*y/20", 1, 1, 45, 45, 1, 1, LabelCorner::None, RGB(0, 0, 0), 0},
+    {"axes, fixed grid", "(sin(x)+cos(y))/60", 1, 1, 45, 45, 800, 600, LabelCorner::BottomRight, RGB(0, 0, 0), 0,
+     true},
+    {"axes, domain, line colour", "x*y", 1, 0, 130, 30, 640, 480, LabelCorner::TopLeft, RGB(0, 0, 128),
+     RGB(255, 255, 0), true, PlotDomain{-1, 1, -2, 2, 40, 30}},
+    {"axes, small, plain", "exponencial(-(x*x+y*y)/20)", 0, 1, 300, 70, 320, 240, LabelCorner::BottomLeft,
+     RGB(0, 0, 0), 0, true, PlotDomain{-3, 3, -3, 3, 25, 25}},
 };
 
 void PrintTo(const Case& c, std::ostream* out)
@@ -73,6 +82,8 @@ PlotSettings SettingsOf(const Case& c)
     settings.inclination = c.inclination;
     settings.background = c.background;
     settings.lineColour = c.line;
+    settings.axes = c.axes;
+    settings.domain = c.domain;
     return settings;
 }
 
@@ -273,7 +284,14 @@ TEST_P(VectorPictureCase, SvgLinesRasterisedLieWithinAPixelOfTheRaster)
         error))
         << error;
 
-    const CRect labelBox = LabelOf(read) ? LabelOf(read)->box : CRect{};
+    // Text is set in the label font on both sides, not as lines.
+    std::vector<CRect> textBoxes;
+    for (const VectorElement& element : read.elements)
+        if (const auto* text = std::get_if<VectorText>(&element))
+            textBoxes.push_back(text->box);
+    const auto inText = [&](int x, int y) {
+        return std::any_of(textBoxes.begin(), textBoxes.end(), [&](const CRect& box) { return Inside(box, x, y); });
+    };
     const int w = c.width;
     const int h = c.height;
     std::vector<std::uint8_t> drawn(static_cast<std::size_t>(w) * h, 0);
@@ -283,7 +301,8 @@ TEST_P(VectorPictureCase, SvgLinesRasterisedLieWithinAPixelOfTheRaster)
                 ASSERT_TRUE(p.x >= 0 && p.y >= 0 && p.x < w && p.y < h);
                 drawn[static_cast<std::size_t>(p.y) * w + p.x] = 1;
             }
-    const auto set = [&](int x, int y) { return raster->Buffer().Pixel(x, y) != PixelOf(unused); };
+    // A text box covers what lies under it on both, in the background colour or any other.
+    const auto set = [&](int x, int y) { return inText(x, y) || raster->Buffer().Pixel(x, y) != PixelOf(unused); };
     const auto near = [&](int x, int y, const auto& test) {
         for (int ny = std::max(y - 1, 0); ny <= std::min(y + 1, h - 1); ++ny)
             for (int nx = std::max(x - 1, 0); nx <= std::min(x + 1, w - 1); ++nx)
@@ -294,7 +313,7 @@ TEST_P(VectorPictureCase, SvgLinesRasterisedLieWithinAPixelOfTheRaster)
     int drawnPixels = 0;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            if (Inside(labelBox, x, y))
+            if (inText(x, y))
                 continue;
             if (drawn[static_cast<std::size_t>(y) * w + x]) {
                 ++drawnPixels;

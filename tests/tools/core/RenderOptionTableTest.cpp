@@ -82,7 +82,7 @@ TEST(RenderOptionTable, NamesOutsideTheTableAreRefused)
 {
     // Neither a flag nor an option with a value falls to another option's setting.
     for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"--axes"}, {"--shading", "flat"}, {"--shading=flat"}, {"-x"}}) {
+         {std::vector<std::string>{"--grid"}, {"--shading", "flat"}, {"--shading=flat"}, {"-x"}}) {
         RenderOptions options;
         std::string error;
         EXPECT_FALSE(ParseRenderOptions(arguments, options, error));
@@ -97,8 +97,8 @@ TEST(RenderOptionTable, CompletionKnowsEachValuesKind)
     const std::string script = BashCompletion("A @OPTION_NAMES@ B\n@LATER_VALUES@\ncase\n@VALUE_CASES@\nesac\n");
     const char* parts[] = {
         "A --formula --rotation --inclination --hidden --no-hidden --level --no-level --background --line "
-        "--fill --no-fill --lines --no-lines --palette --label --size --xrange --yrange --mesh -o --save --svg "
-        "--sweep --quiet --threads --help --version B\n",
+        "--fill --no-fill --lines --no-lines --palette --label --size --xrange --yrange --mesh --axes --no-axes -o "
+        "--save --svg --sweep --quiet --threads --help --version B\n",
         "    ((cword > 2)) && [[ ${words[cword - 2]} == --sweep ]] && return\ncase\n",
         "        --mesh)\n            return\n            ;;\n",
         "        --xrange)\n            return\n            ;;\n",
@@ -124,4 +124,21 @@ TEST(RenderOptionTable, ListingForTheInstallCheck)
                            "-o\t-\t1\tfile-or-stdout\tpng\n", "--mesh\t-\t1\ttext\t-\n"};
     for (const char* line : lines)
         EXPECT_TRUE(Contains(listing, line)) << line;
+}
+
+// A switch of the settings, as a pair of rows would turn it: the last one given counts, over what
+// the equation file holds.
+TEST(RenderOptionTable, SettingSwitchesApplyInTheOrderGiven)
+{
+    RenderOptions options;
+    std::string error;
+    ASSERT_TRUE((SettingSwitch<&PlotSettings::fill, true>("--x", {}, options, error)));
+    ASSERT_TRUE((SettingSwitch<&PlotSettings::lines, false>("--x", {}, options, error)));
+    ASSERT_TRUE((SettingSwitch<&PlotSettings::lines, true>("--x", {}, options, error)));
+    PlotSettings settings;
+    settings.lines = false;
+    ASSERT_TRUE(ApplyRenderOptions(options, settings, error)) << error;
+    EXPECT_TRUE(settings.fill);
+    EXPECT_TRUE(settings.lines);
+    EXPECT_FALSE(settings.axes);
 }

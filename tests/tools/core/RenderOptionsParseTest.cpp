@@ -41,6 +41,8 @@ std::string Described(const RenderOptions& o)
         add("hidden", *o.hidden);
     if (o.levelColour)
         add("level", *o.levelColour);
+    if (o.axes)
+        add("axes", *o.axes);
     if (o.background)
         add("background", Hex(*o.background));
     if (o.lineColour)
@@ -99,6 +101,8 @@ TEST(RenderOptionsParse, AcceptedCommandLinesGiveTheirOptions)
         {{"--fill", "--no-lines", "--palette", "viridis"}, "fill=1 lines=0 palette=1"},
         {{"--fill", "--no-fill", "--no-lines", "--lines", "--palette=viridis", "--palette", "levels"},
          "fill=0 lines=1 palette=0"},
+        {{"--axes"}, "axes=1"},
+        {{"--axes", "--no-axes"}, "axes=0"},
         {{"--background", "#FF8000", "--line=00ff01"}, "background=80ff line=1ff00"},
         {{"--label", "tl", "--size", "1920X1080"}, "label=0 size=1920x1080"},
         {{"--size=7680x4320"}, "size=7680x4320"},

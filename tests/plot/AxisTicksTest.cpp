@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "plot/AxisTicks.h"
+
+namespace {
+
+std::string Texts(double from, double to, double room, double spacing)
+{
+    std::string texts;
+    for (const AxisTick& tick : ChooseAxisTicks(from, to, room, spacing))
+        texts += (texts.empty() ? "" : " ") + tick.text;
+    return texts;
+}
+
+} // namespace
+
+TEST(AxisTicks, RoundStepsWithTheirShortestTexts)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct
+    {
+        double from;
+        double to;
+        double room;
+        double spacing;
+        const char* texts;
+    } cases[] = {
+        // The fixed grid's x and y.
+        {-10, 10.625, 600, 40, "-10 -5 0 5 10"},
+        {-15 * (20.0 / 34), 16 * (20.0 / 34), 600, 40, "-8 -6 -4 -2 0 2 4 6 8"},
+        {10.625, -10, 600, 40, "-10 -5 0 5 10"},
+        {0, 1, 500, 40, "0 0.2 0.4 0.6 0.8 1"},
+        {-1, 3, 500, 40, "-1 -0.5 0 0.5 1 1.5 2 2.5 3"},
+        {-0.35, -0.05, 500, 40, "-0.35 -0.3 -0.25 -0.2 -0.15 -0.1 -0.05"},
+        // Tiny and huge: a power of ten where it is shorter.
+        {0, 1e-6, 500, 40, "0 2e-7 4e-7 6e-7 8e-7 1e-6"},
+        {0, 5e12, 500, 40, "0 1e12 2e12 3e12 4e12 5e12"},
+        {-3e-9, 3e-9, 500, 40, "-3e-9 -2e-9 -1e-9 0 1e-9 2e-9 3e-9"},
+        {1000, 1010, 500, 40, "1000 1002 1004 1006 1008 1010"},
+        {123456, 123457, 500, 40, "123456 123456.2 123456.4 123456.6 123456.8 123457"},
+        // 2.5 where a 1, 2 or 5 step with room would give fewer than four.
+        {0, 10, 360, 80, "0 2.5 5 7.5 10"},
+        // Short of room: fewer ticks, down to one.
+        {-10, 10, 100, 40, "-10 0 10"},
+        {-10, 10.625, 0, 40, "0"},
+        {3.2, 3.7, 10, 40, "3.5"},
+        // One value, and no value at all.
+        {3, 3, 500, 40, "3"},
+        {-0.25, -0.25, 500, 40, "-0.25"},
+        {nan, 1, 500, 40, ""},
+        {0, std::numeric_limits<double>::infinity(), 500, 40, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Texts(c.from, c.to, c.room, c.spacing), c.texts) << c.from << " " << c.to << " " << c.room;
+}
+
+// Between 4 and 10 ticks wherever there is room, the ends of the range included within a step,
+// and the values exact multiples of the step.
+TEST(AxisTicks, FourToTenTicksOverEveryScale)
+{
+    for (int exponent = -12; exponent <= 12; ++exponent)
+        for (const double width : {1.0, 1.7, 3.3, 4.9, 7.2}) {
+            const double span = width * std::pow(10.0, exponent);
+            for (const double from : {-span / 2, 0.0, -span, 3 * span}) {
+                const auto ticks = ChooseAxisTicks(from, from + span, 1000, 10);
+                ASSERT_GE(ticks.size(), 4u) << from << " " << span;
+                ASSERT_LE(ticks.size(), 10u) << from << " " << span;
+                const double step = ticks[1].value - ticks[0].value;
+                EXPECT_GE(ticks.front().value, from - step * 1e-6);
+                EXPECT_LE(ticks.back().value, from + span + step * 1e-6);
+                for (std::size_t i = 1; i < ticks.size(); ++i)
+                    EXPECT_NE(ticks[i].text, ticks[i - 1].text);
+            }
+        }
+}

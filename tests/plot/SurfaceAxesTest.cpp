@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "device/RasterDC.h"
+#include "plot/CSurfacePlot.h"
+#include "plot/PlotPicture.h"
+
+namespace {
+
+// Keeps the box of every text drawn, the label's included.
+class TextBoxDC : public RasterDC
+{
+public:
+    TextBoxDC(int width, int height) : RasterDC(width, height) {}
+    bool TextOut(int x, int y, const char* text, int length) override
+    {
+        const CSize size = GetTextExtent(text, length);
+        boxes.push_back(CRect{x, y, x + size.cx, y + size.cy});
+        texts.emplace_back(text, static_cast<std::size_t>(length));
+        return RasterDC::TextOut(x, y, text, length);
+    }
+    std::vector<CRect> boxes;
+    std::vector<std::string> texts;
+};
+
+struct Drawn
+{
+    std::vector<CRect> boxes;
+    std::vector<std::string> texts;
+};
+
+Drawn Draw(const PlotSettings& settings, int width, int height, LabelCorner corner, double scale,
+           CSurfacePlot& workspace)
+{
+    TextBoxDC dc(width, height);
+    dc.SetTextScale(scale);
+    DrawPlotPicture(dc, PlotRequest{settings, PlotFrame{corner, CSize{width, height}, scale}}, workspace);
+    return Drawn{dc.boxes, dc.texts};
+}
+
+bool Overlap(const CRect& a, const CRect& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+PlotSettings WithAxes(const char* formula)
+{
+    PlotSettings settings;
+    SetFormula(settings, formula);
+    settings.axes = true;
+    return settings;
+}
+
+} // namespace
+
+// From every side and at every size from 320 x 240 up, at pixel ratios 1 and 2: no two texts
+// overlap, the label's included, none runs off the picture, and each axis keeps some numbers.
+TEST(SurfaceAxes, NumbersNeverOverlapOrRunOffThePicture)
+{
+    PlotSettings fixed = WithAxes("(sin(x)+cos(y))/60");
+    PlotSettings domain = WithAxes("x*y*1000");
+    domain.domain = PlotDomain{-0.001, 0.002, -3, 3, 30, 20};
+    const struct
+    {
+        int width;
+        int height;
+        double scale;
+        LabelCorner corner;
+    } sizes[] = {{320, 240, 1, LabelCorner::BottomRight},
+                 {640, 480, 1, LabelCorner::TopLeft},
+                 {1280, 720, 2, LabelCorner::BottomLeft},
+                 {400, 900, 1, LabelCorner::TopRight}};
+    CSurfacePlot workspace;
+    for (const PlotSettings* base : {&fixed, &domain})
+        for (const auto& size : sizes)
+            for (int inclination = 0; inclination <= 90; inclination += 15)
+                for (int rotation = 0; rotation < 360; rotation += 5) {
+                    PlotSettings settings = *base;
+                    settings.rotation = rotation;
+                    settings.inclination = inclination;
+                    const Drawn drawn = Draw(settings, size.width, size.height, size.corner, size.scale, workspace);
+                    const std::string where = std::to_string(size.width) + "x" + std::to_string(size.height) + " r"
+                        + std::to_string(rotation) + " i" + std::to_string(inclination);
+                    ASSERT_GE(drawn.boxes.size(), 6u) << where;
+                    for (std::size_t i = 0; i < drawn.boxes.size(); ++i) {
+                        const CRect& box = drawn.boxes[i];
+                        ASSERT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= size.width && box.bottom <= size.height)
+                            << drawn.texts[i] << " off the picture at " << where;
+                        for (std::size_t j = 0; j < i; ++j)
+                            ASSERT_FALSE(Overlap(box, drawn.boxes[j]))
+                                << drawn.texts[i] << " over " << drawn.texts[j] << " at " << where;
+                    }
+                }
+}
+
+// The fixed grid's axes show its drawn range and z in the formula's units; the label comes last.
+TEST(SurfaceAxes, TheFixedGridShowsItsRangeInTheFormulasUnits)
+{
+    CSurfacePlot workspace;
+    const Drawn drawn = Draw(WithAxes("(sin(x)+cos(y))/60"), 800, 600, LabelCorner::BottomRight, 1, workspace);
+    for (const char* text : {"-10", "-5", "0", "5", "10", "-8", "-4", "4", "8", "-0.02", "0.02", "x", "y", "z"})
+        EXPECT_NE(std::find(drawn.texts.begin(), drawn.texts.end(), text), drawn.texts.end()) << text;
+    for (const std::string& text : drawn.texts)
+        EXPECT_EQ(text.find("1024"), std::string::npos) << text;
+    EXPECT_EQ(drawn.texts.back(), "Z=(sin(x)+cos(y))/60");
+}
+
+// Off, the axes leave every picture as it was: the box, numbers and margin come only with them.
+TEST(SurfaceAxes, WithoutAxesOnlyTheLabelIsText)
+{
+    CSurfacePlot workspace;
+    PlotSettings settings = WithAxes("x*y/20");
+    settings.axes = false;
+    const Drawn drawn = Draw(settings, 800, 600, LabelCorner::BottomRight, 1, workspace);
+    EXPECT_EQ(drawn.texts, std::vector<std::string>{"Z=x*y/20"});
+}
+
+// Heights without a number anywhere have no range to mark: the picture is the one without axes.
+TEST(SurfaceAxes, NoNumberAnywhereDrawsNoAxes)
+{
+    CSurfacePlot workspace;
+    PlotSettings settings = WithAxes("asn(2)");
+    const Drawn with = Draw(settings, 640, 480, LabelCorner::BottomRight, 1, workspace);
+    EXPECT_EQ(with.texts, std::vector<std::string>{"Z=asn(2)"});
+}

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "plot/CSurfacePlot.h"
+#include "plot/SurfaceReadout.h"
+#include "settings/PlotSettings.h"
+
+namespace {
+
+std::string Read(CSurfacePlot& plot, int x, int y, bool hidden)
+{
+    const std::optional<SurfaceReadout> readout = ReadSurfaceAt(plot, x, y, hidden);
+    if (!readout)
+        return "none";
+    return std::to_string(readout->row) + "," + std::to_string(readout->column) + " " + SurfaceReadoutText(*readout);
+}
+
+} // namespace
+
+// The default surface at 800 x 600 from 45, 45: point (5, 7) lies at (125, 288), with the values it
+// was sampled with; a pixel or two beside it still reads it, and the empty corner reads nothing.
+TEST(SurfaceReadout, TheNearestDrawnPointWithItsSampledValues)
+{
+    CSurfacePlot plot;
+    char formula[kFormulaCapacity] = "(sin(x)+cos(y))/60";
+    plot.Sample(formula);
+    plot.Project(0, 0, 800, 600, 45, 45);
+    ASSERT_EQ(plot.m_nScreenX[5][7], 125);
+    ASSERT_EQ(plot.m_nScreenY[5][7], 288);
+    const struct
+    {
+        int x;
+        int y;
+        const char* read;
+    } cases[] = {
+        {125, 288, "5,7 x = -6.25   y = -6.471   z = 0.01693"},
+        {127, 288, "5,7 x = -6.25   y = -6.471   z = 0.01693"},
+        {125, 291, "5,7 x = -6.25   y = -6.471   z = 0.01693"},
+        {5, 5, "none"},
+        {795, 5, "none"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Read(plot, c.x, c.y, false), c.read) << c.x << "," << c.y;
+        EXPECT_EQ(Read(plot, c.x, c.y, true), c.read) << c.x << "," << c.y << " hidden";
+    }
+}
+
+// A ridge along y at x = 2 hides the points behind it. Plainly every point reads itself; with
+// hidden lines a point behind the ridge reads nothing, or the visible segment drawn over it.
+TEST(SurfaceReadout, HiddenLinesReadOnlyWhatIsVisible)
+{
+    CSurfacePlot plot;
+    char formula[kFormulaCapacity] = "exponencial(0-(x-2)*(x-2)*4)*3";
+    plot.Sample(formula, PlotDomain{-4, 4, -4, 4, 17, 17});
+    plot.Project(0, 0, 800, 600, 45, 45);
+    const struct
+    {
+        int x;
+        int y;
+        const char* plain;
+        const char* hidden;
+    } cases[] = {
+        {454, 198, "7,13 x = 2   y = -1   z = 3", "7,13 x = 2   y = -1   z = 3"},
+        {506, 523, "7,15 x = 3   y = -1   z = 0.05495", "7,15 x = 3   y = -1   z = 0.05495"},
+        {351, 474, "7,9 x = 0   y = -1   z = 3.376e-07", "none"},
+        {300, 455, "7,7 x = -1   y = -1   z = 6.959e-16", "2,12 x = 1.5   y = -3.5   z = 1.104"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Read(plot, c.x, c.y, false), c.plain) << c.x << "," << c.y;
+        EXPECT_EQ(Read(plot, c.x, c.y, true), c.hidden) << c.x << "," << c.y;
+    }
+}
