@@ -500,7 +500,9 @@ void CMyQueltView::UpdateReadout()
         return;
     }
     const std::optional<SurfaceReadout> readout =
-        ReadSurfaceAt(*m_workspace, m_pointer->x(), m_pointer->y(), m_shown->settings.hidden != 0);
+        m_shown->settings.fill
+            ? ReadFilledSurfaceAt(*m_workspace, m_pointer->x(), m_pointer->y())
+            : ReadSurfaceAt(*m_workspace, m_pointer->x(), m_pointer->y(), m_shown->settings.hidden != 0);
     SetReadout(readout ? QString::fromStdString(SurfaceReadoutText(*readout)) : QString());
 }
 

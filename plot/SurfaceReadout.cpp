@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "device/PolygonSpans.h"
 #include "plot/CSurfacePlot.h"
 #include "res/TextFormat.h"
 #include "res/ViewTexts.h"
@@ -56,6 +57,38 @@ private:
     std::vector<int> m_owner;
     std::vector<Segment> m_segments;
     int m_current = -1;
+};
+
+// A device that draws nothing and remembers the corners of the last cell that covered one pixel.
+class CellPickDC : public CDC
+{
+public:
+    CellPickDC(int x, int y) : m_clip{x, y, x + 1, y + 1} {}
+    COLORREF SetPixel(int, int, COLORREF colour) override { return colour; }
+    void FillSolidRect(int, int, int, int, COLORREF) override {}
+    void FillPolygon(const CPoint* points, int count, COLORREF) override
+    {
+        if (count != 4)
+            return;
+        bool covers = false;
+        PolygonSpans::ForEach(points, count, m_clip, [&](int, int, int) { covers = true; });
+        if (covers) {
+            for (int k = 0; k < 4; ++k)
+                corners[k] = points[k];
+            found = true;
+        }
+    }
+    COLORREF SetTextColor(COLORREF colour) override { return colour; }
+    COLORREF SetBkColor(COLORREF colour) override { return colour; }
+    bool TextOut(int, int, const char*, int) override { return true; }
+    CSize GetTextExtent(const char*, int) override { return CSize{}; }
+    CRect GetClipBox() const override { return m_clip; }
+
+    bool found = false;
+    CPoint corners[4];
+
+private:
+    CRect m_clip;
 };
 
 long long Distance2(long long dx, long long dy) { return dx * dx + dy * dy; }
@@ -130,6 +163,27 @@ std::optional<SurfaceReadout> ReadSurfaceAt(CSurfacePlot& workspace, int x, int 
         return std::nullopt;
     int row = 0, column = 0;
     if (!FindEnd(workspace, bestX, bestY, otherX, otherY, row, column))
+        return std::nullopt;
+    return SurfaceReadout{row, column, workspace.MeshX(column), workspace.MeshY(row),
+                          static_cast<double>(workspace.m_fHeight[row][column]) / CSurfacePlot::kScale};
+}
+
+std::optional<SurfaceReadout> ReadFilledSurfaceAt(CSurfacePlot& workspace, int x, int y)
+{
+    CellPickDC dc(x, y);
+    workspace.DrawFilled(&dc, ColourScale::Levels, false, 0);
+    if (!dc.found)
+        return std::nullopt;
+    // The corners go round the cell, so each one's neighbour in the list is its neighbour in the mesh.
+    int nearest = 0;
+    for (int k = 1; k < 4; ++k)
+        if (Distance2(dc.corners[k].x - x, dc.corners[k].y - y) <
+            Distance2(dc.corners[nearest].x - x, dc.corners[nearest].y - y))
+            nearest = k;
+    const CPoint& corner = dc.corners[nearest];
+    const CPoint& other = dc.corners[(nearest + 1) % 4];
+    int row = 0, column = 0;
+    if (!FindEnd(workspace, corner.x, corner.y, other.x, other.y, row, column))
         return std::nullopt;
     return SurfaceReadout{row, column, workspace.MeshX(column), workspace.MeshY(row),
                           static_cast<double>(workspace.m_fHeight[row][column]) / CSurfacePlot::kScale};
