@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "plot/CSurfacePlot.h"
+#include "plot/SharedWork.h"
 #include "plot/SurfaceAxes.h"
 #include "pool/WorkerPool.h"
 
@@ -60,15 +61,13 @@ AxesFrame FrameAroundLabel(CDC& dc, const CSurfacePlot& workspace, CSize client,
     return FrameAxes(dc, workspace.Shape(), client, top, bottom);
 }
 
-// A large picture on a device that may be drawn from several threads is filled in bands of rows;
-// filling a smaller one costs less than waking the threads.
+// A large picture on a device that may be drawn from several threads is filled in bands of rows.
 void FillBackground(CDC& dc, CSize client, COLORREF colour)
 {
     constexpr long long kRowsPerBand = 64;
-    constexpr long long kSharedPixels = 3840LL * 1080;
     const int threads = WorkerPool::ThreadsHere();
     const long long bands = std::min<long long>(4 * threads, client.cy / kRowsPerBand);
-    if (threads == 1 || bands <= 1 || static_cast<long long>(client.cx) * client.cy < kSharedPixels ||
+    if (threads == 1 || bands <= 1 || static_cast<long long>(client.cx) * client.cy < SharedWork().fillPixels ||
         !dc.DrawsInColumnStrips()) {
         dc.FillSolidRect(0, 0, client.cx, client.cy, colour);
         return;

@@ -74,9 +74,25 @@ TEST(SurfacePlotThreads, HeightsAndRangeAreTheOneThreadsBitForBit)
         {"asn(x/5)*y", PlotDomain{-10, 10, -3, 3, 700, 300}},
         {"x/y", PlotDomain{-1, 1, -1, 1, 999, 333}},
         {"sin(x)+cos(y)", PlotDomain{-1000, 1000, -1, 1000, 37, 1000}},
+        // NaN beyond |y| > 1 in the bands at both ends, numbers in the middle ones.
+        {"acs(y)+x*0", PlotDomain{-1, 1, -1.5, 1.5, 1000, 500}},
     };
     for (const auto& c : cases) {
         const Sampling one = SampleWith(1, c.formula, c.domain);
+        // The range of many bands is the one a single walk down each column in turn takes, a NaN
+        // holding the least's place until the next height.
+        float max = -std::numeric_limits<float>::infinity();
+        float min = std::numeric_limits<float>::infinity();
+        for (int col = 0; col < c.domain.cols; ++col)
+            for (int row = 0; row < c.domain.rows; ++row) {
+                const float v = one.heights[static_cast<std::size_t>(row) * c.domain.cols + col];
+                max = v > max ? v : max;
+                min = !(v >= min) ? v : min;
+            }
+        if (max == min || std::isnan(max) || std::isnan(min))
+            max = static_cast<float>(max + 1.0);
+        EXPECT_TRUE(SameBits(one.max, max)) << c.formula << ": " << one.max << " against " << max;
+        EXPECT_TRUE(SameBits(one.min, min)) << c.formula << ": " << one.min << " against " << min;
         for (const int threads : kThreads) {
             const Sampling many = SampleWith(threads, c.formula, c.domain);
             ASSERT_EQ(many.heights.size(), one.heights.size());
