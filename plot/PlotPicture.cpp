@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "plot/CSurfacePlot.h"
+#include "plot/ColourBar.h"
 #include "plot/SharedWork.h"
 #include "plot/SurfaceAxes.h"
 #include "pool/WorkerPool.h"
@@ -100,8 +101,19 @@ void DrawPlotPicture(CDC& dc, const PlotRequest& request, CSurfacePlot& workspac
     const float inclination = static_cast<float>(settings.inclination);
     const LabelText label = Label(formula.data());
     if (settings.axes && HasAxes(workspace.Shape())) {
+        // A filled surface's colour bar takes the picture's right; the axes and the surface the rest.
+        CSize surfaceRoom = client;
+        if (settings.fill) {
+            const double perUnit = workspace.Shape().heightPerUnit;
+            const double from = workspace.m_fMin / perUnit;
+            const double to = workspace.m_fMax / perUnit;
+            const int barWidth = ColourBarWidth(dc, client, from, to);
+            DrawColourBar(dc, client, barWidth, from, to, settings.colourScale, settings.lineColour,
+                          settings.background);
+            surfaceRoom.cx -= barWidth;
+        }
         // The axes first, so the surface is drawn over them as over the background.
-        const AxesFrame frame = FrameAroundLabel(dc, workspace, client, label, request.frame.labelCorner);
+        const AxesFrame frame = FrameAroundLabel(dc, workspace, surfaceRoom, label, request.frame.labelCorner);
         const SurfaceProjection& projection =
             workspace.Project(frame.fit.left, frame.fit.top, frame.fit.right, frame.fit.bottom, rotation, inclination);
         DrawSurfaceAxes(dc, projection, frame, settings.lineColour, settings.background);
