@@ -46,13 +46,13 @@ struct ControlTemplate
 };
 
 constexpr int kDialogWidth = 291;
-constexpr int kDialogHeight = 244;
+constexpr int kDialogHeight = 224;
 
 // Template order is the tab order. Aceptar and Cancelar come first in it and stand at the bottom
 // right, under every group.
 const ControlTemplate kTemplate[] = {
-    {CPlotParamsDialog::IDOK, ControlKind::DefaultButton, DialogTexts::kAccept, 176, 225, 50, 14, false},
-    {CPlotParamsDialog::IDCANCEL, ControlKind::Button, DialogTexts::kCancel, 235, 225, 50, 14, false},
+    {CPlotParamsDialog::IDOK, ControlKind::DefaultButton, DialogTexts::kAccept, 176, 205, 50, 14, false},
+    {CPlotParamsDialog::IDCANCEL, ControlKind::Button, DialogTexts::kCancel, 235, 205, 50, 14, false},
     {CPlotParamsDialog::IDC_FORMULA_CAPTION, ControlKind::Static, DialogTexts::kFormula, 7, 12, 34, 9, false},
     {CPlotParamsDialog::IDC_FORMULA, ControlKind::Edit, "", 42, 13, 241, 13, false},
     {CPlotParamsDialog::IDC_HIDDEN_LINES, ControlKind::CheckBox, DialogTexts::kHiddenLines, 8, 48, 65, 11, false},
@@ -69,27 +69,27 @@ const ControlTemplate kTemplate[] = {
     {CPlotParamsDialog::IDC_BOTTOM_LEFT, ControlKind::RadioButton, DialogTexts::kBottomLeft, 73, 91, 65, 12, false},
     {CPlotParamsDialog::IDC_BOTTOM_RIGHT, ControlKind::RadioButton, DialogTexts::kBottomRight, 157, 91, 69, 12, false},
     // The domain group, below everything above and after it in the tab order.
-    {CPlotParamsDialog::IDC_DOMAIN_GROUP, ControlKind::GroupBox, DialogTexts::kDomainGroup, 6, 128, 279, 59, false},
-    {CPlotParamsDialog::IDC_X_FROM_CAPTION, ControlKind::Static, DialogTexts::kXFrom, 14, 143, 28, 9, false},
-    {CPlotParamsDialog::IDC_X_FROM, ControlKind::Edit, "", 44, 141, 76, 12, false},
-    {CPlotParamsDialog::IDC_X_TO_CAPTION, ControlKind::Static, DialogTexts::kXTo, 128, 143, 22, 9, false},
-    {CPlotParamsDialog::IDC_X_TO, ControlKind::Edit, "", 152, 141, 76, 12, false},
-    {CPlotParamsDialog::IDC_Y_FROM_CAPTION, ControlKind::Static, DialogTexts::kYFrom, 14, 158, 28, 9, false},
-    {CPlotParamsDialog::IDC_Y_FROM, ControlKind::Edit, "", 44, 156, 76, 12, false},
-    {CPlotParamsDialog::IDC_Y_TO_CAPTION, ControlKind::Static, DialogTexts::kYTo, 128, 158, 22, 9, false},
-    {CPlotParamsDialog::IDC_Y_TO, ControlKind::Edit, "", 152, 156, 76, 12, false},
-    {CPlotParamsDialog::IDC_MESH_CAPTION, ControlKind::Static, DialogTexts::kMesh, 14, 173, 28, 9, false},
-    {CPlotParamsDialog::IDC_MESH_COLS, ControlKind::Edit, "", 44, 171, 30, 12, false},
-    {CPlotParamsDialog::IDC_MESH_TIMES, ControlKind::Static, DialogTexts::kMeshTimes, 78, 173, 8, 9, false},
-    {CPlotParamsDialog::IDC_MESH_ROWS, ControlKind::Edit, "", 90, 171, 30, 12, false},
-    {CPlotParamsDialog::IDC_AXES, ControlKind::CheckBox, DialogTexts::kAxes, 132, 172, 50, 10, false},
-    {CPlotParamsDialog::IDC_DEFAULT_DOMAIN, ControlKind::Button, DialogTexts::kDefaultDomain, 230, 170, 50, 14, false},
+    {CPlotParamsDialog::IDC_DOMAIN_GROUP, ControlKind::GroupBox, DialogTexts::kDomainGroup, 6, 108, 279, 59, false},
+    {CPlotParamsDialog::IDC_X_FROM_CAPTION, ControlKind::Static, DialogTexts::kXFrom, 14, 123, 28, 9, false},
+    {CPlotParamsDialog::IDC_X_FROM, ControlKind::Edit, "", 44, 121, 76, 12, false},
+    {CPlotParamsDialog::IDC_X_TO_CAPTION, ControlKind::Static, DialogTexts::kXTo, 128, 123, 22, 9, false},
+    {CPlotParamsDialog::IDC_X_TO, ControlKind::Edit, "", 152, 121, 76, 12, false},
+    {CPlotParamsDialog::IDC_Y_FROM_CAPTION, ControlKind::Static, DialogTexts::kYFrom, 14, 138, 28, 9, false},
+    {CPlotParamsDialog::IDC_Y_FROM, ControlKind::Edit, "", 44, 136, 76, 12, false},
+    {CPlotParamsDialog::IDC_Y_TO_CAPTION, ControlKind::Static, DialogTexts::kYTo, 128, 138, 22, 9, false},
+    {CPlotParamsDialog::IDC_Y_TO, ControlKind::Edit, "", 152, 136, 76, 12, false},
+    {CPlotParamsDialog::IDC_MESH_CAPTION, ControlKind::Static, DialogTexts::kMesh, 14, 153, 28, 9, false},
+    {CPlotParamsDialog::IDC_MESH_COLS, ControlKind::Edit, "", 44, 151, 30, 12, false},
+    {CPlotParamsDialog::IDC_MESH_TIMES, ControlKind::Static, DialogTexts::kMeshTimes, 78, 153, 8, 9, false},
+    {CPlotParamsDialog::IDC_MESH_ROWS, ControlKind::Edit, "", 90, 151, 30, 12, false},
+    {CPlotParamsDialog::IDC_AXES, ControlKind::CheckBox, DialogTexts::kAxes, 132, 152, 50, 10, false},
+    {CPlotParamsDialog::IDC_DEFAULT_DOMAIN, ControlKind::Button, DialogTexts::kDefaultDomain, 230, 150, 50, 14, false},
     // The drawing group, below the domain group and after it in the tab order.
-    {CPlotParamsDialog::IDC_DRAWING_GROUP, ControlKind::GroupBox, DialogTexts::kDrawingGroup, 6, 191, 279, 28, false},
-    {CPlotParamsDialog::IDC_FILL, ControlKind::CheckBox, DialogTexts::kFill, 14, 204, 50, 10, false},
-    {CPlotParamsDialog::IDC_LINES, ControlKind::CheckBox, DialogTexts::kLines, 70, 204, 45, 10, true},
-    {CPlotParamsDialog::IDC_COLOUR_SCALE_CAPTION, ControlKind::Static, DialogTexts::kColourScale, 128, 205, 24, 9, false},
-    {CPlotParamsDialog::IDC_COLOUR_SCALE, ControlKind::DropDownList, "", 152, 202, 76, 13, true},
+    {CPlotParamsDialog::IDC_DRAWING_GROUP, ControlKind::GroupBox, DialogTexts::kDrawingGroup, 6, 171, 279, 28, false},
+    {CPlotParamsDialog::IDC_FILL, ControlKind::CheckBox, DialogTexts::kFill, 14, 184, 50, 10, false},
+    {CPlotParamsDialog::IDC_LINES, ControlKind::CheckBox, DialogTexts::kLines, 70, 184, 45, 10, true},
+    {CPlotParamsDialog::IDC_COLOUR_SCALE_CAPTION, ControlKind::Static, DialogTexts::kColourScale, 128, 185, 24, 9, false},
+    {CPlotParamsDialog::IDC_COLOUR_SCALE, ControlKind::DropDownList, "", 152, 182, 76, 13, true},
 };
 
 QWidget* MakeControl(const ControlTemplate& control, QWidget* parent)

@@ -106,8 +106,8 @@ void PlotParamsDialogTest::templateControls_data()
     QTest::addColumn<QRect>("dialogUnits");
     QTest::addColumn<bool>("enabled");
 
-    QTest::newRow("1") << int(Id::IDOK) << "&Aceptar" << QRect(176, 225, 50, 14) << true;
-    QTest::newRow("2") << int(Id::IDCANCEL) << "&Cancelar" << QRect(235, 225, 50, 14) << true;
+    QTest::newRow("1") << int(Id::IDOK) << "&Aceptar" << QRect(176, 205, 50, 14) << true;
+    QTest::newRow("2") << int(Id::IDCANCEL) << "&Cancelar" << QRect(235, 205, 50, 14) << true;
     QTest::newRow("1014") << int(Id::IDC_FORMULA_CAPTION) << QString::fromUtf8("Expresión") << QRect(7, 12, 34, 9)
                           << true;
     QTest::newRow("1013") << int(Id::IDC_FORMULA) << "" << QRect(42, 13, 241, 13) << true;
@@ -129,28 +129,28 @@ void PlotParamsDialogTest::templateControls_data()
     QTest::newRow("1044") << int(Id::IDC_BOTTOM_LEFT) << "Inferior Izquierda" << QRect(73, 91, 65, 12) << true;
     QTest::newRow("1045") << int(Id::IDC_BOTTOM_RIGHT) << "Inferior Derecha" << QRect(157, 91, 69, 12) << true;
     // The domain group, below all of the above.
-    QTest::newRow("1050") << int(Id::IDC_DOMAIN_GROUP) << "Dominio" << QRect(6, 128, 279, 59) << true;
-    QTest::newRow("1051") << int(Id::IDC_X_FROM_CAPTION) << "x desde" << QRect(14, 143, 28, 9) << true;
-    QTest::newRow("1052") << int(Id::IDC_X_FROM) << "" << QRect(44, 141, 76, 12) << true;
-    QTest::newRow("1053") << int(Id::IDC_X_TO_CAPTION) << "hasta" << QRect(128, 143, 22, 9) << true;
-    QTest::newRow("1054") << int(Id::IDC_X_TO) << "" << QRect(152, 141, 76, 12) << true;
-    QTest::newRow("1055") << int(Id::IDC_Y_FROM_CAPTION) << "y desde" << QRect(14, 158, 28, 9) << true;
-    QTest::newRow("1056") << int(Id::IDC_Y_FROM) << "" << QRect(44, 156, 76, 12) << true;
-    QTest::newRow("1057") << int(Id::IDC_Y_TO_CAPTION) << "hasta" << QRect(128, 158, 22, 9) << true;
-    QTest::newRow("1058") << int(Id::IDC_Y_TO) << "" << QRect(152, 156, 76, 12) << true;
-    QTest::newRow("1059") << int(Id::IDC_MESH_CAPTION) << "Malla" << QRect(14, 173, 28, 9) << true;
-    QTest::newRow("1060") << int(Id::IDC_MESH_COLS) << "" << QRect(44, 171, 30, 12) << true;
-    QTest::newRow("1061") << int(Id::IDC_MESH_TIMES) << QString::fromUtf8("×") << QRect(78, 173, 8, 9) << true;
-    QTest::newRow("1062") << int(Id::IDC_MESH_ROWS) << "" << QRect(90, 171, 30, 12) << true;
-    QTest::newRow("1064") << int(Id::IDC_AXES) << "Ejes" << QRect(132, 172, 50, 10) << true;
-    QTest::newRow("1063") << int(Id::IDC_DEFAULT_DOMAIN) << QString::fromUtf8("Por omisión") << QRect(230, 170, 50, 14)
+    QTest::newRow("1050") << int(Id::IDC_DOMAIN_GROUP) << "Dominio" << QRect(6, 108, 279, 59) << true;
+    QTest::newRow("1051") << int(Id::IDC_X_FROM_CAPTION) << "x desde" << QRect(14, 123, 28, 9) << true;
+    QTest::newRow("1052") << int(Id::IDC_X_FROM) << "" << QRect(44, 121, 76, 12) << true;
+    QTest::newRow("1053") << int(Id::IDC_X_TO_CAPTION) << "hasta" << QRect(128, 123, 22, 9) << true;
+    QTest::newRow("1054") << int(Id::IDC_X_TO) << "" << QRect(152, 121, 76, 12) << true;
+    QTest::newRow("1055") << int(Id::IDC_Y_FROM_CAPTION) << "y desde" << QRect(14, 138, 28, 9) << true;
+    QTest::newRow("1056") << int(Id::IDC_Y_FROM) << "" << QRect(44, 136, 76, 12) << true;
+    QTest::newRow("1057") << int(Id::IDC_Y_TO_CAPTION) << "hasta" << QRect(128, 138, 22, 9) << true;
+    QTest::newRow("1058") << int(Id::IDC_Y_TO) << "" << QRect(152, 136, 76, 12) << true;
+    QTest::newRow("1059") << int(Id::IDC_MESH_CAPTION) << "Malla" << QRect(14, 153, 28, 9) << true;
+    QTest::newRow("1060") << int(Id::IDC_MESH_COLS) << "" << QRect(44, 151, 30, 12) << true;
+    QTest::newRow("1061") << int(Id::IDC_MESH_TIMES) << QString::fromUtf8("×") << QRect(78, 153, 8, 9) << true;
+    QTest::newRow("1062") << int(Id::IDC_MESH_ROWS) << "" << QRect(90, 151, 30, 12) << true;
+    QTest::newRow("1064") << int(Id::IDC_AXES) << "Ejes" << QRect(132, 152, 50, 10) << true;
+    QTest::newRow("1063") << int(Id::IDC_DEFAULT_DOMAIN) << QString::fromUtf8("Por omisión") << QRect(230, 150, 50, 14)
                           << true;
     // The drawing group, below the domain group; "Líneas" and "Escala" wait for "Relleno".
-    QTest::newRow("1070") << int(Id::IDC_DRAWING_GROUP) << "Dibujo" << QRect(6, 191, 279, 28) << true;
-    QTest::newRow("1071") << int(Id::IDC_FILL) << "Relleno" << QRect(14, 204, 50, 10) << true;
-    QTest::newRow("1072") << int(Id::IDC_LINES) << QString::fromUtf8("Líneas") << QRect(70, 204, 45, 10) << false;
-    QTest::newRow("1073") << int(Id::IDC_COLOUR_SCALE_CAPTION) << "Escala" << QRect(128, 205, 24, 9) << true;
-    QTest::newRow("1074") << int(Id::IDC_COLOUR_SCALE) << "" << QRect(152, 202, 76, 13) << false;
+    QTest::newRow("1070") << int(Id::IDC_DRAWING_GROUP) << "Dibujo" << QRect(6, 171, 279, 28) << true;
+    QTest::newRow("1071") << int(Id::IDC_FILL) << "Relleno" << QRect(14, 184, 50, 10) << true;
+    QTest::newRow("1072") << int(Id::IDC_LINES) << QString::fromUtf8("Líneas") << QRect(70, 184, 45, 10) << false;
+    QTest::newRow("1073") << int(Id::IDC_COLOUR_SCALE_CAPTION) << "Escala" << QRect(128, 185, 24, 9) << true;
+    QTest::newRow("1074") << int(Id::IDC_COLOUR_SCALE) << "" << QRect(152, 182, 76, 13) << false;
 }
 
 void PlotParamsDialogTest::templateControls()
@@ -167,7 +167,7 @@ void PlotParamsDialogTest::templateControls()
     QCOMPARE(dialog.font().pointSize(), 8);
     const DialogUnits units(dialog.font());
     QVERIFY(units.BaseWidth() > 0 && units.BaseHeight() > 0);
-    QCOMPARE(dialog.size(), units.MapDialogRect(0, 0, 291, 244).size());
+    QCOMPARE(dialog.size(), units.MapDialogRect(0, 0, 291, 224).size());
 
     QWidget* control = nullptr;
     if (id >= 0) {
