@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 #include <algorithm>
+#include <atomic>
 #include <fcntl.h>
 #include <memory>
 #include <libintl.h>
@@ -235,27 +236,36 @@ struct FramePainter
 };
 
 // Draws and encodes each picture and stages it in the batch, in order. The frames of a sweep are
-// drawn a few at a time, one on each worker thread, then staged on this thread, the one that writes
-// and takes the ending signals. false with the message on a failure.
+// drawn on the worker threads, a workspace and a picture to each; this thread, the one that writes
+// and takes the ending signals, stages the frames drawn so far, in order, between frames of its own,
+// so that writing them (each is flushed to disk) keeps no thread waiting. false with the message on
+// a failure.
 bool DrawPictures(const RenderOptions& options, const RenderPlan& plan, const PlotRequest& request,
                   FileBatch& batch, std::string& failure)
 {
     const std::size_t frames = plan.pictures.size();
     const std::size_t threads = static_cast<std::size_t>(WorkerPool::Threads());
-    // Enough frames at a time that no thread waits long for the last of them.
-    const std::size_t together = std::min(frames, threads == 1 ? 1 : 4 * threads);
+    // Frames given out at a time: enough that no thread waits long for the last of them, few enough
+    // that the pictures drawn and not yet written stay few.
+    const std::size_t together = std::min(frames, 16 * threads);
     std::vector<FramePainter> painters(threads);
     std::vector<std::string> pngs(together);
-    std::vector<char> drawn(together);
+    enum : int { kWaiting, kDrawn, kNoMemory };
+    std::unique_ptr<std::atomic<int>[]> states(new std::atomic<int>[together]);
+    std::atomic<bool> stopped{false};
+    std::size_t staged = 0; // frames staged so far; this thread's alone
     const SweepProgress progress(options, frames);
 
-    // Frame i into pngs[i - start] on the slot's painter.
-    auto draw = [&](std::size_t start, std::size_t i, std::size_t slot) {
+    // Frame i into its place on the slot's painter.
+    auto draw = [&](std::size_t i, std::size_t slot) {
         FramePainter& painter = painters[slot];
+        std::atomic<int>& state = states[i % together];
         if (!painter.dc) {
             painter.picture = PixelBuffer(options.width, options.height);
-            if (painter.picture.Empty())
+            if (painter.picture.Empty()) {
+                state.store(kNoMemory, std::memory_order_release);
                 return;
+            }
             painter.dc = std::make_unique<RasterDC>(painter.picture);
             painter.workspace = std::make_unique<CSurfacePlot>();
         }
@@ -264,33 +274,51 @@ bool DrawPictures(const RenderOptions& options, const RenderPlan& plan, const Pl
             (options.sweep->angle == SweptAngle::Rotation ? frame.settings.rotation : frame.settings.inclination) =
                 plan.angles[i];
         DrawPlotPicture(*painter.dc, frame, *painter.workspace);
-        drawn[i - start] = EncodePng(painter.picture, pngs[i - start]);
+        const bool encoded = EncodePng(painter.picture, pngs[i % together]);
+        state.store(encoded ? kDrawn : kNoMemory, std::memory_order_release);
+    };
+    // Stages the frames drawn so far, up to end, in order; on a failure, stops the drawing.
+    auto stageDrawn = [&](std::size_t end) {
+        while (staged < end && !stopped.load(std::memory_order_relaxed)) {
+            const int state = states[staged % together].load(std::memory_order_acquire);
+            if (state == kWaiting)
+                return;
+            WriteError error;
+            if (state == kNoMemory)
+                failure = OutOfMemoryText(options);
+            else if (!batch.Stage(staged, pngs[staged % together], error))
+                failure = WriteFailureMessage(plan, error);
+            if (!failure.empty()) {
+                stopped = true;
+                return;
+            }
+            pngs[staged % together] = std::string();
+            ++staged;
+            progress.Show(staged);
+        }
     };
 
-    for (std::size_t start = 0; start < frames; start += together) {
+    for (std::size_t start = 0; start < frames && !stopped; start += together) {
         const std::size_t count = std::min(together, frames - start);
-        std::fill(drawn.begin(), drawn.end(), 0);
-        if (count == 1)
-            draw(start, start, 0);
-        else
+        for (std::size_t k = 0; k < count; ++k)
+            states[k].store(kWaiting, std::memory_order_relaxed);
+        if (count == 1) {
+            // One picture: its own drawing is shared out.
+            draw(start, 0);
+        } else {
             WorkerPool::Run(static_cast<int>(count), [&](int piece, int slot) {
-                draw(start, start + static_cast<std::size_t>(piece), static_cast<std::size_t>(slot));
+                if (stopped.load(std::memory_order_relaxed))
+                    return;
+                if (slot == 0)
+                    stageDrawn(start + count);
+                draw(start + static_cast<std::size_t>(piece), static_cast<std::size_t>(slot));
+                if (slot == 0)
+                    stageDrawn(start + count);
             });
-        for (std::size_t k = 0; k < count; ++k) {
-            if (!drawn[k]) {
-                failure = OutOfMemoryText(options);
-                return false;
-            }
-            WriteError error;
-            if (!batch.Stage(start + k, pngs[k], error)) {
-                failure = WriteFailureMessage(plan, error);
-                return false;
-            }
-            pngs[k] = std::string();
-            progress.Show(start + k + 1);
         }
+        stageDrawn(start + count);
     }
-    return true;
+    return failure.empty();
 }
 
 // Draws and encodes each picture and stages it in the batch, then the SVG picture and the equation
