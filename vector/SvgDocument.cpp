@@ -90,13 +90,11 @@ void AppendRect(std::string& out, const CRect& rect, COLORREF colour)
     out += "\" shape-rendering=\"crispEdges\"/>\n";
 }
 
-void AppendLine(std::string& out, const VectorLine& line)
+void AppendPoints(std::string& out, const std::vector<PixelPoint>& points)
 {
-    out += "<polyline stroke=\"";
-    AppendColour(out, line.colour);
     out += "\" points=\"";
     bool first = true;
-    for (const PixelPoint& point : line.points) {
+    for (const PixelPoint& point : points) {
         if (!first)
             out += ' ';
         first = false;
@@ -107,23 +105,20 @@ void AppendLine(std::string& out, const VectorLine& line)
     out += "\"/>\n";
 }
 
+void AppendLine(std::string& out, const VectorLine& line)
+{
+    out += "<polyline stroke=\"";
+    AppendColour(out, line.colour);
+    AppendPoints(out, line.points);
+}
+
 // Through the pixel centres the raster tests; crisp, as its group says, so that neighbours meet
 // without a seam.
 void AppendPolygon(std::string& out, const VectorPolygon& polygon)
 {
     out += "<polygon fill=\"";
     AppendColour(out, polygon.colour);
-    out += "\" points=\"";
-    bool first = true;
-    for (const PixelPoint& point : polygon.points) {
-        if (!first)
-            out += ' ';
-        first = false;
-        AppendCentre(out, point.x);
-        out += ',';
-        AppendCentre(out, point.y);
-    }
-    out += "\"/>\n";
+    AppendPoints(out, polygon.points);
 }
 
 void AppendNumber(std::string& out, double value)

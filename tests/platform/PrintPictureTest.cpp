@@ -35,6 +35,27 @@ bool NearSet(const QImage& image, int x, int y, QRgb background)
     return false;
 }
 
+// The picture as the raster draws it.
+QImage RasterPicture(const PlotRequest& request)
+{
+    const CSize size = request.frame.size;
+    RasterDC raster(size.cx, size.cy);
+    DrawPlotPicture(raster, request);
+    return QImage(reinterpret_cast<const uchar*>(raster.Buffer().Bits()), size.cx, size.cy, QImage::Format_RGB32)
+        .copy();
+}
+
+// The recorded picture painted as on a page of its own size, one device pixel a picture pixel.
+QImage PaintedPicture(const VectorPicture& picture, QSize size)
+{
+    QImage painted(size, QImage::Format_RGB32);
+    painted.fill(qRgb(7, 8, 9)); // no colour of the picture
+    QPainter painter(&painted);
+    PaintVectorPicture(painter, picture, QRectF(QPointF(0, 0), QSizeF(size)), 1.0);
+    painter.end();
+    return painted;
+}
+
 // The target rectangle of the picture on the page, in device pixels: the clip path painting starts with.
 QRectF PrintedTarget(const QByteArray& content)
 {
@@ -78,20 +99,10 @@ private slots:
         QFETCH(bool, axes);
         PlotSettings settings = Settings(formula.constData(), hidden);
         settings.axes = axes;
-        const VectorPicture picture = RecordPlotPicture(
-            PlotRequest{settings, PlotFrame{LabelCorner::BottomRight, CSize{size.width(), size.height()}}});
-
-        RasterDC raster(size.width(), size.height());
-        DrawPlotPicture(raster,
-                        PlotRequest{settings, PlotFrame{LabelCorner::BottomRight, CSize{size.width(), size.height()}}});
-        const QImage expected(reinterpret_cast<const uchar*>(raster.Buffer().Bits()), size.width(), size.height(),
-                              QImage::Format_RGB32);
-
-        QImage painted(size, QImage::Format_RGB32);
-        painted.fill(qRgb(7, 8, 9)); // no colour of the picture
-        QPainter painter(&painted);
-        PaintVectorPicture(painter, picture, QRectF(QPointF(0, 0), QSizeF(size)), 1.0);
-        painter.end();
+        const PlotRequest request{settings, PlotFrame{LabelCorner::BottomRight, CSize{size.width(), size.height()}}};
+        const VectorPicture picture = RecordPlotPicture(request);
+        const QImage expected = RasterPicture(request);
+        const QImage painted = PaintedPicture(picture, size);
 
         const QRgb background = qRgb(1, 2, 3);
         const auto* label = std::get_if<VectorText>(&picture.elements.back());
@@ -157,17 +168,8 @@ private slots:
         settings.colourScale = static_cast<ColourScale>(scale);
         const QSize size(400, 300);
         const PlotRequest request{settings, PlotFrame{LabelCorner::None, CSize{size.width(), size.height()}}};
-        const VectorPicture picture = RecordPlotPicture(request);
-        RasterDC raster(size.width(), size.height());
-        DrawPlotPicture(raster, request);
-        const QImage expected(reinterpret_cast<const uchar*>(raster.Buffer().Bits()), size.width(), size.height(),
-                              QImage::Format_RGB32);
-
-        QImage painted(size, QImage::Format_RGB32);
-        painted.fill(qRgb(7, 8, 9)); // no colour of the picture
-        QPainter painter(&painted);
-        PaintVectorPicture(painter, picture, QRectF(QPointF(0, 0), QSizeF(size)), 1.0);
-        painter.end();
+        const QImage expected = RasterPicture(request);
+        const QImage painted = PaintedPicture(RecordPlotPicture(request), size);
 
         const auto nearColour = [](const QImage& image, int x, int y, QRgb colour) {
             for (int ny = qMax(y - 1, 0); ny <= qMin(y + 1, image.height() - 1); ++ny)
