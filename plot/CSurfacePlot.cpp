@@ -231,6 +231,22 @@ void CSurfacePlot::SamplePoints(CEvaluator& evaluator, bool batch, const std::ve
     }
 }
 
+// The coordinates each point was sampled at, from the same rules as the sampling.
+SampledValue CSurfacePlot::ValueAt(const MeshPoint& point) const
+{
+    SampledValue value;
+    if (m_sampledDomain) {
+        value.x = MeshCoordinate(m_sampledDomain->xFrom, m_sampledDomain->xTo, point.column - 1, m_nCols);
+        value.y = MeshCoordinate(m_sampledDomain->yFrom, m_sampledDomain->yTo, point.row - 1, m_nRows);
+    } else {
+        value.x = FixedGridX(point.column);
+        value.y = FixedGridY(point.row);
+    }
+    // A power of two: the value as it was stored, exactly.
+    value.z = static_cast<double>(m_fHeight[point.row][point.column]) / kScale;
+    return value;
+}
+
 void CSurfacePlot::ResetHorizons(int firstColumn)
 {
     for (int x = firstColumn; x < kHorizonColumns; ++x) {

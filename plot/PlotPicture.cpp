@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "device/LabelDC.h"
 #include "plot/CSurfacePlot.h"
-#include "pool/WorkerPool.h"
 #include "plot/SurfaceAxes.h"
+#include "pool/WorkerPool.h"
 
 namespace {
 
@@ -42,6 +43,28 @@ void DrawLabel(CDC& dc, const LabelText& label, CSize client, LabelCorner labelC
     dc.SetTextColor(RGB(255, 255, 255));
     const CPoint at = LabelPosition(labelCorner, client, extent);
     dc.TextOut(at.x, at.y, label.text, label.length);
+}
+
+// Measures labels as the devices that set them do, and draws nothing.
+class LabelMeasure final : public LabelDC
+{
+public:
+    COLORREF SetPixel(int, int, COLORREF colour) override { return colour; }
+    void FillSolidRect(int, int, int, int, COLORREF) override {}
+    bool TextOut(int, int, const char*, int) override { return true; }
+};
+
+// The box the label paints, opaque, over the surface.
+CRect LabelBox(const PlotRequest& request)
+{
+    if (request.frame.labelCorner == LabelCorner::None)
+        return CRect{};
+    LabelMeasure measure;
+    measure.SetTextScale(request.frame.textScale);
+    const LabelText label = Label(request.settings.formula);
+    const CSize extent = measure.GetTextExtent(label.text, label.length);
+    const CPoint at = LabelPosition(request.frame.labelCorner, request.frame.size, extent);
+    return CRect{at.x, at.y, at.x + extent.cx, at.y + extent.cy};
 }
 
 // The axes keep off the label's band: the rows of the picture's top or bottom that it stands in.
@@ -113,4 +136,15 @@ void DrawPlotPicture(CDC& dc, const PlotRequest& request, CSurfacePlot& workspac
 
     if (request.frame.labelCorner != LabelCorner::None)
         DrawLabel(dc, label, client, request.frame.labelCorner);
+}
+
+std::optional<PointShown> PointUnderCursor(const PlotRequest& request, const CSurfacePlot& workspace, int x, int y)
+{
+    // The surface's pixels are the mesh's, as DrawPlotPicture draws it, under the label.
+    const CSize client = request.frame.size;
+    const std::optional<MeshPoint> point = workspace.PointDrawnNear(x, y, request.settings.hidden != 0 ? 1 : 0,
+                                                                    CRect{0, 0, client.cx, client.cy}, LabelBox(request));
+    if (!point)
+        return std::nullopt;
+    return PointShown{*point, workspace.ValueAt(*point)};
 }

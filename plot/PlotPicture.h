@@ -3,10 +3,11 @@
 // surface and the formula label. The window, the headless renderer, printing and the SVG export
 // all draw through it.
 
-#include "device/CDC.h"
-#include "plot/PlotRequest.h"
+#include <optional>
 
-class CSurfacePlot;
+#include "device/CDC.h"
+#include "plot/CSurfacePlot.h"
+#include "plot/PlotRequest.h"
 
 // Fills (0, 0) to the request's size with the background, samples and draws the surface over the
 // settings' domain (the fixed grid without one) into the same rectangle, then prints "Z=" and the
@@ -19,3 +20,16 @@ void DrawPlotPicture(CDC& dc, const PlotRequest& request);
 // drawing, so turning the surface or repainting it only projects and draws. The same pixels as a
 // fresh workspace.
 void DrawPlotPicture(CDC& dc, const PlotRequest& request, CSurfacePlot& workspace);
+
+// A point of the surface as a picture shows it: where it lies in the mesh and what was sampled there.
+struct PointShown
+{
+    MeshPoint point;
+    SampledValue value;
+};
+
+// The point of the surface that the picture of request, as the workspace last drew it with
+// DrawPlotPicture, shows at device pixel (x, y): the end nearest to it of the segments drawn within
+// CSurfacePlot::kNearPixels of it, visible there; nothing off the surface or under the label. Asks
+// nothing of the drawing: the workspace keeps what answers it.
+std::optional<PointShown> PointUnderCursor(const PlotRequest& request, const CSurfacePlot& workspace, int x, int y);
