@@ -30,6 +30,7 @@
 #include "res/Menus.h"
 #include "res/Resource.h"
 #include "res/ShellTexts.h"
+#include "res/ViewTexts.h"
 
 namespace {
 
@@ -135,8 +136,11 @@ CMainFrame::~CMainFrame()
     // a frame that is half gone.
     qApp->removeEventFilter(this);
     m_mdiArea->disconnect(this);
-    for (QMdiSubWindow* window : m_mdiArea->subWindowList())
+    for (QMdiSubWindow* window : m_mdiArea->subWindowList()) {
         window->disconnect(this);
+        if (QWidget* view = window->widget())
+            view->disconnect(this);
+    }
     for (QToolBar* bar : {m_mainToolBar, m_plotToolBar})
         if (bar)
             bar->disconnect(this);
@@ -256,6 +260,13 @@ bool CMainFrame::CreateStatusBar()
     QStatusBar* bar = statusBar();
     m_messagePane = new QLabel(StringTable::Load(AFX_IDS_IDLEMESSAGE), bar);
     bar->addWidget(m_messagePane, 1);
+    m_pointPane = new QLabel(bar);
+    m_pointPane->setFrameShape(QFrame::Panel);
+    m_pointPane->setFrameShadow(QFrame::Sunken);
+    // Wide enough for the usual point, so that the panes stand still as the pointer moves.
+    const QString usual = QString::fromStdString(ViewTexts::PointUnderCursor(-10.62, -8.824, -0.3612));
+    m_pointPane->setMinimumWidth(m_pointPane->fontMetrics().horizontalAdvance(usual) + 2 * m_pointPane->frameWidth() + 6);
+    bar->addPermanentWidget(m_pointPane);
     for (int i = 0; i < 3; ++i) {
         auto* pane = new QLabel(bar);
         pane->setAlignment(Qt::AlignCenter);
@@ -295,8 +306,14 @@ CChildFrame* CMainFrame::MDIGetActive() const
 
 void CMainFrame::OnChildActivated(QMdiSubWindow* window)
 {
-    if (window)
+    if (window) {
         m_lastActivatedView = window->widget();
+        // Every plot window is activated when it opens; any of them, active or not, names the point
+        // under the pointer.
+        if (auto* view = qobject_cast<CMyQueltView*>(window->widget()))
+            connect(view, &CMyQueltView::PointUnderCursorChanged, this, &CMainFrame::ShowPointUnderCursor,
+                    Qt::UniqueConnection);
+    }
     OnUpdateFrame();
 }
 
@@ -537,6 +554,10 @@ void CMainFrame::UpdateIndicators()
 }
 
 void CMainFrame::SetMessageText(const QString& text) { m_messagePane->setText(text); }
+
+QString CMainFrame::PointPaneText() const { return m_pointPane->text(); }
+
+void CMainFrame::ShowPointUnderCursor(const QString& text) { m_pointPane->setText(text); }
 
 bool CMainFrame::event(QEvent* event)
 {

@@ -53,6 +53,8 @@ public:
     QToolBar* PlotToolBar() const { return m_plotToolBar; }
     // Pane 0 is the message pane, 1 to 3 the lock-key panes.
     QString StatusPaneText(int pane) const;
+    // The pane beside the lock-key panes that names the point of a surface under the pointer.
+    QString PointPaneText() const;
 
     void SetLockKeyProbe(std::function<LockKeyState()> probe);
 
@@ -103,6 +105,7 @@ private:
     void OnMoreWindows();
     void UpdateIndicators();
     void SetMessageText(const QString& text);
+    void ShowPointUnderCursor(const QString& text);
     void OnBarCheck(int command);
     void OnWindowCascade();
     void OnWindowArrange();
@@ -127,5 +130,7 @@ private:
     QToolBar* m_plotToolBar = nullptr;
     QLabel* m_messagePane = nullptr;
     QLabel* m_indicatorPanes[3] = {};
+    // Its own pane: the prompts and tips of the message pane never overwrite it.
+    QLabel* m_pointPane = nullptr;
     std::function<LockKeyState()> m_lockKeyProbe;
 };

@@ -84,6 +84,8 @@ CMyQueltView::CMyQueltView(CMyQueltDoc* doc, UiHooks& hooks, QWidget* parent)
     setAttribute(Qt::WA_NoSystemBackground);
     // The arrow keys turn the surface.
     setFocusPolicy(Qt::StrongFocus);
+    // Pointer moves without a button name the point under the pointer.
+    setMouseTracking(true);
 }
 
 CMyQueltView::~CMyQueltView() = default;
@@ -213,6 +215,9 @@ void CMyQueltView::DrawClient(const PlotRequest& request)
     clientDc.SetTextScale(ratio);
     DrawPlotPicture(clientDc, request, *m_workspace);
     m_shown = request;
+    // A turn or a new size under a pointer that stands still moves the surface under it.
+    if (m_pointer)
+        ReadPointUnderCursor();
 }
 
 void CMyQueltView::PlotNow(const PlotRequest& request)
@@ -448,6 +453,35 @@ void CMyQueltView::ShowStatus(const QString& text)
     QCoreApplication::sendEvent(this, &tip);
 }
 
+void CMyQueltView::ReadPointUnderCursor()
+{
+    std::optional<PointShown> shown;
+    if (m_pointer && m_shown) {
+        // The device pixel under the pointer, at the pixel ratio the picture was drawn at.
+        const double ratio = m_shown->frame.textScale;
+        const double x = std::floor(m_pointer->x() * ratio);
+        const double y = std::floor(m_pointer->y() * ratio);
+        constexpr double kFar = 1e9; // beyond any picture, within an int
+        if (std::isfinite(x) && std::isfinite(y))
+            shown = PointUnderCursor(*m_shown, *m_workspace, static_cast<int>(std::clamp(x, -kFar, kFar)),
+                                     static_cast<int>(std::clamp(y, -kFar, kFar)));
+    }
+    if (!shown) {
+        ShowPointUnderCursor(QString());
+        return;
+    }
+    const SampledValue& value = shown->value;
+    ShowPointUnderCursor(QString::fromStdString(ViewTexts::PointUnderCursor(value.x, value.y, value.z)));
+}
+
+void CMyQueltView::ShowPointUnderCursor(const QString& text)
+{
+    if (text == m_pointText)
+        return;
+    m_pointText = text;
+    emit PointUnderCursorChanged(text);
+}
+
 void CMyQueltView::paintEvent(QPaintEvent*)
 {
     OnPaint();
@@ -474,9 +508,25 @@ void CMyQueltView::mousePressEvent(QMouseEvent* event)
 
 void CMyQueltView::mouseMoveEvent(QMouseEvent* event)
 {
+    m_pointer = event->position();
+    ReadPointUnderCursor();
     if (m_turning == Turning::ByPointer && (event->buttons() & Qt::LeftButton))
         DragTo(event->position());
     QWidget::mouseMoveEvent(event);
+}
+
+void CMyQueltView::leaveEvent(QEvent* event)
+{
+    m_pointer.reset();
+    ShowPointUnderCursor(QString());
+    QWidget::leaveEvent(event);
+}
+
+void CMyQueltView::hideEvent(QHideEvent* event)
+{
+    m_pointer.reset();
+    ShowPointUnderCursor(QString());
+    QWidget::hideEvent(event);
 }
 
 void CMyQueltView::mouseReleaseEvent(QMouseEvent* event)

@@ -19,6 +19,10 @@
 //
 // The client area is measured in device pixels: on a screen with a pixel ratio above 1 the surface is
 // drawn at the screen's full resolution, and the label is enlarged by the ratio to keep its size.
+//
+// While the pointer is over the window, the view names the point of the surface under it, as the
+// shown picture answers for the device pixel under the pointer (PointUnderCursor); it asks when the
+// pointer moves and when a new picture is drawn under a pointer that stands still, never otherwise.
 
 #include <memory>
 #include <optional>
@@ -71,6 +75,13 @@ public:
     QImage PictureImage() const;
     // The same picture as vector lines.
     VectorPicture PictureLines() const;
+    // The point of the surface under the pointer, as the status bar shows it; empty with the pointer
+    // off the surface or off the window.
+    QString PointUnderCursorText() const { return m_pointText; }
+
+signals:
+    // The point of the surface under the pointer changed (PointUnderCursorText).
+    void PointUnderCursorChanged(const QString& text);
 
 public slots:
     void OnPlot();
@@ -95,6 +106,8 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // Who is turning the surface; the status bar shows the angles while anyone is, and after a
@@ -135,6 +148,9 @@ private:
     // The status bar shows the angles until a drag ends; a key turn leaves them shown.
     void EndAngleChange();
     void ShowStatus(const QString& text);
+    // Asks the shown picture for the point under the pointer, if the pointer is over the window.
+    void ReadPointUnderCursor();
+    void ShowPointUnderCursor(const QString& text);
     // Reads the file into settings and checks its formula; on failure shows why.
     bool LoadEquationFile(const QString& path, PlotSettings& settings) const;
     // Loads the file into the view and plots it: without the dialog, or through the dialog filled
@@ -161,4 +177,8 @@ private:
     QPointF m_dragAnchor;
     int m_anchorRotation = 0;
     int m_anchorInclination = 0;
+
+    // Where the pointer stands over the window, in the layout's pixels; none while it is elsewhere.
+    std::optional<QPointF> m_pointer;
+    QString m_pointText;
 };

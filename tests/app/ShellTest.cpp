@@ -317,7 +317,8 @@ private slots:
         QCOMPARE(s.Frame().StatusPaneText(0), QString());
         view->menu()->close();
 
-        QCOMPARE(s.Frame().statusBar()->findChildren<QLabel*>().size(), 4);
+        // The message pane, the point under the pointer and the three lock-key panes.
+        QCOMPARE(s.Frame().statusBar()->findChildren<QLabel*>().size(), 5);
         s.Frame().SetLockKeyProbe([] { return LockKeyState{true, true, false, true}; });
         QCOMPARE(QStringList({s.Frame().StatusPaneText(1), s.Frame().StatusPaneText(2), s.Frame().StatusPaneText(3)}),
                  QStringList({"MAY", "", "DESP"}));
