@@ -136,11 +136,8 @@ CMainFrame::~CMainFrame()
     // a frame that is half gone.
     qApp->removeEventFilter(this);
     m_mdiArea->disconnect(this);
-    for (QMdiSubWindow* window : m_mdiArea->subWindowList()) {
+    for (QMdiSubWindow* window : m_mdiArea->subWindowList())
         window->disconnect(this);
-        if (QWidget* view = window->widget())
-            view->disconnect(this);
-    }
     for (QToolBar* bar : {m_mainToolBar, m_plotToolBar})
         if (bar)
             bar->disconnect(this);
@@ -260,13 +257,13 @@ bool CMainFrame::CreateStatusBar()
     QStatusBar* bar = statusBar();
     m_messagePane = new QLabel(StringTable::Load(AFX_IDS_IDLEMESSAGE), bar);
     bar->addWidget(m_messagePane, 1);
-    m_pointPane = new QLabel(bar);
-    m_pointPane->setFrameShape(QFrame::Panel);
-    m_pointPane->setFrameShadow(QFrame::Sunken);
-    // Wide enough for the usual point, so that the panes stand still as the pointer moves.
-    const QString usual = QString::fromStdString(ViewTexts::PointUnderCursor(-10.62, -8.824, -0.3612));
-    m_pointPane->setMinimumWidth(m_pointPane->fontMetrics().horizontalAdvance(usual) + 2 * m_pointPane->frameWidth() + 6);
-    bar->addPermanentWidget(m_pointPane);
+    m_readoutPane = new QLabel(bar);
+    m_readoutPane->setFrameShape(QFrame::Panel);
+    m_readoutPane->setFrameShadow(QFrame::Sunken);
+    // Wide enough for most readouts, so the bar does not jump as the pointer moves.
+    m_readoutPane->setMinimumWidth(m_readoutPane->fontMetrics().horizontalAdvance(
+        QString::fromUtf8(ViewTexts::kSurfaceReadout).arg("-10.62", "-9.412", "-0.3612")) + 12);
+    bar->addPermanentWidget(m_readoutPane);
     for (int i = 0; i < 3; ++i) {
         auto* pane = new QLabel(bar);
         pane->setAlignment(Qt::AlignCenter);
@@ -306,15 +303,22 @@ CChildFrame* CMainFrame::MDIGetActive() const
 
 void CMainFrame::OnChildActivated(QMdiSubWindow* window)
 {
-    if (window) {
+    if (window)
         m_lastActivatedView = window->widget();
-        // Every plot window is activated when it opens; any of them, active or not, names the point
-        // under the pointer.
-        if (auto* view = qobject_cast<CMyQueltView*>(window->widget()))
-            connect(view, &CMyQueltView::PointUnderCursorChanged, this, &CMainFrame::ShowPointUnderCursor,
-                    Qt::UniqueConnection);
-    }
     OnUpdateFrame();
+    FollowReadout();
+}
+
+void CMainFrame::FollowReadout()
+{
+    CMyQueltView* view = GetActiveView();
+    if (view != m_readoutView) {
+        QObject::disconnect(m_readoutConnection);
+        m_readoutView = view;
+        if (view)
+            m_readoutConnection = connect(view, &CMyQueltView::ReadoutChanged, m_readoutPane, &QLabel::setText);
+    }
+    m_readoutPane->setText(view ? view->ReadoutText() : QString());
 }
 
 CMyQueltView* CMainFrame::GetActiveView() const
@@ -536,6 +540,8 @@ QString CMainFrame::StatusPaneText(int pane) const
 {
     if (pane == 0)
         return m_messagePane->text();
+    if (pane == 4)
+        return m_readoutPane->text();
     return pane >= 1 && pane <= 3 ? m_indicatorPanes[pane - 1]->text() : QString();
 }
 
@@ -554,10 +560,6 @@ void CMainFrame::UpdateIndicators()
 }
 
 void CMainFrame::SetMessageText(const QString& text) { m_messagePane->setText(text); }
-
-QString CMainFrame::PointPaneText() const { return m_pointPane->text(); }
-
-void CMainFrame::ShowPointUnderCursor(const QString& text) { m_pointPane->setText(text); }
 
 bool CMainFrame::event(QEvent* event)
 {

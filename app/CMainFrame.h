@@ -51,10 +51,8 @@ public:
     int MenuResourceShown() const { return m_menuShown; }
     QToolBar* MainToolBar() const { return m_mainToolBar; }
     QToolBar* PlotToolBar() const { return m_plotToolBar; }
-    // Pane 0 is the message pane, 1 to 3 the lock-key panes.
+    // Pane 0 is the message pane, 1 to 3 the lock-key panes, 4 the point under the pointer.
     QString StatusPaneText(int pane) const;
-    // The pane beside the lock-key panes that names the point of a surface under the pointer.
-    QString PointPaneText() const;
 
     void SetLockKeyProbe(std::function<LockKeyState()> probe);
 
@@ -105,12 +103,13 @@ private:
     void OnMoreWindows();
     void UpdateIndicators();
     void SetMessageText(const QString& text);
-    void ShowPointUnderCursor(const QString& text);
     void OnBarCheck(int command);
     void OnWindowCascade();
     void OnWindowArrange();
     void OnWindowChosen(QMdiSubWindow* window);
     void OnChildActivated(QMdiSubWindow* window);
+    // The readout pane follows the active window's view.
+    void FollowReadout();
     void ScrollIntoView(QMdiSubWindow* window);
 
     CMyQueltApp& m_app;
@@ -130,7 +129,9 @@ private:
     QToolBar* m_plotToolBar = nullptr;
     QLabel* m_messagePane = nullptr;
     QLabel* m_indicatorPanes[3] = {};
-    // Its own pane: the prompts and tips of the message pane never overwrite it.
-    QLabel* m_pointPane = nullptr;
+    // A pane of its own, so that prompts and tool tips in the message pane leave it alone.
+    QLabel* m_readoutPane = nullptr;
+    QPointer<CMyQueltView> m_readoutView;
+    QMetaObject::Connection m_readoutConnection;
     std::function<LockKeyState()> m_lockKeyProbe;
 };

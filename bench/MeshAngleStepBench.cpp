@@ -3,7 +3,8 @@
 // workspace the window holds across its paints, without the window itself (no event loop, no
 // backing store). The formula was sampled once, before the steps; each step fills the background,
 // projects, draws the mesh and the label. The rotation turns a degree a step, all the way round, so
-// every side is drawn. Each step is timed on its own (StepTimes.h); /threads:N draws on N threads.
+// every side is drawn. Each step is timed on its own (StepTimes.h); /threads:N draws on N threads,
+// and /axes draws the box and axes too.
 
 #include <benchmark/benchmark.h>
 
@@ -22,7 +23,7 @@ constexpr int kWidth = 3840;
 constexpr int kHeight = 2160;
 
 // threads 0 draws with the pool as the machine sizes it.
-void MeshAngleStep(benchmark::State& state, int points, int threads)
+void MeshAngleStep(benchmark::State& state, int points, int threads, bool axes)
 {
     const PoolThreads pool(threads);
     RasterDC dc(kWidth, kHeight);
@@ -30,6 +31,7 @@ void MeshAngleStep(benchmark::State& state, int points, int threads)
     settings.hidden = 1;
     settings.rotation = 0;
     settings.domain = PlotDomain{-10, 10, -10, 10, points, points};
+    settings.axes = axes;
     PlotRequest request{settings, PlotFrame{LabelCorner::BottomRight, CSize{kWidth, kHeight}}};
     CSurfacePlot workspace;
     DrawPlotPicture(dc, request, workspace);
@@ -51,15 +53,20 @@ const bool g_registered = [] {
         int points;
         int steps;
     } meshes[] = {{200, 1000}, {1000, 360}};
+    // At 200 points each count of threads also with the axes, beside it in the same run.
     for (const auto& mesh : meshes)
-        for (const int threads : {0, 1, 2}) {
-            const std::string name = "ViewAngleStep/3840x2160/mesh" + std::to_string(mesh.points) + "/hidden" +
-                                     (threads == 0 ? "" : "/threads:" + std::to_string(threads));
-            benchmark::RegisterBenchmark(name.c_str(), MeshAngleStep, mesh.points, threads)
-                ->UseManualTime()
-                ->Iterations(mesh.steps)
-                ->Unit(benchmark::kMillisecond);
-        }
+        for (const int threads : {0, 1, 2})
+            for (const bool axes : {false, true}) {
+                if (axes && mesh.points != 200)
+                    continue;
+                const std::string name = "ViewAngleStep/3840x2160/mesh" + std::to_string(mesh.points) + "/hidden" +
+                                         (threads == 0 ? "" : "/threads:" + std::to_string(threads)) +
+                                         (axes ? "/axes" : "");
+                benchmark::RegisterBenchmark(name.c_str(), MeshAngleStep, mesh.points, threads, axes)
+                    ->UseManualTime()
+                    ->Iterations(mesh.steps)
+                    ->Unit(benchmark::kMillisecond);
+            }
     return true;
 }();
 

@@ -25,6 +25,7 @@
 #include "platform/UiHooks.h"
 #include "plot/CSurfacePlot.h"
 #include "plot/PlotPicture.h"
+#include "plot/SurfaceReadout.h"
 #include "plot/PlotRequest.h"
 #include "res/DialogTexts.h"
 #include "res/Messages.h"
@@ -84,7 +85,7 @@ CMyQueltView::CMyQueltView(CMyQueltDoc* doc, UiHooks& hooks, QWidget* parent)
     setAttribute(Qt::WA_NoSystemBackground);
     // The arrow keys turn the surface.
     setFocusPolicy(Qt::StrongFocus);
-    // Pointer moves without a button name the point under the pointer.
+    // Moves without a button show the point under the pointer.
     setMouseTracking(true);
 }
 
@@ -215,9 +216,7 @@ void CMyQueltView::DrawClient(const PlotRequest& request)
     clientDc.SetTextScale(ratio);
     DrawPlotPicture(clientDc, request, *m_workspace);
     m_shown = request;
-    // A turn or a new size under a pointer that stands still moves the surface under it.
-    if (m_pointer)
-        ReadPointUnderCursor();
+    UpdateReadout();
 }
 
 void CMyQueltView::PlotNow(const PlotRequest& request)
@@ -453,35 +452,6 @@ void CMyQueltView::ShowStatus(const QString& text)
     QCoreApplication::sendEvent(this, &tip);
 }
 
-void CMyQueltView::ReadPointUnderCursor()
-{
-    std::optional<PointShown> shown;
-    if (m_pointer && m_shown) {
-        // The device pixel under the pointer, at the pixel ratio the picture was drawn at.
-        const double ratio = m_shown->frame.textScale;
-        const double x = std::floor(m_pointer->x() * ratio);
-        const double y = std::floor(m_pointer->y() * ratio);
-        constexpr double kFar = 1e9; // beyond any picture, within an int
-        if (std::isfinite(x) && std::isfinite(y))
-            shown = PointUnderCursor(*m_shown, *m_workspace, static_cast<int>(std::clamp(x, -kFar, kFar)),
-                                     static_cast<int>(std::clamp(y, -kFar, kFar)));
-    }
-    if (!shown) {
-        ShowPointUnderCursor(QString());
-        return;
-    }
-    const SampledValue& value = shown->value;
-    ShowPointUnderCursor(QString::fromStdString(ViewTexts::PointUnderCursor(value.x, value.y, value.z)));
-}
-
-void CMyQueltView::ShowPointUnderCursor(const QString& text)
-{
-    if (text == m_pointText)
-        return;
-    m_pointText = text;
-    emit PointUnderCursorChanged(text);
-}
-
 void CMyQueltView::paintEvent(QPaintEvent*)
 {
     OnPaint();
@@ -508,25 +478,38 @@ void CMyQueltView::mousePressEvent(QMouseEvent* event)
 
 void CMyQueltView::mouseMoveEvent(QMouseEvent* event)
 {
-    m_pointer = event->position();
-    ReadPointUnderCursor();
     if (m_turning == Turning::ByPointer && (event->buttons() & Qt::LeftButton))
         DragTo(event->position());
+    const QPointF device = event->position() * devicePixelRatioF();
+    m_pointer = QPoint(static_cast<int>(std::floor(device.x())), static_cast<int>(std::floor(device.y())));
+    UpdateReadout();
     QWidget::mouseMoveEvent(event);
 }
 
 void CMyQueltView::leaveEvent(QEvent* event)
 {
     m_pointer.reset();
-    ShowPointUnderCursor(QString());
+    SetReadout(QString());
     QWidget::leaveEvent(event);
 }
 
-void CMyQueltView::hideEvent(QHideEvent* event)
+void CMyQueltView::UpdateReadout()
 {
-    m_pointer.reset();
-    ShowPointUnderCursor(QString());
-    QWidget::hideEvent(event);
+    if (!m_pointer || !m_shown) {
+        SetReadout(QString());
+        return;
+    }
+    const std::optional<SurfaceReadout> readout =
+        ReadSurfaceAt(*m_shown, *m_workspace, m_pointer->x(), m_pointer->y());
+    SetReadout(readout ? QString::fromStdString(SurfaceReadoutText(*readout)) : QString());
+}
+
+void CMyQueltView::SetReadout(const QString& text)
+{
+    if (text == m_readout)
+        return;
+    m_readout = text;
+    emit ReadoutChanged(m_readout);
 }
 
 void CMyQueltView::mouseReleaseEvent(QMouseEvent* event)

@@ -19,16 +19,14 @@
 //
 // The client area is measured in device pixels: on a screen with a pixel ratio above 1 the surface is
 // drawn at the screen's full resolution, and the label is enlarged by the ratio to keep its size.
-//
-// While the pointer is over the window, the view names the point of the surface under it, as the
-// shown picture answers for the device pixel under the pointer (PointUnderCursor); it asks when the
-// pointer moves and when a new picture is drawn under a pointer that stands still, never otherwise.
 
 #include <memory>
 #include <optional>
 
 #include <QImage>
+#include <QPoint>
 #include <QPointF>
+#include <QString>
 #include <QWidget>
 
 #include "device/PixelBuffer.h"
@@ -75,13 +73,12 @@ public:
     QImage PictureImage() const;
     // The same picture as vector lines.
     VectorPicture PictureLines() const;
-    // The point of the surface under the pointer, as the status bar shows it; empty with the pointer
-    // off the surface or off the window.
-    QString PointUnderCursorText() const { return m_pointText; }
+
+    // The point of the surface under the pointer, as the status bar shows it; empty off the surface.
+    const QString& ReadoutText() const { return m_readout; }
 
 signals:
-    // The point of the surface under the pointer changed (PointUnderCursorText).
-    void PointUnderCursorChanged(const QString& text);
+    void ReadoutChanged(const QString& text);
 
 public slots:
     void OnPlot();
@@ -107,7 +104,6 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void leaveEvent(QEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     // Who is turning the surface; the status bar shows the angles while anyone is, and after a
@@ -148,9 +144,10 @@ private:
     // The status bar shows the angles until a drag ends; a key turn leaves them shown.
     void EndAngleChange();
     void ShowStatus(const QString& text);
-    // Asks the shown picture for the point under the pointer, if the pointer is over the window.
-    void ReadPointUnderCursor();
-    void ShowPointUnderCursor(const QString& text);
+    // Reads the shown picture at the pointer, after a move or a new picture; the pointer standing
+    // still asks nothing.
+    void UpdateReadout();
+    void SetReadout(const QString& text);
     // Reads the file into settings and checks its formula; on failure shows why.
     bool LoadEquationFile(const QString& path, PlotSettings& settings) const;
     // Loads the file into the view and plots it: without the dialog, or through the dialog filled
@@ -172,13 +169,13 @@ private:
     // What the client pixels are drawn with, its samples kept from one drawing to the next.
     std::unique_ptr<CSurfacePlot> m_workspace;
 
+    // Where the pointer is over the client, in device pixels, or none.
+    std::optional<QPoint> m_pointer;
+    QString m_readout;
+
     Turning m_turning = Turning::No;
     // The pointer position from which a drag counts, and the angles it stands for there.
     QPointF m_dragAnchor;
     int m_anchorRotation = 0;
     int m_anchorInclination = 0;
-
-    // Where the pointer stands over the window, in the layout's pixels; none while it is elsewhere.
-    std::optional<QPointF> m_pointer;
-    QString m_pointText;
 };

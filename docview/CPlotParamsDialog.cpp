@@ -44,12 +44,13 @@ struct ControlTemplate
 };
 
 constexpr int kDialogWidth = 291;
-constexpr int kDialogHeight = 193;
+constexpr int kDialogHeight = 212;
 
-// Template order is the tab order.
+// Template order is the tab order. Aceptar and Cancelar come first in it and stand at the bottom
+// right, under every group.
 const ControlTemplate kTemplate[] = {
-    {CPlotParamsDialog::IDOK, ControlKind::DefaultButton, DialogTexts::kAccept, 171, 110, 50, 14, false},
-    {CPlotParamsDialog::IDCANCEL, ControlKind::Button, DialogTexts::kCancel, 230, 110, 50, 14, false},
+    {CPlotParamsDialog::IDOK, ControlKind::DefaultButton, DialogTexts::kAccept, 176, 193, 50, 14, false},
+    {CPlotParamsDialog::IDCANCEL, ControlKind::Button, DialogTexts::kCancel, 235, 193, 50, 14, false},
     {CPlotParamsDialog::IDC_FORMULA_CAPTION, ControlKind::Static, DialogTexts::kFormula, 7, 12, 34, 9, false},
     {CPlotParamsDialog::IDC_FORMULA, ControlKind::Edit, "", 42, 13, 241, 13, false},
     {CPlotParamsDialog::IDC_HIDDEN_LINES, ControlKind::CheckBox, DialogTexts::kHiddenLines, 8, 48, 65, 11, false},
@@ -79,6 +80,7 @@ const ControlTemplate kTemplate[] = {
     {CPlotParamsDialog::IDC_MESH_COLS, ControlKind::Edit, "", 44, 171, 30, 12, false},
     {CPlotParamsDialog::IDC_MESH_TIMES, ControlKind::Static, DialogTexts::kMeshTimes, 78, 173, 8, 9, false},
     {CPlotParamsDialog::IDC_MESH_ROWS, ControlKind::Edit, "", 90, 171, 30, 12, false},
+    {CPlotParamsDialog::IDC_AXES, ControlKind::CheckBox, DialogTexts::kAxes, 132, 172, 50, 10, false},
     {CPlotParamsDialog::IDC_DEFAULT_DOMAIN, ControlKind::Button, DialogTexts::kDefaultDomain, 230, 170, 50, 14, false},
 };
 
@@ -222,6 +224,7 @@ void CPlotParamsDialog::FromSettings(const PlotSettings& settings)
     m_lineColour = settings.lineColour;
     m_hidden = settings.hidden;
     m_levelColour = settings.levelColour;
+    m_axes = settings.axes ? 1 : 0;
     m_domain = settings.domain.value_or(DefaultPlotDomain());
 }
 
@@ -235,6 +238,7 @@ PlotSettings CPlotParamsDialog::ToSettings() const
     settings.lineColour = m_lineColour;
     settings.hidden = m_hidden ? 1 : 0;
     settings.levelColour = m_levelColour ? 1 : 0;
+    settings.axes = m_axes != 0;
     if (m_domain != m_given.domain.value_or(DefaultPlotDomain())) {
         if (m_domain == DefaultPlotDomain())
             settings.domain.reset();
@@ -282,6 +286,7 @@ void CPlotParamsDialog::CreateControls()
     m_yToEdit = qobject_cast<QLineEdit*>(GetDlgItem(IDC_Y_TO));
     m_colsEdit = qobject_cast<QLineEdit*>(GetDlgItem(IDC_MESH_COLS));
     m_rowsEdit = qobject_cast<QLineEdit*>(GetDlgItem(IDC_MESH_ROWS));
+    m_axesBox = qobject_cast<QAbstractButton*>(GetDlgItem(IDC_AXES));
 }
 
 QWidget* CPlotParamsDialog::GetDlgItem(int id) const
@@ -319,6 +324,7 @@ void CPlotParamsDialog::DoDataExchange(CDataExchange* pDX)
     DDX_Check(pDX, m_levelColourBox, m_levelColour);
     DDX_Radio(pDX, m_cornerGroup, m_labelCorner);
     ExchangeDomain(pDX, m_domain);
+    DDX_Check(pDX, m_axesBox, m_axes);
 }
 
 // Each field on its own first, in the order shown, then the domain as a whole, which can then only

@@ -54,6 +54,7 @@ public:
         IDC_MESH_TIMES = 1061,
         IDC_MESH_ROWS = 1062,
         IDC_DEFAULT_DOMAIN = 1063,
+        IDC_AXES = 1064,
     };
     // The dialog runs, and shows its messages and choosers, through hooks.
     explicit CPlotParamsDialog(UiHooks& hooks, QWidget* parent = nullptr);
@@ -81,6 +82,7 @@ public:
     int m_rotation = 0;
     int m_hidden = 0;
     int m_levelColour = 0;
+    int m_axes = 0;
     int m_labelCorner = -1; // 0 top left, 1 top right, 2 bottom left, 3 bottom right; -1 none chosen
     PlotDomain m_domain;    // as the domain group shows it: the fixed grid's until FromSettings
 
@@ -116,4 +118,5 @@ private:
     QLineEdit* m_yToEdit = nullptr;
     QLineEdit* m_colsEdit = nullptr;
     QLineEdit* m_rowsEdit = nullptr;
+    QAbstractButton* m_axesBox = nullptr;
 };

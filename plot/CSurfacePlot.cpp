@@ -54,6 +54,20 @@ PlotDomain DefaultPlotDomain()
                       CSurfacePlot::kDefaultRows};
 }
 
+double CSurfacePlot::MeshX(int column) const
+{
+    if (!m_sampledDomain)
+        return FixedGridX(column);
+    return MeshCoordinate(m_sampledDomain->xFrom, m_sampledDomain->xTo, column - 1, m_nCols);
+}
+
+double CSurfacePlot::MeshY(int row) const
+{
+    if (!m_sampledDomain)
+        return FixedGridY(row);
+    return MeshCoordinate(m_sampledDomain->yFrom, m_sampledDomain->yTo, row - 1, m_nRows);
+}
+
 CSurfacePlot::CSurfacePlot()
     : m_nRows(kDefaultRows), m_nCols(kDefaultCols)
 {
@@ -229,22 +243,6 @@ void CSurfacePlot::SamplePoints(CEvaluator& evaluator, bool batch, const std::ve
                 m_fMin = v;
         }
     }
-}
-
-// The coordinates each point was sampled at, from the same rules as the sampling.
-SampledValue CSurfacePlot::ValueAt(const MeshPoint& point) const
-{
-    SampledValue value;
-    if (m_sampledDomain) {
-        value.x = MeshCoordinate(m_sampledDomain->xFrom, m_sampledDomain->xTo, point.column - 1, m_nCols);
-        value.y = MeshCoordinate(m_sampledDomain->yFrom, m_sampledDomain->yTo, point.row - 1, m_nRows);
-    } else {
-        value.x = FixedGridX(point.column);
-        value.y = FixedGridY(point.row);
-    }
-    // A power of two: the value as it was stored, exactly.
-    value.z = static_cast<double>(m_fHeight[point.row][point.column]) / kScale;
-    return value;
 }
 
 void CSurfacePlot::ResetHorizons(int firstColumn)

@@ -27,14 +27,6 @@ struct MeshPoint
     bool operator==(const MeshPoint& other) const { return row == other.row && column == other.column; }
 };
 
-// A sampled point in the formula's own units.
-struct SampledValue
-{
-    double x = 0;
-    double y = 0;
-    double z = 0;
-};
-
 class CSurfacePlot
 {
 public:
@@ -62,6 +54,10 @@ public:
     // Fits the sampled mesh into the rectangle and gives every mesh point its screen position and a
     // colour level; draws nothing. Any rotation is drawn as the same angle modulo 360 degrees.
     const SurfaceProjection& Project(int left, int top, int right, int bottom, float rotation, float inclination);
+    // The x and y that drawn column and row (from 1) were sampled at.
+    double MeshX(int column) const;
+    double MeshY(int row) const;
+
     // The map the last Project made.
     const SurfaceProjection& Projection() const { return m_projection; }
     // How the sampled mesh lies before it is fitted. The fixed grid steps 20 units across and 10 in
@@ -75,9 +71,9 @@ public:
     void DrawMesh(CDC* pDC, int hidden, int levelColour, COLORREF colour);
 
     // The mesh point that the last DrawMesh, on a device whose clip box was picture, drew nearest
-    // pixel (x, y): of the segments that set a pixel within kNearPixels of it (a pixel it set, so with
-    // hidden lines a segment visible there), the end nearest to it, its height a number; pixels in
-    // covered, painted over after the mesh, do not count. Nothing when no such segment was drawn.
+    // pixel (x, y): of the segments that a pixel within kNearPixels of it shows (the last to set it,
+    // so with hidden lines a segment visible there), the end nearest to it, its height a number;
+    // pixels in covered, painted over after the mesh, do not count. Nothing when no such pixel.
     // Walks again, against horizons of its own, only the segments that reach the pixel's columns, in
     // the drawing's order, so the drawing pays nothing for being asked and the answer holds the
     // pixels it set.
@@ -85,10 +81,6 @@ public:
                                             const CRect& covered = CRect{}) const;
     // How far from a pixel, in device pixels, a drawn pixel counts as near it.
     static constexpr int kNearPixels = 3;
-
-    // The values sampled at a mesh point: x and y from the domain (the fixed grid's without one), z
-    // as the formula gave it, before the heights' scale.
-    SampledValue ValueAt(const MeshPoint& point) const;
 
     // Makes the columns from firstColumn on fresh. A reset covers every column held, so no drawing
     // ever meets a horizon it did not set.

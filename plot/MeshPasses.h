@@ -117,6 +117,35 @@ int FirstWhere(int low, int high, const Holds& holds)
     return low;
 }
 
+// FirstWhere searched outwards from guess: a chain's columns lie close to a straight line, so the
+// answer is mostly within a step or two of where that line puts it, and few points are read.
+template <typename Holds>
+int FirstWhereNear(int low, int high, int guess, const Holds& holds)
+{
+    guess = std::clamp(guess, low, high);
+    int step = 1;
+    if (holds(guess)) {
+        // The answer lies in (below, guess].
+        int above = guess;
+        int below = guess - step;
+        while (below >= low && holds(below)) {
+            above = below;
+            step *= 2;
+            below = above - step;
+        }
+        return FirstWhere(std::max(below + 1, low), above - 1, holds);
+    }
+    // The answer lies in (guess, above].
+    int below = guess;
+    int above = guess + step;
+    while (above <= high && !holds(above)) {
+        below = above;
+        step *= 2;
+        above = below + step;
+    }
+    return FirstWhere(below + 1, std::min(above, high + 1) - 1, holds);
+}
+
 // DrawChain for the segments of the line that reach columns [left, right], in the same order: a line
 // that runs one way is searched for them, any other is walked whole.
 template <typename Draw>
@@ -135,12 +164,22 @@ void DrawChainWithin(const std::int32_t* xs, const std::int32_t* ys, const std::
         return;
     }
     // Segment k joins points k - 1 and k; those reaching [left, right] are one run.
-    const bool rising = x(segments) >= x(0);
-    const int firstSegment = rising ? FirstWhere(1, segments, [&](int k) { return x(k) >= left; })
-                                    : FirstWhere(1, segments, [&](int k) { return x(k) <= right; });
-    const int lastStart = (rising ? FirstWhere(0, segments - 1, [&](int k) { return x(k) > right; })
-                                  : FirstWhere(0, segments - 1, [&](int k) { return x(k) < left; }))
-                          - 1;
+    const std::int32_t x0 = x(0);
+    const std::int32_t xn = x(segments);
+    const bool rising = xn >= x0;
+    // Where the straight line from the first point to the last reaches column c.
+    auto near = [&](long long c) {
+        if (xn == x0)
+            return 0;
+        const double along = (static_cast<double>(c) - x0) / (static_cast<double>(xn) - x0) * segments;
+        return static_cast<int>(std::clamp(along, -1.0, static_cast<double>(segments) + 1));
+    };
+    const int firstSegment = rising ? FirstWhereNear(1, segments, near(left), [&](int k) { return x(k) >= left; })
+                                    : FirstWhereNear(1, segments, near(right), [&](int k) { return x(k) <= right; });
+    const int lastStart =
+        (rising ? FirstWhereNear(0, segments - 1, near(right + 1LL), [&](int k) { return x(k) > right; })
+                : FirstWhereNear(0, segments - 1, near(left - 1LL), [&](int k) { return x(k) < left; })) -
+        1;
     const int lastSegment = lastStart + 1;
     if (firstSegment > lastSegment)
         return;

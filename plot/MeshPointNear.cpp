@@ -10,26 +10,31 @@
 
 namespace {
 
-// A device over the few pixels near the asked one: the line drawers clip to its box, and with hidden
-// lines keep the horizons of its columns whole, rows above and below it included, so each pixel it
-// is handed is one the drawing set.
+// A device over the few pixels near the asked one, that remembers which segment set each of them
+// last: the one the picture shows there. The line drawers clip to its box, and with hidden lines
+// keep the horizons of its columns whole, rows above and below it included, so each pixel it is
+// handed is one the drawing set.
 class NearPixels final : public CDC
 {
 public:
-    NearPixels(const CRect& box, int x, int y, const CRect& covered) : m_box(box), m_x(x), m_y(y), m_covered(covered)
+    struct Owner
+    {
+        std::ptrdiff_t from = -1; // none
+        std::ptrdiff_t to = -1;
+    };
+
+    explicit NearPixels(const CRect& box)
+        : m_box(box), m_width(box.right - box.left),
+          m_owners(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(box.bottom - box.top))
     {
     }
 
-    // Whether the segment being walked has set a pixel near the asked one yet.
-    bool hit = false;
+    // The segment being walked.
+    Owner current;
 
     COLORREF SetPixel(int x, int y, COLORREF colour) override
     {
-        const bool underCover = x >= m_covered.left && x < m_covered.right && y >= m_covered.top && y < m_covered.bottom;
-        const long long dx = x - m_x;
-        const long long dy = y - m_y;
-        if (!underCover && dx * dx + dy * dy <= CSurfacePlot::kNearPixels * CSurfacePlot::kNearPixels)
-            hit = true;
+        m_owners[Index(x, y)] = current;
         return colour;
     }
     void FillSolidRect(int, int, int, int, COLORREF) override {}
@@ -39,11 +44,19 @@ public:
     CSize GetTextExtent(const char*, int) override { return CSize{}; }
     CRect GetClipBox() const override { return m_box; }
 
+    // (x, y) inside the box.
+    const Owner& OwnerAt(int x, int y) const { return m_owners[Index(x, y)]; }
+
 private:
+    std::size_t Index(int x, int y) const
+    {
+        return static_cast<std::size_t>(y - m_box.top) * static_cast<std::size_t>(m_width) +
+               static_cast<std::size_t>(x - m_box.left);
+    }
+
     CRect m_box;
-    int m_x;
-    int m_y;
-    CRect m_covered;
+    int m_width;
+    std::vector<Owner> m_owners;
 };
 
 } // namespace
@@ -66,39 +79,19 @@ std::optional<MeshPoint> CSurfacePlot::PointDrawnNear(int x, int y, int hidden, 
     const float* heights = m_fHeight[0];
     const MeshOrder order = DrawingOrder();
 
-    NearPixels near(box, x, y, covered);
+    NearPixels near(box);
     const SurfaceLineTarget target(near, kHorizonColumns);
     // Only the box's columns are read or written.
     std::vector<std::int32_t> top(kHorizonColumns);
     std::vector<std::int32_t> bottom(kHorizonColumns);
 
-    std::ptrdiff_t best = -1;
-    long long bestDistance = 0;
-    auto consider = [&](std::ptrdiff_t end) {
-        if (!std::isfinite(heights[end]))
-            return;
-        const long long dx = static_cast<long long>(xs[end]) - x;
-        const long long dy = static_cast<long long>(ys[end]) - y;
-        const long long distance = dx * dx + dy * dy;
-        if (best < 0 || distance < bestDistance) {
-            best = end;
-            bestDistance = distance;
-        }
-    };
-    auto walked = [&](std::ptrdiff_t from, std::ptrdiff_t to) {
-        if (!near.hit)
-            return;
-        near.hit = false;
-        consider(from);
-        consider(to);
-    };
     const auto plain = [&](int x1, int y1, int x2, int y2, int level, std::ptrdiff_t from, std::ptrdiff_t to) {
+        near.current = NearPixels::Owner{from, to};
         target.DrawPlain(x1, y1, x2, y2, 0, level, 0);
-        walked(from, to);
     };
     const auto behind = [&](int x1, int y1, int x2, int y2, int level, std::ptrdiff_t from, std::ptrdiff_t to) {
+        near.current = NearPixels::Owner{from, to};
         target.DrawHidden(x1, y1, x2, y2, 0, level, 0, top.data(), bottom.data(), kHorizonColumns);
-        walked(from, to);
     };
     auto chain = [&](std::ptrdiff_t first, std::ptrdiff_t step, int segments, const auto& draw) {
         DrawChainWithin(xs, ys, levels, first, step, segments, RunsOneWay(xs, first, step, segments), box.left,
@@ -112,6 +105,31 @@ std::optional<MeshPoint> CSurfacePlot::PointDrawnNear(int x, int y, int hidden, 
     };
     WalkMeshPasses(order, hidden != 0, chain, reset, plain, behind);
 
+    std::ptrdiff_t best = -1;
+    long long bestDistance = 0;
+    auto consider = [&](std::ptrdiff_t end) {
+        if (end < 0 || !std::isfinite(heights[end]))
+            return;
+        const long long dx = static_cast<long long>(xs[end]) - x;
+        const long long dy = static_cast<long long>(ys[end]) - y;
+        const long long distance = dx * dx + dy * dy;
+        if (best < 0 || distance < bestDistance) {
+            best = end;
+            bestDistance = distance;
+        }
+    };
+    for (int py = box.top; py < box.bottom; ++py)
+        for (int px = box.left; px < box.right; ++px) {
+            const long long dx = px - x;
+            const long long dy = py - y;
+            const bool underCover =
+                px >= covered.left && px < covered.right && py >= covered.top && py < covered.bottom;
+            if (underCover || dx * dx + dy * dy > reach * reach)
+                continue;
+            const NearPixels::Owner& owner = near.OwnerAt(px, py);
+            consider(owner.from);
+            consider(owner.to);
+        }
     if (best < 0)
         return std::nullopt;
     return MeshPoint{static_cast<int>(best / order.stride), static_cast<int>(best % order.stride)};

@@ -54,19 +54,6 @@ public:
     bool TextOut(int, int, const char*, int) override { return true; }
 };
 
-// The box the label paints, opaque, over the surface.
-CRect LabelBox(const PlotRequest& request)
-{
-    if (request.frame.labelCorner == LabelCorner::None)
-        return CRect{};
-    LabelMeasure measure;
-    measure.SetTextScale(request.frame.textScale);
-    const LabelText label = Label(request.settings.formula);
-    const CSize extent = measure.GetTextExtent(label.text, label.length);
-    const CPoint at = LabelPosition(request.frame.labelCorner, request.frame.size, extent);
-    return CRect{at.x, at.y, at.x + extent.cx, at.y + extent.cy};
-}
-
 // The axes keep off the label's band: the rows of the picture's top or bottom that it stands in.
 AxesFrame FrameAroundLabel(CDC& dc, const CSurfacePlot& workspace, CSize client, const LabelText& label,
                            LabelCorner labelCorner)
@@ -123,7 +110,7 @@ void DrawPlotPicture(CDC& dc, const PlotRequest& request, CSurfacePlot& workspac
     const float rotation = static_cast<float>(WrapRotation(settings.rotation));
     const float inclination = static_cast<float>(settings.inclination);
     const LabelText label = Label(formula.data());
-    if (settings.axes) {
+    if (settings.axes && HasAxes(workspace.Shape())) {
         // The axes first, so the surface is drawn over them as over the background.
         const AxesFrame frame = FrameAroundLabel(dc, workspace, client, label, request.frame.labelCorner);
         const SurfaceProjection& projection =
@@ -138,13 +125,14 @@ void DrawPlotPicture(CDC& dc, const PlotRequest& request, CSurfacePlot& workspac
         DrawLabel(dc, label, client, request.frame.labelCorner);
 }
 
-std::optional<PointShown> PointUnderCursor(const PlotRequest& request, const CSurfacePlot& workspace, int x, int y)
+CRect LabelBox(const PlotRequest& request)
 {
-    // The surface's pixels are the mesh's, as DrawPlotPicture draws it, under the label.
-    const CSize client = request.frame.size;
-    const std::optional<MeshPoint> point = workspace.PointDrawnNear(x, y, request.settings.hidden != 0 ? 1 : 0,
-                                                                    CRect{0, 0, client.cx, client.cy}, LabelBox(request));
-    if (!point)
-        return std::nullopt;
-    return PointShown{*point, workspace.ValueAt(*point)};
+    if (request.frame.labelCorner == LabelCorner::None)
+        return CRect{};
+    LabelMeasure measure;
+    measure.SetTextScale(request.frame.textScale);
+    const LabelText label = Label(request.settings.formula);
+    const CSize extent = measure.GetTextExtent(label.text, label.length);
+    const CPoint at = LabelPosition(request.frame.labelCorner, request.frame.size, extent);
+    return CRect{at.x, at.y, at.x + extent.cx, at.y + extent.cy};
 }

@@ -3,11 +3,10 @@
 // surface and the formula label. The window, the headless renderer, printing and the SVG export
 // all draw through it.
 
-#include <optional>
-
 #include "device/CDC.h"
-#include "plot/CSurfacePlot.h"
 #include "plot/PlotRequest.h"
+
+class CSurfacePlot;
 
 // Fills (0, 0) to the request's size with the background, samples and draws the surface over the
 // settings' domain (the fixed grid without one) into the same rectangle, then prints "Z=" and the
@@ -21,15 +20,6 @@ void DrawPlotPicture(CDC& dc, const PlotRequest& request);
 // fresh workspace.
 void DrawPlotPicture(CDC& dc, const PlotRequest& request, CSurfacePlot& workspace);
 
-// A point of the surface as a picture shows it: where it lies in the mesh and what was sampled there.
-struct PointShown
-{
-    MeshPoint point;
-    SampledValue value;
-};
-
-// The point of the surface that the picture of request, as the workspace last drew it with
-// DrawPlotPicture, shows at device pixel (x, y): the end nearest to it of the segments drawn within
-// CSurfacePlot::kNearPixels of it, visible there; nothing off the surface or under the label. Asks
-// nothing of the drawing: the workspace keeps what answers it.
-std::optional<PointShown> PointUnderCursor(const PlotRequest& request, const CSurfacePlot& workspace, int x, int y);
+// The box a window's label paints over the surface, opaque: empty without a label. Measured as the
+// devices that set labels measure it, at the request's text scale.
+CRect LabelBox(const PlotRequest& request);

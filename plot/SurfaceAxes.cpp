@@ -214,6 +214,12 @@ private:
 
 } // namespace
 
+bool HasAxes(const MeshShape& shape)
+{
+    return std::isfinite(shape.valueMin) && std::isfinite(shape.valueMax) && std::isfinite(shape.minHeight)
+        && std::isfinite(shape.maxHeight);
+}
+
 AxesFrame FrameAxes(CDC& dc, const MeshShape& shape, CSize client, int labelBandTop, int labelBandBottom)
 {
     AxesFrame frame;

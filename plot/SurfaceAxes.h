@@ -19,6 +19,10 @@ struct AxesFrame
     CRect fit;
 };
 
+// Whether the shape's heights have a range to draw axes for: a formula without a number anywhere
+// has none, and its picture is drawn without them.
+bool HasAxes(const MeshShape& shape);
+
 // The label keeps labelBandTop rows at the top of a picture of size client and labelBandBottom at
 // its bottom free of numbers.
 AxesFrame FrameAxes(CDC& dc, const MeshShape& shape, CSize client, int labelBandTop, int labelBandBottom);

@@ -31,6 +31,8 @@ constexpr const char* kYTo = "hasta";
 constexpr const char* kMesh = "Malla";
 constexpr const char* kMeshTimes = "×";
 constexpr const char* kDefaultDomain = "Por omisión";
+// Whether the surface is drawn in a box with axes and numbers.
+constexpr const char* kAxes = "Ejes";
 
 // The framework's data-exchange messages.
 constexpr const char* kParseInt = "Introduzca un número entero.";

@@ -30,10 +30,10 @@ std::string Significant(double value, int digits)
 
 namespace ViewTexts {
 
-std::string PointUnderCursor(double x, double y, double z)
+std::string SurfaceReadout(double x, double y, double z)
 {
-    return FormatText(kPointUnderCursor, {Significant(x, kPointDigits), Significant(y, kPointDigits),
-                                          Significant(z, kPointDigits)});
+    return FormatText(kSurfaceReadout, {Significant(x, kReadoutDigits), Significant(y, kReadoutDigits),
+                                        Significant(z, kReadoutDigits)});
 }
 
 } // namespace ViewTexts

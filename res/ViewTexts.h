@@ -12,14 +12,14 @@ constexpr const char* kAnglesChanging = "Rotación %1°  Inclinación %2°";
 // kAnglesChanging filled in.
 std::string AnglesChanging(int rotation, int inclination);
 
-// The status bar's pane for the point of the surface under the pointer: its x, y and z as sampled.
-constexpr const char* kPointUnderCursor = "x = %1   y = %2   z = %3";
+// The status bar's readout of the point under the pointer: %1 x, %2 y, %3 z.
+constexpr const char* kSurfaceReadout = "x = %1   y = %2   z = %3";
 // Significant digits of each value in it.
-constexpr int kPointDigits = 4;
+constexpr int kReadoutDigits = 4;
 
-// kPointUnderCursor filled in, each value with kPointDigits significant digits, trailing zeros left
-// out, a negative zero as 0, and from 5 digits before the point or 4 zeros after it on as a power of
-// ten: "1.25", "-0.5", "0.3612", "1.235e6", "-2e-5".
-std::string PointUnderCursor(double x, double y, double z);
+// kSurfaceReadout filled in, each value with kReadoutDigits significant digits whatever the locale,
+// trailing zeros left out, a negative zero as 0, and from 5 digits before the point or 4 zeros after
+// it on as a power of ten written as the axes write theirs: "1.25", "-0.5", "0.3612", "1.235e6", "-2e-5".
+std::string SurfaceReadout(double x, double y, double z);
 
 } // namespace ViewTexts

@@ -317,7 +317,7 @@ private slots:
         QCOMPARE(s.Frame().StatusPaneText(0), QString());
         view->menu()->close();
 
-        // The message pane, the point under the pointer and the three lock-key panes.
+        // The message pane, the readout and the three lock keys.
         QCOMPARE(s.Frame().statusBar()->findChildren<QLabel*>().size(), 5);
         s.Frame().SetLockKeyProbe([] { return LockKeyState{true, true, false, true}; });
         QCOMPARE(QStringList({s.Frame().StatusPaneText(1), s.Frame().StatusPaneText(2), s.Frame().StatusPaneText(3)}),

@@ -89,6 +89,8 @@ private slots:
     void givenDomainShownAndKept_data();
     void givenDomainShownAndKept();
     void defaultButtonRestoresFixedGrid();
+    void axesBoxCarriesTheSetting();
+    void buttonsStandUnderEveryGroup();
 };
 
 Q_DECLARE_METATYPE(LabelCorner)
@@ -100,8 +102,8 @@ void PlotParamsDialogTest::templateControls_data()
     QTest::addColumn<QRect>("dialogUnits");
     QTest::addColumn<bool>("enabled");
 
-    QTest::newRow("1") << int(Id::IDOK) << "&Aceptar" << QRect(171, 110, 50, 14) << true;
-    QTest::newRow("2") << int(Id::IDCANCEL) << "&Cancelar" << QRect(230, 110, 50, 14) << true;
+    QTest::newRow("1") << int(Id::IDOK) << "&Aceptar" << QRect(176, 193, 50, 14) << true;
+    QTest::newRow("2") << int(Id::IDCANCEL) << "&Cancelar" << QRect(235, 193, 50, 14) << true;
     QTest::newRow("1014") << int(Id::IDC_FORMULA_CAPTION) << QString::fromUtf8("Expresión") << QRect(7, 12, 34, 9)
                           << true;
     QTest::newRow("1013") << int(Id::IDC_FORMULA) << "" << QRect(42, 13, 241, 13) << true;
@@ -136,6 +138,7 @@ void PlotParamsDialogTest::templateControls_data()
     QTest::newRow("1060") << int(Id::IDC_MESH_COLS) << "" << QRect(44, 171, 30, 12) << true;
     QTest::newRow("1061") << int(Id::IDC_MESH_TIMES) << QString::fromUtf8("×") << QRect(78, 173, 8, 9) << true;
     QTest::newRow("1062") << int(Id::IDC_MESH_ROWS) << "" << QRect(90, 171, 30, 12) << true;
+    QTest::newRow("1064") << int(Id::IDC_AXES) << "Ejes" << QRect(132, 172, 50, 10) << true;
     QTest::newRow("1063") << int(Id::IDC_DEFAULT_DOMAIN) << QString::fromUtf8("Por omisión") << QRect(230, 170, 50, 14)
                           << true;
 }
@@ -154,7 +157,7 @@ void PlotParamsDialogTest::templateControls()
     QCOMPARE(dialog.font().pointSize(), 8);
     const DialogUnits units(dialog.font());
     QVERIFY(units.BaseWidth() > 0 && units.BaseHeight() > 0);
-    QCOMPARE(dialog.size(), units.MapDialogRect(0, 0, 291, 193).size());
+    QCOMPARE(dialog.size(), units.MapDialogRect(0, 0, 291, 212).size());
 
     QWidget* control = nullptr;
     if (id >= 0) {
@@ -485,6 +488,7 @@ void PlotParamsDialogTest::domainGroupFollowsInTabOrder()
                                  Id::IDC_Y_TO,
                                  Id::IDC_MESH_COLS,
                                  Id::IDC_MESH_ROWS,
+                                 Id::IDC_AXES,
                                  Id::IDC_DEFAULT_DOMAIN};
     QList<QWidget*> expectedWidgets;
     for (int id : expected)
@@ -722,6 +726,48 @@ void PlotParamsDialogTest::defaultButtonRestoresFixedGrid()
         QCOMPARE(hooks.messages, QStringList());
         QCOMPARE(dialog.ToSettings().domain, accept ? std::nullopt : given.domain);
     }
+}
+
+
+// "Ejes" shows the settings' axes and gives back what the user left in it, whatever the domain.
+void PlotParamsDialogTest::axesBoxCarriesTheSetting()
+{
+    for (const bool axes : {false, true}) {
+        ScriptedUiHooks hooks;
+        CPlotParamsDialog dialog(hooks);
+        PlotSettings given;
+        given.axes = axes;
+        dialog.FromSettings(given);
+        bool shown = !axes;
+        hooks.dialogSteps.push_back([&](QDialog& modal) {
+            auto* box = qobject_cast<QAbstractButton*>(dialog.GetDlgItem(Id::IDC_AXES));
+            shown = box->isChecked();
+            box->click();
+            Click(modal, Id::IDOK);
+        });
+        QCOMPARE(dialog.DoModal(), int(Id::IDOK));
+        QCOMPARE(shown, axes);
+        PlotSettings expected = given;
+        expected.axes = !axes;
+        QVERIFY(dialog.ToSettings() == expected);
+        QVERIFY(!dialog.ToSettings().domain.has_value());
+    }
+}
+
+// Aceptar and Cancelar stand side by side at the bottom right, below the last group, Cancelar's
+// right edge on the group's.
+void PlotParamsDialogTest::buttonsStandUnderEveryGroup()
+{
+    ScriptedUiHooks hooks;
+    CPlotParamsDialog dialog(hooks);
+    const QRect ok = dialog.GetDlgItem(Id::IDOK)->geometry();
+    const QRect cancel = dialog.GetDlgItem(Id::IDCANCEL)->geometry();
+    const QRect group = dialog.GetDlgItem(Id::IDC_DOMAIN_GROUP)->geometry();
+    QVERIFY(ok.top() > group.bottom());
+    QCOMPARE(cancel.top(), ok.top());
+    QVERIFY(ok.right() < cancel.left());
+    QCOMPARE(cancel.right(), group.right());
+    QVERIFY(cancel.bottom() < dialog.height());
 }
 
 QTEST_MAIN(PlotParamsDialogTest)

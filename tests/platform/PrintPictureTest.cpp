@@ -59,10 +59,13 @@ private slots:
         QTest::addColumn<QByteArray>("formula");
         QTest::addColumn<int>("hidden");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("default, plain") << QByteArray("(sin(x)+cos(y))/60") << 0 << QSize(640, 480);
-        QTest::newRow("default, hidden") << QByteArray("(sin(x)+cos(y))/60") << 1 << QSize(640, 480);
-        QTest::newRow("saddle, hidden, tall") << QByteArray("x*y/20") << 1 << QSize(300, 500);
-        QTest::newRow("small") << QByteArray("x*y/20") << 1 << QSize(60, 40);
+        QTest::addColumn<bool>("axes");
+        QTest::newRow("default, plain") << QByteArray("(sin(x)+cos(y))/60") << 0 << QSize(640, 480) << false;
+        QTest::newRow("default, hidden") << QByteArray("(sin(x)+cos(y))/60") << 1 << QSize(640, 480) << false;
+        QTest::newRow("saddle, hidden, tall") << QByteArray("x*y/20") << 1 << QSize(300, 500) << false;
+        QTest::newRow("small") << QByteArray("x*y/20") << 1 << QSize(60, 40) << false;
+        QTest::newRow("axes, hidden") << QByteArray("x*y/20") << 1 << QSize(640, 480) << true;
+        QTest::newRow("axes, plain, small") << QByteArray("(sin(x)+cos(y))/60") << 0 << QSize(320, 240) << true;
     }
 
     // Without smoothing, one device pixel per picture pixel: every line pixel lies within a pixel of
@@ -72,7 +75,9 @@ private slots:
         QFETCH(QByteArray, formula);
         QFETCH(int, hidden);
         QFETCH(QSize, size);
-        const PlotSettings settings = Settings(formula.constData(), hidden);
+        QFETCH(bool, axes);
+        PlotSettings settings = Settings(formula.constData(), hidden);
+        settings.axes = axes;
         const VectorPicture picture = RecordPlotPicture(
             PlotRequest{settings, PlotFrame{LabelCorner::BottomRight, CSize{size.width(), size.height()}}});
 
@@ -94,18 +99,38 @@ private slots:
         const QRect labelBox = QRect(QPoint(label->box.left, label->box.top), QPoint(label->box.right - 1, label->box.bottom - 1))
                                & painted.rect();
         QCOMPARE(painted.pixel(labelBox.topLeft()), qRgb(0, 0, 0));
+        // Text is set in Qt's font on the page and in the label font on the raster: its boxes, the
+        // axes' numbers' as the label's, are left out of the comparison.
+        QList<QRect> textBoxes;
+        for (const VectorElement& element : picture.elements)
+            if (const auto* text = std::get_if<VectorText>(&element))
+                textBoxes << QRect(QPoint(text->box.left, text->box.top), QPoint(text->box.right - 1, text->box.bottom - 1));
+        const auto inText = [&](int x, int y) {
+            for (const QRect& box : textBoxes)
+                if (box.contains(x, y))
+                    return true;
+            return false;
+        };
+        // A box covers what lies under it on both sides: a line pixel beside one may have its
+        // neighbours there.
+        const auto besideText = [&](int x, int y) {
+            for (const QRect& box : textBoxes)
+                if (box.adjusted(-1, -1, 1, 1).contains(x, y))
+                    return true;
+            return false;
+        };
         int linePixels = 0;
         for (int y = 0; y < size.height(); ++y) {
             for (int x = 0; x < size.width(); ++x) {
-                if (labelBox.contains(x, y))
+                if (inText(x, y))
                     continue;
                 QVERIFY2(painted.pixel(x, y) != qRgb(7, 8, 9), qPrintable(QStringLiteral("unpainted %1,%2").arg(x).arg(y)));
                 if (painted.pixel(x, y) != background) {
                     ++linePixels;
-                    QVERIFY2(NearSet(expected, x, y, background), qPrintable(QStringLiteral("stray %1,%2").arg(x).arg(y)));
+                    QVERIFY2(NearSet(expected, x, y, background) || besideText(x, y), qPrintable(QStringLiteral("stray %1,%2").arg(x).arg(y)));
                 }
                 if (expected.pixel(x, y) != background)
-                    QVERIFY2(NearSet(painted, x, y, background), qPrintable(QStringLiteral("missing %1,%2").arg(x).arg(y)));
+                    QVERIFY2(NearSet(painted, x, y, background) || besideText(x, y), qPrintable(QStringLiteral("missing %1,%2").arg(x).arg(y)));
             }
         }
         QVERIFY(linePixels > size.width());

@@ -117,3 +117,12 @@ TEST(SurfaceAxes, WithoutAxesOnlyTheLabelIsText)
     const Drawn drawn = Draw(settings, 800, 600, LabelCorner::BottomRight, 1, workspace);
     EXPECT_EQ(drawn.texts, std::vector<std::string>{"Z=x*y/20"});
 }
+
+// Heights without a number anywhere have no range to mark: the picture is the one without axes.
+TEST(SurfaceAxes, NoNumberAnywhereDrawsNoAxes)
+{
+    CSurfacePlot workspace;
+    PlotSettings settings = WithAxes("asn(2)");
+    const Drawn with = Draw(settings, 640, 480, LabelCorner::BottomRight, 1, workspace);
+    EXPECT_EQ(with.texts, std::vector<std::string>{"Z=asn(2)"});
+}

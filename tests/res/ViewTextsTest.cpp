@@ -11,14 +11,14 @@ TEST(ViewTexts, AnglesChanging)
     EXPECT_EQ(ViewTexts::AnglesChanging(90, 0), "Rotación 90°  Inclinación 0°");
 }
 
-TEST(ViewTexts, PointUnderCursorHasThreeSpacesBetweenTheValues)
+TEST(ViewTexts, SurfaceReadoutHasThreeSpacesBetweenTheValues)
 {
-    EXPECT_EQ(ViewTexts::PointUnderCursor(1.25, -0.5, 0.3612), "x = 1.25   y = -0.5   z = 0.3612");
-    EXPECT_EQ(ViewTexts::PointUnderCursor(-10, 0, 1), "x = -10   y = 0   z = 1");
+    EXPECT_EQ(ViewTexts::SurfaceReadout(1.25, -0.5, 0.3612), "x = 1.25   y = -0.5   z = 0.3612");
+    EXPECT_EQ(ViewTexts::SurfaceReadout(-10, 0, 1), "x = -10   y = 0   z = 1");
 }
 
 // Each value with four significant digits, whichever place it stands in.
-TEST(ViewTexts, PointUnderCursorValues)
+TEST(ViewTexts, SurfaceReadoutValues)
 {
     struct Case
     {
@@ -53,7 +53,7 @@ TEST(ViewTexts, PointUnderCursorValues)
     };
     for (const Case& c : cases) {
         const std::string t = c.text;
-        EXPECT_EQ(ViewTexts::PointUnderCursor(c.value, c.value, c.value), "x = " + t + "   y = " + t + "   z = " + t)
+        EXPECT_EQ(ViewTexts::SurfaceReadout(c.value, c.value, c.value), "x = " + t + "   y = " + t + "   z = " + t)
             << c.value;
     }
 }

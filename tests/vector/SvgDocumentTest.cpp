@@ -67,6 +67,10 @@ TEST(SvgDocument, ElementsInDrawingOrder)
     EXPECT_EQ(text.Attribute("y"), "37");
     EXPECT_EQ(text.Attribute("textLength"), "28");
     EXPECT_EQ(text.Attribute("fill"), "#ffffff");
+    // The label font, bold, with stand-ins for a viewer without it.
+    EXPECT_EQ(text.Attribute("font-family"), "DejaVu Sans, Verdana, sans-serif");
+    EXPECT_EQ(text.Attribute("font-weight"), "bold");
+    EXPECT_EQ(text.Attribute("font-size"), "14");
 }
 
 // The label's box is its whole cell, which the picture's edges clip as they clip the raster's; the

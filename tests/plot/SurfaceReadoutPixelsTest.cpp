@@ -1,6 +1,7 @@
 // The point of the surface a picture shows under the pointer: the end, nearest to the pointer, of the
-// segments the picture drew within 3 pixels of it, with hidden lines only those visible there; asked
-// of the picture as it was drawn, and so agreeing with its pixels.
+// segments the picture shows within 3 pixels of it, with hidden lines only those visible there; asked
+// of the picture as it was drawn, and so agreeing with its pixels, for every pointer, on every side,
+// with strips of threads and with axes, under the label and beside it.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "device/LabelDC.h"
 #include "device/RasterDC.h"
 #include "plot/PlotPicture.h"
+#include "plot/SurfaceReadout.h"
 #include "tests/support/SharedWorkFor.h"
 
 namespace {
@@ -44,11 +46,11 @@ struct Drawn
     PlotRequest request;
     PixelBuffer pixels;
 
-    std::optional<PointShown> At(int x, int y) const { return PointUnderCursor(request, *workspace, x, y); }
+    std::optional<SurfaceReadout> At(int x, int y) const { return ReadSurfaceAt(request, *workspace, x, y); }
     std::optional<MeshPoint> PointAt(int x, int y) const
     {
-        const std::optional<PointShown> shown = At(x, y);
-        return shown ? std::optional<MeshPoint>(shown->point) : std::nullopt;
+        const std::optional<SurfaceReadout> shown = At(x, y);
+        return shown ? std::optional<MeshPoint>(MeshPoint{shown->row, shown->column}) : std::nullopt;
     }
     CPoint Screen(int row, int column) const
     {
@@ -251,13 +253,13 @@ TEST_F(PointUnderCursorRidge, ValuesAreTheSampledOnes)
 {
     const auto drawn = Ridge(1);
     const CPoint at = drawn->Screen(2, 4);
-    const std::optional<PointShown> shown = drawn->At(at.x, at.y);
+    const std::optional<SurfaceReadout> shown = drawn->At(at.x, at.y);
     ASSERT_TRUE(shown.has_value());
-    EXPECT_EQ(shown->point, (MeshPoint{2, 4}));
+    EXPECT_EQ((MeshPoint{shown->row, shown->column}), (MeshPoint{2, 4}));
     // Column 4 of 9 over -1..1, row 2: the ridge's crest, exp(0) = 1 in the formula's own units.
-    EXPECT_DOUBLE_EQ(shown->value.x, -0.25);
-    EXPECT_DOUBLE_EQ(shown->value.y, -0.75);
-    EXPECT_DOUBLE_EQ(shown->value.z, 1.0);
+    EXPECT_DOUBLE_EQ(shown->x, -0.25);
+    EXPECT_DOUBLE_EQ(shown->y, -0.75);
+    EXPECT_DOUBLE_EQ(shown->z, 1.0);
 }
 
 // The fixed grid: x from -10 by 0.625, y from -8.82 by 20/34; heights in the formula's units.
@@ -278,13 +280,13 @@ TEST(PointUnderCursor, ValuesOfTheFixedGrid)
     };
     for (const auto& c : cases) {
         const CPoint at = drawn->Screen(c.row, c.column);
-        const std::optional<PointShown> shown = drawn->At(at.x, at.y);
+        const std::optional<SurfaceReadout> shown = drawn->At(at.x, at.y);
         ASSERT_TRUE(shown.has_value()) << c.row << "," << c.column;
-        EXPECT_EQ(shown->point, (MeshPoint{c.row, c.column}));
-        EXPECT_NEAR(shown->value.x, c.x, 1e-6);
-        EXPECT_NEAR(shown->value.y, c.y, 1e-6);
+        EXPECT_EQ((MeshPoint{shown->row, shown->column}), (MeshPoint{c.row, c.column}));
+        EXPECT_NEAR(shown->x, c.x, 1e-6);
+        EXPECT_NEAR(shown->y, c.y, 1e-6);
         // Sampled in single precision: the product to float's precision, not scaled by 1024.
-        EXPECT_NEAR(shown->value.z, c.x * c.y / 40, 1e-6);
+        EXPECT_NEAR(shown->z, c.x * c.y / 40, 1e-6);
     }
 }
 
@@ -317,9 +319,9 @@ TEST(PointUnderCursor, NothingUnderTheLabel)
 }
 
 // For every pointer on a lattice over the picture, the answer agrees with what the drawing did: the
-// end it names lies at the least distance of the ends of the segments that set a pixel within 3 of
-// the pointer, one of those segments ends there, and there is an answer exactly where the picture
-// has a line pixel within 3.
+// end it names lies at the least distance of the ends of the segments shown (set last) on a pixel
+// within 3 of the pointer, one of those segments ends there, and there is an answer exactly where
+// the picture has a line pixel within 3.
 TEST_P(PointUnderCursorAgrees, WithThePixelsDrawn)
 {
     const SidesCase& c = GetParam();
@@ -350,9 +352,10 @@ TEST_P(PointUnderCursorAgrees, WithThePixelsDrawn)
             std::vector<std::size_t> reaching;
             bool lit = false;
             ForNear(x, y, [&](int px, int py) {
+                // The segment the picture shows there: the last to set the pixel.
                 const auto set = recorder.setBy.find({px, py});
                 if (set != recorder.setBy.end())
-                    reaching.insert(reaching.end(), set->second.begin(), set->second.end());
+                    reaching.push_back(set->second.back());
                 if (px >= 0 && py >= 0 && px < c.size.cx && py < c.size.cy) {
                     const std::uint32_t pixel = drawn->pixels.Row(py)[px];
                     lit = lit || (pixel != PixelOf(background) && pixel != PixelOf(settings.lineColour));

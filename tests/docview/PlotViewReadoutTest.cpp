@@ -8,7 +8,7 @@
 
 #include "device/RasterDC.h"
 #include "plot/PlotPicture.h"
-#include "res/ViewTexts.h"
+#include "plot/SurfaceReadout.h"
 #include "tests/support/PendingPaints.h"
 #include "tests/support/ScriptedUiHooks.h"
 #include "tests/support/ShownView.h"
@@ -40,16 +40,14 @@ struct Picture
     // What this picture names at a pixel, as the status bar writes it.
     QString TextAt(QPoint at) const
     {
-        const std::optional<PointShown> shown = PointUnderCursor(request, *workspace, at.x(), at.y());
-        if (!shown)
-            return QString();
-        return QString::fromStdString(ViewTexts::PointUnderCursor(shown->value.x, shown->value.y, shown->value.z));
+        const std::optional<SurfaceReadout> shown = ReadSurfaceAt(request, *workspace, at.x(), at.y());
+        return shown ? QString::fromStdString(SurfaceReadoutText(*shown)) : QString();
     }
 };
 
 } // namespace
 
-class PlotViewPointUnderCursorTest : public QObject
+class PlotViewReadoutTest : public QObject
 {
     Q_OBJECT
 
@@ -62,7 +60,7 @@ private slots:
     void movingThePointerPaintsNothing();
 };
 
-void PlotViewPointUnderCursorTest::pointerOnAPointNamesIt_data()
+void PlotViewReadoutTest::pointerOnAPointNamesIt_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("column");
@@ -76,7 +74,7 @@ void PlotViewPointUnderCursorTest::pointerOnAPointNamesIt_data()
     QTest::newRow("back left") << 24 << 9 << "x = -5   y = 4.706   z = 0.01587";
 }
 
-void PlotViewPointUnderCursorTest::pointerOnAPointNamesIt()
+void PlotViewReadoutTest::pointerOnAPointNamesIt()
 {
     QFETCH(int, row);
     QFETCH(int, column);
@@ -86,41 +84,41 @@ void PlotViewPointUnderCursorTest::pointerOnAPointNamesIt()
     ShownView shown(hooks, kClientSize);
     QVERIFY(shown.Drawn());
     QStringList announced;
-    connect(&shown.view, &CMyQueltView::PointUnderCursorChanged, this,
+    connect(&shown.view, &CMyQueltView::ReadoutChanged, this,
             [&announced](const QString& t) { announced << t; });
     const QPoint at = Picture(shown.view.Settings(), kClientSize).Screen(row, column);
     QTest::mouseMove(&shown.view, at);
-    QCOMPARE(shown.view.PointUnderCursorText(), text);
+    QCOMPARE(shown.view.ReadoutText(), text);
     // A move that stays on the same point announces nothing new.
     QTest::mouseMove(&shown.view, at + QPoint(1, 0));
-    QCOMPARE(shown.view.PointUnderCursorText(), text);
+    QCOMPARE(shown.view.ReadoutText(), text);
     QCOMPARE(announced, QStringList({text}));
     // The status tips are the angles' alone.
     QCOMPARE(shown.status.tips, QStringList());
 }
 
-void PlotViewPointUnderCursorTest::nothingOffTheSurfaceOrOffTheWindow()
+void PlotViewReadoutTest::nothingOffTheSurfaceOrOffTheWindow()
 {
     ScriptedUiHooks hooks;
     ShownView shown(hooks, kClientSize);
     QVERIFY(shown.Drawn());
     const Picture picture(shown.view.Settings(), kClientSize);
     QTest::mouseMove(&shown.view, picture.Screen(16, 17));
-    QVERIFY(!shown.view.PointUnderCursorText().isEmpty());
+    QVERIFY(!shown.view.ReadoutText().isEmpty());
     // The top corners of the window lie above the surface at 45 degrees.
     for (const QPoint off : {QPoint(3, 3), QPoint(kClientSize.width() - 3, 3)}) {
         QCOMPARE(picture.TextAt(off), QString());
         QTest::mouseMove(&shown.view, off);
-        QCOMPARE(shown.view.PointUnderCursorText(), QString());
+        QCOMPARE(shown.view.ReadoutText(), QString());
     }
     QTest::mouseMove(&shown.view, picture.Screen(16, 17));
-    QVERIFY(!shown.view.PointUnderCursorText().isEmpty());
+    QVERIFY(!shown.view.ReadoutText().isEmpty());
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(&shown.view, &leave);
-    QCOMPARE(shown.view.PointUnderCursorText(), QString());
+    QCOMPARE(shown.view.ReadoutText(), QString());
 }
 
-void PlotViewPointUnderCursorTest::aTurnUnderAStillPointerReadsTheNewPicture()
+void PlotViewReadoutTest::aTurnUnderAStillPointerReadsTheNewPicture()
 {
     ScriptedUiHooks hooks;
     ShownView shown(hooks, kClientSize);
@@ -128,7 +126,7 @@ void PlotViewPointUnderCursorTest::aTurnUnderAStillPointerReadsTheNewPicture()
     PlotSettings settings = shown.view.Settings();
     const QPoint at = Picture(settings, kClientSize).Screen(8, 25);
     QTest::mouseMove(&shown.view, at);
-    QCOMPARE(shown.view.PointUnderCursorText(), QStringLiteral("x = 5   y = -4.706   z = -0.01609"));
+    QCOMPARE(shown.view.ReadoutText(), QStringLiteral("x = 5   y = -4.706   z = -0.01609"));
 
     // Five degrees round by the keys, and the pointer where it was.
     QTest::keyClick(&shown.view, Qt::Key_Right, Qt::ShiftModifier);
@@ -136,10 +134,10 @@ void PlotViewPointUnderCursorTest::aTurnUnderAStillPointerReadsTheNewPicture()
     settings.rotation = 50;
     const QString turned = Picture(settings, kClientSize).TextAt(at);
     QVERIFY(turned != QStringLiteral("x = 5   y = -4.706   z = -0.01609"));
-    QCOMPARE(shown.view.PointUnderCursorText(), turned);
+    QCOMPARE(shown.view.ReadoutText(), turned);
 }
 
-void PlotViewPointUnderCursorTest::aNewSizeUnderAStillPointerReadsTheNewPicture()
+void PlotViewReadoutTest::aNewSizeUnderAStillPointerReadsTheNewPicture()
 {
     ScriptedUiHooks hooks;
     ShownView shown(hooks, kClientSize);
@@ -147,17 +145,17 @@ void PlotViewPointUnderCursorTest::aNewSizeUnderAStillPointerReadsTheNewPicture(
     const PlotSettings settings = shown.view.Settings();
     const QPoint at = Picture(settings, kClientSize).Screen(16, 17);
     QTest::mouseMove(&shown.view, at);
-    QCOMPARE(shown.view.PointUnderCursorText(), QStringLiteral("x = 0   y = 0   z = 0.01667"));
+    QCOMPARE(shown.view.ReadoutText(), QStringLiteral("x = 0   y = 0   z = 0.01667"));
 
     const QSize larger(520, 400);
     shown.view.resize(larger);
     QVERIFY(DeliverPendingPaints(shown.view));
     const QString resized = Picture(settings, larger).TextAt(at);
     QVERIFY(resized != QStringLiteral("x = 0   y = 0   z = 0.01667"));
-    QCOMPARE(shown.view.PointUnderCursorText(), resized);
+    QCOMPARE(shown.view.ReadoutText(), resized);
 }
 
-void PlotViewPointUnderCursorTest::movingThePointerPaintsNothing()
+void PlotViewReadoutTest::movingThePointerPaintsNothing()
 {
     ScriptedUiHooks hooks;
     ShownView shown(hooks, kClientSize);
@@ -173,5 +171,5 @@ void PlotViewPointUnderCursorTest::movingThePointerPaintsNothing()
     QCOMPARE(shown.view.ClientImage(), before);
 }
 
-QTEST_MAIN(PlotViewPointUnderCursorTest)
-#include "PlotViewPointUnderCursorTest.moc"
+QTEST_MAIN(PlotViewReadoutTest)
+#include "PlotViewReadoutTest.moc"
