@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 #include "res/ViewTexts.h"
 
 TEST(ViewTexts, AnglesChanging)
@@ -56,4 +59,16 @@ TEST(ViewTexts, SurfaceReadoutValues)
         EXPECT_EQ(ViewTexts::SurfaceReadout(c.value, c.value, c.value), "x = " + t + "   y = " + t + "   z = " + t)
             << c.value;
     }
+}
+
+// Qt sets the C library's locale from the desktop's, whose decimal mark may be a comma: the readout
+// keeps its point.
+TEST(ViewTexts, SurfaceReadoutKeepsItsPointInASpanishLocale)
+{
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    if (std::setlocale(LC_NUMERIC, "es_ES.UTF-8") == nullptr)
+        GTEST_SKIP() << "no es_ES.UTF-8 locale";
+    const std::string text = ViewTexts::SurfaceReadout(1.25, -0.5, 2.5e-7);
+    std::setlocale(LC_NUMERIC, before.c_str());
+    EXPECT_EQ(text, "x = 1.25   y = -0.5   z = 2.5e-7");
 }
