@@ -3,7 +3,9 @@
 #include "plot/PlotPicture.h"
 #include "res/ViewTexts.h"
 
-// The surface's pixels are the mesh's, as DrawPlotPicture draws it, with the label over them.
+// The surface's pixels are the mesh's, as DrawPlotPicture draws it, with the label over them. A
+// picture that fills its cells shows the cell painted last over (x, y) instead, and reads that cell's
+// corner nearest to it: the fill's branch of DrawPlotPicture and this one go together.
 std::optional<SurfaceReadout> ReadSurfaceAt(const PlotRequest& request, const CSurfacePlot& workspace, int x, int y)
 {
     const CSize client = request.frame.size;
