@@ -42,6 +42,39 @@ double MeshCoordinate(double from, double to, int k, int points)
     return (from * (last - k) + to * k) / last;
 }
 
+// The heights' range as the points were always taken, one after another: the greatest height, and
+// the least, where a NaN takes the least's place until the next height replaces it, so the order
+// decides the result. Rounding to float keeps every comparison with the float bounds as it was for
+// the double value. A run of heights taken alone and then joined to the range before it (Then)
+// leaves what taking its heights one by one would.
+struct HeightRange
+{
+    float max = -std::numeric_limits<float>::infinity();
+    float min = std::numeric_limits<float>::infinity();
+    bool sawNaN = false;
+
+    void Take(float v)
+    {
+        if (v > max)
+            max = v;
+        // Written as "not at least" so that a NaN takes the place, and the next height replaces it.
+        if (!(v >= min))
+            min = v;
+        sawNaN = sawNaN || std::isnan(v);
+    }
+
+    // later: a run of at least one height, taken from a fresh range. From the run's last NaN on, its
+    // own least is what any range before it would come to; without a NaN its least is one more height.
+    void Then(const HeightRange& later)
+    {
+        if (later.max > max)
+            max = later.max;
+        if (later.sawNaN || !(later.min >= min))
+            min = later.min;
+        sawNaN = sawNaN || later.sawNaN;
+    }
+};
+
 } // namespace
 
 PlotDomain DefaultPlotDomain()
@@ -174,15 +207,20 @@ void CSurfacePlot::SamplePoints(CEvaluator& evaluator, bool batch, const std::ve
     const int bands = (ny + bandRows - 1) / bandRows;
     const std::size_t bandValues = static_cast<std::size_t>(std::min(bandRows, ny)) * nx;
 
-    // Band b's values, from the band's scratch, into the heights.
+    // Band b's values, from the band's scratch, into the heights, and the range of each of its
+    // columns, taken down the column.
+    std::vector<HeightRange> runs(static_cast<std::size_t>(bands) * nx);
     auto store = [&](int band, const double* values) {
         const int r0 = band * bandRows;
         const int rows = std::min(bandRows, ny - r0);
+        HeightRange* columns = runs.data() + static_cast<std::size_t>(band) * nx;
         for (int r = 0; r < rows; ++r) {
             float* heights = m_fHeight[first + r0 + r] + first;
             const double* row = values + static_cast<std::size_t>(r) * nx;
-            for (int c = 0; c < nx; ++c)
+            for (int c = 0; c < nx; ++c) {
                 heights[c] = static_cast<float>(row[c] * kScale);
+                columns[c].Take(heights[c]);
+            }
         }
     };
     auto bandOf = [&](int band) {
@@ -230,19 +268,14 @@ void CSurfacePlot::SamplePoints(CEvaluator& evaluator, bool batch, const std::ve
         }
     }
 
-    // The range is taken column by column, the order in which the points were always sampled: a NaN
-    // takes the minimum's place until the next height, so the order decides the result. Rounding to
-    // float keeps every comparison with the float bounds as it was for the double value.
-    for (int c = first; c < first + nx; ++c) {
-        for (int r = first; r < first + ny; ++r) {
-            const float v = m_fHeight[r][c];
-            if (v > m_fMax)
-                m_fMax = v;
-            // Written as "not at least" so that a NaN takes the place, and the next height replaces it.
-            if (!(v >= m_fMin))
-                m_fMin = v;
-        }
-    }
+    // The range is taken column by column, the order in which the points were always sampled: each
+    // band's run of every column, then the runs in the bands' order.
+    HeightRange range{m_fMax, m_fMin};
+    for (int c = 0; c < nx; ++c)
+        for (int band = 0; band < bands; ++band)
+            range.Then(runs[static_cast<std::size_t>(band) * nx + c]);
+    m_fMax = range.max;
+    m_fMin = range.min;
 }
 
 void CSurfacePlot::ResetHorizons(int firstColumn)

@@ -16,6 +16,7 @@
 #include "plot/MeshPasses.h"
 #include "plot/SurfaceProjection.h"
 #include "settings/PlotDomain.h"
+#include "settings/PlotSettings.h"
 
 class CEvaluator;
 
@@ -66,6 +67,13 @@ public:
     MeshShape Shape() const;
     // Three quarters of the 660 units the columns span, as a 4 : 4 : 3 box.
     static constexpr double kBoxHeight = 495;
+
+    // Fills every cell of the mesh, as the last projection placed it, in the colour of its height (the
+    // mean of its corners) on scale, painting from the corner furthest from the viewer to the nearest
+    // so that nearer cells cover what lies behind them. With lines, each cell's edges are drawn over
+    // it in colour as it is painted, so a line is hidden exactly where a nearer cell covers it. A
+    // cell with a corner whose height is not a number is not filled, nor are its edges drawn.
+    void DrawFilled(CDC* pDC, ColourScale scale, bool lines, COLORREF colour);
 
     // Draws from the corner of the mesh nearest the viewer, as the last Project found it.
     void DrawMesh(CDC* pDC, int hidden, int levelColour, COLORREF colour);

@@ -5,6 +5,8 @@
 
 #include "device/LabelDC.h"
 #include "plot/CSurfacePlot.h"
+#include "plot/ColourBar.h"
+#include "plot/SharedWork.h"
 #include "plot/SurfaceAxes.h"
 #include "pool/WorkerPool.h"
 
@@ -70,15 +72,13 @@ AxesFrame FrameAroundLabel(CDC& dc, const CSurfacePlot& workspace, CSize client,
     return FrameAxes(dc, workspace.Shape(), client, top, bottom);
 }
 
-// A large picture on a device that may be drawn from several threads is filled in bands of rows;
-// filling a smaller one costs less than waking the threads.
+// A large picture on a device that may be drawn from several threads is filled in bands of rows.
 void FillBackground(CDC& dc, CSize client, COLORREF colour)
 {
     constexpr long long kRowsPerBand = 64;
-    constexpr long long kSharedPixels = 3840LL * 1080;
     const int threads = WorkerPool::ThreadsHere();
     const long long bands = std::min<long long>(4 * threads, client.cy / kRowsPerBand);
-    if (threads == 1 || bands <= 1 || static_cast<long long>(client.cx) * client.cy < kSharedPixels ||
+    if (threads == 1 || bands <= 1 || static_cast<long long>(client.cx) * client.cy < SharedWork().fillPixels ||
         !dc.DrawsInColumnStrips()) {
         dc.FillSolidRect(0, 0, client.cx, client.cy, colour);
         return;
@@ -111,15 +111,29 @@ void DrawPlotPicture(CDC& dc, const PlotRequest& request, CSurfacePlot& workspac
     const float inclination = static_cast<float>(settings.inclination);
     const LabelText label = Label(formula.data());
     if (settings.axes && HasAxes(workspace.Shape())) {
+        // A filled surface's colour bar takes the picture's right; the axes and the surface the rest.
+        CSize surfaceRoom = client;
+        if (settings.fill) {
+            const double perUnit = workspace.Shape().heightPerUnit;
+            const double from = workspace.m_fMin / perUnit;
+            const double to = workspace.m_fMax / perUnit;
+            const int barWidth = ColourBarWidth(dc, client, from, to);
+            DrawColourBar(dc, client, barWidth, from, to, settings.colourScale, settings.lineColour,
+                          settings.background);
+            surfaceRoom.cx -= barWidth;
+        }
         // The axes first, so the surface is drawn over them as over the background.
-        const AxesFrame frame = FrameAroundLabel(dc, workspace, client, label, request.frame.labelCorner);
+        const AxesFrame frame = FrameAroundLabel(dc, workspace, surfaceRoom, label, request.frame.labelCorner);
         const SurfaceProjection& projection =
             workspace.Project(frame.fit.left, frame.fit.top, frame.fit.right, frame.fit.bottom, rotation, inclination);
         DrawSurfaceAxes(dc, projection, frame, settings.lineColour, settings.background);
     } else {
         workspace.Project(0, 0, client.cx, client.cy, rotation, inclination);
     }
-    workspace.DrawMesh(&dc, settings.hidden != 0 ? 1 : 0, settings.levelColour, settings.lineColour);
+    if (settings.fill)
+        workspace.DrawFilled(&dc, settings.colourScale, settings.lines, settings.lineColour);
+    else
+        workspace.DrawMesh(&dc, settings.hidden != 0 ? 1 : 0, settings.levelColour, settings.lineColour);
 
     if (request.frame.labelCorner != LabelCorner::None)
         DrawLabel(dc, label, client, request.frame.labelCorner);

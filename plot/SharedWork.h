@@ -9,6 +9,9 @@ struct SharedWorkLimits
     // Columns drawn by one strip at least: narrower strips cost more in walking the mesh than they
     // share out.
     int stripColumns = 32;
+    // Pictures of fewer pixels fill their background on one thread: it costs less than waking the
+    // threads.
+    long long fillPixels = 3840LL * 1080;
 };
 
 SharedWorkLimits& SharedWork();

@@ -74,9 +74,25 @@ TEST(SurfacePlotThreads, HeightsAndRangeAreTheOneThreadsBitForBit)
         {"asn(x/5)*y", PlotDomain{-10, 10, -3, 3, 700, 300}},
         {"x/y", PlotDomain{-1, 1, -1, 1, 999, 333}},
         {"sin(x)+cos(y)", PlotDomain{-1000, 1000, -1, 1000, 37, 1000}},
+        // NaN beyond |y| > 1 in the bands at both ends, numbers in the middle ones.
+        {"acs(y)+x*0", PlotDomain{-1, 1, -1.5, 1.5, 1000, 500}},
     };
     for (const auto& c : cases) {
         const Sampling one = SampleWith(1, c.formula, c.domain);
+        // The range of many bands is the one a single walk down each column in turn takes, a NaN
+        // holding the least's place until the next height.
+        float max = -std::numeric_limits<float>::infinity();
+        float min = std::numeric_limits<float>::infinity();
+        for (int col = 0; col < c.domain.cols; ++col)
+            for (int row = 0; row < c.domain.rows; ++row) {
+                const float v = one.heights[static_cast<std::size_t>(row) * c.domain.cols + col];
+                max = v > max ? v : max;
+                min = !(v >= min) ? v : min;
+            }
+        if (max == min || std::isnan(max) || std::isnan(min))
+            max = static_cast<float>(max + 1.0);
+        EXPECT_TRUE(SameBits(one.max, max)) << c.formula << ": " << one.max << " against " << max;
+        EXPECT_TRUE(SameBits(one.min, min)) << c.formula << ": " << one.min << " against " << min;
         for (const int threads : kThreads) {
             const Sampling many = SampleWith(threads, c.formula, c.domain);
             ASSERT_EQ(many.heights.size(), one.heights.size());
@@ -112,13 +128,18 @@ TEST(SurfacePlotThreads, RandomPicturesAreTheOneThreadsByteForByte)
             settings.domain =
                 PlotDomain{x0, x0 + anyReal(0.5, 30), y0, y0 + anyReal(0.5, 30), any(2, 150), any(2, 150)};
         }
+        // Filled, with and without lines, on either scale, now and then.
+        settings.fill = any(0, 2) == 0;
+        settings.lines = any(0, 1) == 1;
+        settings.colourScale = any(0, 1) == 1 ? ColourScale::Viridis : ColourScale::Levels;
         // Narrow, wide and square pictures.
         const int width = any(0, 4) == 0 ? any(1, 40) : any(41, 900);
         const int height = any(0, 4) == 0 ? any(1, 40) : any(41, 700);
         const std::string what = "case " + std::to_string(i) + ": " + settings.formula + " rotation " +
                                  std::to_string(settings.rotation) + " inclination " +
                                  std::to_string(settings.inclination) + " hidden " +
-                                 std::to_string(settings.hidden) + " " + std::to_string(width) + "x" +
+                                 std::to_string(settings.hidden) + (settings.fill ? " filled " : " ") +
+                                 std::to_string(width) + "x" +
                                  std::to_string(height);
         std::vector<std::uint32_t> one;
         {
@@ -150,26 +171,30 @@ TEST(SurfacePlotThreads, LargePicturesAndTheFirstColumnAreTheOneThreads)
         {33, 45, 400, 3840, 2160}, {300, 20, 250, 7680, 300}, {90, 90, 200, 800, 600},
     };
     for (const auto& c : cases) {
-        PlotSettings settings;
-        SetFormula(settings, "exponencial(-(x*x+y*y)/20)*seno(x*y)");
-        settings.hidden = 1;
-        settings.rotation = c.rotation;
-        settings.inclination = c.inclination;
-        settings.domain = PlotDomain{-10, 10, -10, 10, c.points, c.points};
-        const std::string what = "rotation " + std::to_string(c.rotation) + " inclination " +
-                                 std::to_string(c.inclination) + " mesh " + std::to_string(c.points) + " " +
-                                 std::to_string(c.width) + "x" + std::to_string(c.height);
-        std::vector<std::uint32_t> one;
-        {
-            const SharedWorkFor shared(1, SharedWorkFor::Strips::AsLarge);
-            one = Picture(settings, c.width, c.height);
-        }
-        for (const int threads : kThreads) {
-            for (const auto strips : {SharedWorkFor::Strips::AsLarge, SharedWorkFor::Strips::Always}) {
-                const SharedWorkFor shared(threads, strips);
-                const std::vector<std::uint32_t> many = Picture(settings, c.width, c.height);
-                EXPECT_TRUE(many == one) << what << " at " << threads << " threads, "
-                                         << FirstDifference(many, one, c.width);
+        for (const bool fill : {false, true}) {
+            PlotSettings settings;
+            SetFormula(settings, "exponencial(-(x*x+y*y)/20)*seno(x*y)");
+            settings.hidden = 1;
+            settings.fill = fill;
+            settings.rotation = c.rotation;
+            settings.inclination = c.inclination;
+            settings.domain = PlotDomain{-10, 10, -10, 10, c.points, c.points};
+            const std::string what = std::string(fill ? "filled, " : "") + "rotation " +
+                                     std::to_string(c.rotation) + " inclination " + std::to_string(c.inclination) +
+                                     " mesh " + std::to_string(c.points) + " " + std::to_string(c.width) + "x" +
+                                     std::to_string(c.height);
+            std::vector<std::uint32_t> one;
+            {
+                const SharedWorkFor shared(1, SharedWorkFor::Strips::AsLarge);
+                one = Picture(settings, c.width, c.height);
+            }
+            for (const int threads : kThreads) {
+                for (const auto strips : {SharedWorkFor::Strips::AsLarge, SharedWorkFor::Strips::Always}) {
+                    const SharedWorkFor shared(threads, strips);
+                    const std::vector<std::uint32_t> many = Picture(settings, c.width, c.height);
+                    EXPECT_TRUE(many == one) << what << " at " << threads << " threads, "
+                                             << FirstDifference(many, one, c.width);
+                }
             }
         }
     }

@@ -88,3 +88,39 @@ TEST(SurfaceReadout, HiddenLinesReadOnlyWhatIsVisible)
         EXPECT_EQ(Read(plot, formula, domain, c.x, c.y, true), c.hidden) << c.x << "," << c.y;
     }
 }
+
+// In a filled picture a pixel reads the cell painted over it last, at the corner nearest to it:
+// beside point (5, 7) of the default surface the cells around it read it; the empty corner reads
+// nothing; and a wall in front of a low strip reads the wall, not what it hides.
+TEST(SurfaceReadout, AFilledPictureReadsTheCellShown)
+{
+    CSurfacePlot plot;
+    char formula[kFormulaCapacity] = "(sin(x)+cos(y))/60";
+    plot.Sample(formula);
+    plot.Project(0, 0, 800, 600, 45, 45);
+    const auto read = [&](CSurfacePlot& p, int x, int y) {
+        const std::optional<SurfaceReadout> readout = ReadFilledSurfaceAt(p, x, y);
+        return readout ? std::to_string(readout->row) + "," + std::to_string(readout->column) : std::string("none");
+    };
+    EXPECT_EQ(read(plot, 125, 288), "5,7");
+    EXPECT_EQ(read(plot, 126, 289), "5,7");
+    EXPECT_EQ(read(plot, 124, 287), "5,7");
+    EXPECT_EQ(read(plot, 2, 2), "none");
+
+    // Seen along the rows from just above the ground, the wall at the last column stands in front
+    // of the whole mesh: every pixel of the surface reads a point of the wall's two columns.
+    CSurfacePlot wall;
+    char wallFormula[kFormulaCapacity] = "exp(-200*(x-1)^2)+0.4*exp(-200*(x+1)^2)";
+    wall.Sample(wallFormula, PlotDomain{-1, 1, -1, 1, 9, 9});
+    wall.Project(0, 0, 400, 300, 0, 3);
+    int readPixels = 0;
+    for (int y = 0; y < 300; y += 7)
+        for (int x = 0; x < 400; x += 7) {
+            const std::optional<SurfaceReadout> readout = ReadFilledSurfaceAt(wall, x, y);
+            if (!readout)
+                continue;
+            ++readPixels;
+            EXPECT_GE(readout->column, 8) << x << "," << y;
+        }
+    EXPECT_GT(readPixels, 100);
+}
