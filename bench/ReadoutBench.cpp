@@ -1,5 +1,6 @@
-// Reading the point under the pointer from a 3840x2160 picture with hidden lines, as a plot window
-// does for each pointer move: the pointer crosses the picture's middle row, a few pixels a move.
+// Reading the point under the pointer from a 3840x2160 picture with hidden lines, or filled, as a
+// plot window does for each pointer move: the pointer crosses the picture's middle row, a few pixels
+// a move.
 
 #include <benchmark/benchmark.h>
 
@@ -16,11 +17,12 @@ namespace {
 constexpr int kWidth = 3840;
 constexpr int kHeight = 2160;
 
-void ReadoutMove(benchmark::State& state, int points)
+void ReadoutMove(benchmark::State& state, int points, bool fill)
 {
     RasterDC dc(kWidth, kHeight);
     PlotSettings settings;
     settings.hidden = 1;
+    settings.fill = fill;
     settings.domain = PlotDomain{-10, 10, -10, 10, points, points};
     const PlotRequest request{settings, PlotFrame{LabelCorner::BottomRight, CSize{kWidth, kHeight}}};
     CSurfacePlot workspace;
@@ -35,10 +37,12 @@ void ReadoutMove(benchmark::State& state, int points)
 }
 
 const bool g_registered = [] {
-    for (const int points : {34, 200, 1000})
-        benchmark::RegisterBenchmark(("ReadoutMove/3840x2160/mesh" + std::to_string(points) + "/hidden").c_str(),
-                                     ReadoutMove, points)
-            ->Unit(benchmark::kMicrosecond);
+    for (const bool fill : {false, true})
+        for (const int points : {34, 200, 1000})
+            benchmark::RegisterBenchmark(
+                ("ReadoutMove/3840x2160/mesh" + std::to_string(points) + (fill ? "/filled" : "/hidden")).c_str(),
+                ReadoutMove, points, fill)
+                ->Unit(benchmark::kMicrosecond);
     return true;
 }();
 
