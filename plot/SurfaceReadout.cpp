@@ -1,5 +1,6 @@
 #include "plot/SurfaceReadout.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "device/PolygonSpans.h"
@@ -19,6 +20,16 @@ public:
     void FillPolygon(const CPoint* points, int count, COLORREF) override
     {
         if (count != 4)
+            return;
+        // Most cells lie wholly to one side of the pixel: their corners tell at once.
+        int left = points[0].x, right = points[0].x, top = points[0].y, bottom = points[0].y;
+        for (int k = 1; k < 4; ++k) {
+            left = std::min(left, points[k].x);
+            right = std::max(right, points[k].x);
+            top = std::min(top, points[k].y);
+            bottom = std::max(bottom, points[k].y);
+        }
+        if (right < m_clip.left || left > m_clip.left || bottom < m_clip.top || top > m_clip.top)
             return;
         bool covers = false;
         PolygonSpans::ForEach(points, count, m_clip, [&](int, int, int) { covers = true; });
