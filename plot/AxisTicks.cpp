@@ -4,6 +4,8 @@
 #include <cmath>
 #include <charconv>
 
+#include "res/TextFormat.h"
+
 namespace {
 
 constexpr int kMaxTicks = 10;
@@ -74,16 +76,7 @@ std::vector<AxisTick> Texts(long long first, long long last, const Step& step)
             fixed.push_back(WithoutTrailingZeros(Formatted(std::chars_format::fixed, decimals, value)));
             const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value)) + 1e-9));
             const int digits = std::max(0, magnitude - step.exponent + (step.quarter ? 1 : 0));
-            std::string text = Formatted(std::chars_format::scientific, digits, value);
-            // "2.5e-07" as "2.5e-7", "1e+12" as it stands.
-            const std::size_t e = text.find('e');
-            std::size_t zeros = e + 2;
-            while (zeros + 1 < text.size() && text[zeros] == '0')
-                ++zeros;
-            text.erase(e + 2, zeros - (e + 2));
-            if (text.compare(e, 2, "e+") == 0)
-                text.erase(e + 1, 1);
-            power.push_back(WithoutTrailingZeros(text));
+            power.push_back(WithoutTrailingZeros(ShortExponent(Formatted(std::chars_format::scientific, digits, value))));
         }
         fixedLength = std::max(fixedLength, fixed.back().size());
         powerLength = std::max(powerLength, power.back().size());

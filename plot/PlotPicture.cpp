@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "device/LabelDC.h"
 #include "plot/CSurfacePlot.h"
 #include "plot/ColourBar.h"
 #include "plot/SharedWork.h"
@@ -45,6 +46,15 @@ void DrawLabel(CDC& dc, const LabelText& label, CSize client, LabelCorner labelC
     const CPoint at = LabelPosition(labelCorner, client, extent);
     dc.TextOut(at.x, at.y, label.text, label.length);
 }
+
+// Measures labels as the devices that set them do, and draws nothing.
+class LabelMeasure final : public LabelDC
+{
+public:
+    COLORREF SetPixel(int, int, COLORREF colour) override { return colour; }
+    void FillSolidRect(int, int, int, int, COLORREF) override {}
+    bool TextOut(int, int, const char*, int) override { return true; }
+};
 
 // The axes keep off the label's band: the rows of the picture's top or bottom that it stands in.
 AxesFrame FrameAroundLabel(CDC& dc, const CSurfacePlot& workspace, CSize client, const LabelText& label,
@@ -127,4 +137,16 @@ void DrawPlotPicture(CDC& dc, const PlotRequest& request, CSurfacePlot& workspac
 
     if (request.frame.labelCorner != LabelCorner::None)
         DrawLabel(dc, label, client, request.frame.labelCorner);
+}
+
+CRect LabelBox(const PlotRequest& request)
+{
+    if (request.frame.labelCorner == LabelCorner::None)
+        return CRect{};
+    LabelMeasure measure;
+    measure.SetTextScale(request.frame.textScale);
+    const LabelText label = Label(request.settings.formula);
+    const CSize extent = measure.GetTextExtent(label.text, label.length);
+    const CPoint at = LabelPosition(request.frame.labelCorner, request.frame.size, extent);
+    return CRect{at.x, at.y, at.x + extent.cx, at.y + extent.cy};
 }
