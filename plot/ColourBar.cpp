@@ -9,9 +9,21 @@
 
 namespace {
 
-constexpr int kBarColumns = 16; // the scale's own width
-constexpr int kTickColumns = 4; // a tick mark beside it
-constexpr int kGap = 4;         // between the surface and the bar, the mark and its number, the number and the edge
+// Sizes in the device's text, as the axes take theirs, so that a window at twice the pixel ratio draws
+// the bar twice as large: at the label font's own size, a bar 16 pixels wide, marks of 4 and gaps of 4.
+struct BarMetrics
+{
+    explicit BarMetrics(CDC& dc)
+    {
+        const int height = std::max(4, dc.GetTextExtent("0", 1).cy);
+        bar = height;
+        tick = height / 4;
+        gap = height / 4;
+    }
+    int bar;  // the scale's own width
+    int tick; // a tick mark beside it
+    int gap;  // between the surface and the bar, the mark and its number, the number and the edge
+};
 
 // The bar stands over the middle three fifths of the picture, clear of a label in either corner.
 struct BarRows
@@ -47,7 +59,8 @@ int ColourBarWidth(CDC& dc, CSize client, double from, double to)
     int widest = 0;
     for (const AxisTick& tick : TicksOf(dc, client, from, to))
         widest = std::max(widest, TextWidth(dc, tick.text));
-    const int width = kGap + kBarColumns + kTickColumns + kGap + widest + kGap;
+    const BarMetrics m(dc);
+    const int width = m.gap + m.bar + m.tick + m.gap + widest + m.gap;
     // The surface keeps at least two thirds of the picture.
     return width * 3 <= client.cx ? width : 0;
 }
@@ -58,12 +71,13 @@ void DrawColourBar(CDC& dc, CSize client, int width, double from, double to, Col
     if (width <= 0)
         return;
     const BarRows rows = RowsOf(client);
-    const int left = client.cx - width + kGap;
+    const BarMetrics m(dc);
+    const int left = client.cx - width + m.gap;
     const int height = rows.bottom - rows.top;
     // Each row of the bar in the colour of the height at its middle, the top row the greatest.
     for (int row = rows.top; row < rows.bottom; ++row) {
         const double fraction = (rows.bottom - row - 0.5) / height;
-        dc.FillSolidRect(left, row, left + kBarColumns, row + 1, HeightColour(scale, fraction));
+        dc.FillSolidRect(left, row, left + m.bar, row + 1, HeightColour(scale, fraction));
     }
     dc.SetTextColor(ink);
     dc.SetBkColor(paper);
@@ -71,9 +85,9 @@ void DrawColourBar(CDC& dc, CSize client, int width, double from, double to, Col
         const double fraction = (tick.value - from) / (to - from);
         const int y = std::clamp(rows.bottom - 1 - static_cast<int>(fraction * (height - 1) + 0.5), rows.top,
                                  rows.bottom - 1);
-        dc.FillSolidRect(left + kBarColumns, y, left + kBarColumns + kTickColumns, y + 1, ink);
+        dc.FillSolidRect(left + m.bar, y, left + m.bar + m.tick, y + 1, ink);
         const CSize extent = dc.GetTextExtent(tick.text.data(), static_cast<int>(tick.text.size()));
-        dc.TextOut(left + kBarColumns + kTickColumns + kGap, y - extent.cy / 2, tick.text.data(),
+        dc.TextOut(left + m.bar + m.tick + m.gap, y - extent.cy / 2, tick.text.data(),
                    static_cast<int>(tick.text.size()));
     }
 }

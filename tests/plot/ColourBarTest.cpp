@@ -70,3 +70,15 @@ TEST(ColourBar, OnlyAFillWithAxesHasOne)
         EXPECT_LT(coloured, 10) << fill << axes;
     }
 }
+
+// At twice the text scale (a window at pixel ratio 2) the bar, its marks and its gaps are twice as
+// wide, as the axes' are: 4 + 16 + 4 + 4 pixels beside the widest number at the label font's size.
+TEST(ColourBar, GrowsWithTheText)
+{
+    RasterDC plain(640, 480);
+    RasterDC doubled(1280, 960);
+    doubled.SetTextScale(2);
+    const int widest = plain.GetTextExtent("-0.5", 4).cx; // the ticks are -1, -0.5, 0, 0.5 and 1
+    EXPECT_EQ(ColourBarWidth(plain, CSize{640, 480}, -1, 1), 4 + 16 + 4 + 4 + widest + 4);
+    EXPECT_EQ(ColourBarWidth(doubled, CSize{1280, 960}, -1, 1), 2 * (4 + 16 + 4 + 4 + widest + 4));
+}
