@@ -1,4 +1,5 @@
-// One angle step of a 3840x2160 picture of a dense mesh with hidden lines removed: what a plot
+// One angle step of a 3840x2160 picture of a dense mesh with hidden lines removed, or filled with
+// the lines over it: what a plot
 // window's paint draws after the arrow key that turns the surface by a degree, through the
 // workspace the window holds across its paints, without the window itself (no event loop, no
 // backing store). The formula was sampled once, before the steps; each step fills the background,
@@ -23,12 +24,13 @@ constexpr int kWidth = 3840;
 constexpr int kHeight = 2160;
 
 // threads 0 draws with the pool as the machine sizes it.
-void MeshAngleStep(benchmark::State& state, int points, int threads, bool axes)
+void MeshAngleStep(benchmark::State& state, int points, int threads, bool axes, bool fill)
 {
     const PoolThreads pool(threads);
     RasterDC dc(kWidth, kHeight);
     PlotSettings settings;
     settings.hidden = 1;
+    settings.fill = fill;
     settings.rotation = 0;
     settings.domain = PlotDomain{-10, 10, -10, 10, points, points};
     settings.axes = axes;
@@ -62,11 +64,18 @@ const bool g_registered = [] {
                 const std::string name = "ViewAngleStep/3840x2160/mesh" + std::to_string(mesh.points) + "/hidden" +
                                          (threads == 0 ? "" : "/threads:" + std::to_string(threads)) +
                                          (axes ? "/axes" : "");
-                benchmark::RegisterBenchmark(name.c_str(), MeshAngleStep, mesh.points, threads, axes)
+                benchmark::RegisterBenchmark(name.c_str(), MeshAngleStep, mesh.points, threads, axes, false)
                     ->UseManualTime()
                     ->Iterations(mesh.steps)
                     ->Unit(benchmark::kMillisecond);
             }
+    // Filled, with the lines over the fill, beside the hidden wire step of the same mesh.
+    for (const auto& mesh : meshes)
+        benchmark::RegisterBenchmark(("ViewAngleStep/3840x2160/mesh" + std::to_string(mesh.points) + "/fill").c_str(),
+                                     MeshAngleStep, mesh.points, 0, false, true)
+            ->UseManualTime()
+            ->Iterations(mesh.steps)
+            ->Unit(benchmark::kMillisecond);
     return true;
 }();
 

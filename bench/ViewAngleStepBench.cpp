@@ -1,7 +1,8 @@
 // One angle step of a 3840x2160 plot window, offscreen: the arrow key that turns the surface by a
 // degree, then the event loop's paint, which plots the new angles into the client image and puts it
 // in the window's backing store. Each step is timed on its own (StepTimes.h). The rotation runs to
-// 90 and back to 0.
+// 90 and back to 0. At the default mesh plainly and with hidden lines; at a mesh of 1000 x 1000 with
+// hidden lines and filled with lines over the fill, side by side.
 
 #include <benchmark/benchmark.h>
 
@@ -31,7 +32,7 @@ public:
     }
 };
 
-void AngleStep(benchmark::State& state, bool hidden)
+void AngleStep(benchmark::State& state, bool hidden, bool fill, int points)
 {
     if (QApplication::instance() == nullptr) {
         state.SkipWithError("no application: the program's main makes one");
@@ -40,7 +41,10 @@ void AngleStep(benchmark::State& state, bool hidden)
     QTemporaryDir dir;
     PlotSettings settings;
     settings.hidden = hidden ? 1 : 0;
+    settings.fill = fill;
     settings.rotation = 0;
+    if (points > 0)
+        settings.domain = PlotDomain{-10, 10, -10, 10, points, points};
     QString error;
     const QString path = dir.filePath("bench.ecu");
     if (!dir.isValid() || !WriteEquationFile(path, settings, error)) {
@@ -93,9 +97,16 @@ void AngleStep(benchmark::State& state, bool hidden)
 const bool g_registered = [] {
     for (bool hidden : {false, true})
         benchmark::RegisterBenchmark(hidden ? "ViewAngleStep/3840x2160/hidden" : "ViewAngleStep/3840x2160/plain",
-                                     AngleStep, hidden)
+                                     AngleStep, hidden, false, 0)
             ->UseManualTime()
             ->Iterations(1000)
+            ->Unit(benchmark::kMillisecond);
+    for (bool fill : {false, true})
+        benchmark::RegisterBenchmark(fill ? "ViewAngleStep/3840x2160/window/mesh1000/fill"
+                                          : "ViewAngleStep/3840x2160/window/mesh1000/hidden",
+                                     AngleStep, true, fill, 1000)
+            ->UseManualTime()
+            ->Iterations(180)
             ->Unit(benchmark::kMillisecond);
     return true;
 }();

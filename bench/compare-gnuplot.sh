@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Whole-process time of quelt-render against gnuplot drawing the same surface at the same size, at
-# the default density and on a 200 x 200 mesh, and of a 91-frame rotation sweep against one gnuplot
-# process writing the same frames.
+# the default density and on a 200 x 200 mesh, of a 91-frame rotation sweep against one gnuplot
+# process writing the same frames, and of the surface filled by height against gnuplot's pm3d on
+# 200 x 200 and 1000 x 1000 meshes.
 # Needs hyperfine and gnuplot-nox (not part of the test command). Usage:
 #   bench/compare-gnuplot.sh [BUILD_DIR] [ROUNDS]
 set -euo pipefail
@@ -28,6 +29,21 @@ GP
 }
 single_script single.gp 35 33
 single_script dense.gp 200 200
+# The surface filled by the colour of its height, on a mesh of the given points each way.
+filled_script() { # file, points
+  cat > "$1" <<GP
+set terminal pngcairo size 1920,1080
+set output 'gnuplot.png'
+set xrange [-10.625:10.625]
+set yrange [-9.41176:9.41176]
+set samples $2,$2
+set isosamples $2,$2
+set view 45,45
+splot (sin(x)+cos(y))/60 with pm3d
+GP
+}
+filled_script filled.gp 200
+filled_script filled-dense.gp 1000
 cat > sweep.gp <<'GP'
 set terminal pngcairo size 800,600
 set xrange [-10.625:10.625]
@@ -40,12 +56,12 @@ do for [r=0:90] {
 }
 GP
 
-measure() { # name, quelt command, gnuplot command
-  local name=$1 q=$2 g=$3 i
-  for ((i = 1; i <= rounds; i++)); do
-    hyperfine -N -w 2 -r 10 --export-json "$name-$i.json" "$q" "$g" > /dev/null
+measure() { # name, quelt command, gnuplot command[, runs per round, rounds]
+  local name=$1 q=$2 g=$3 runs=${4:-10} times=${5:-$rounds} i
+  for ((i = 1; i <= times; i++)); do
+    hyperfine -N -w 2 -r "$runs" --export-json "$name-$i.json" "$q" "$g" > /dev/null
   done
-  python3 - "$name" "$rounds" <<'PY'
+  python3 - "$name" "$times" <<'PY'
 import json, statistics, sys
 name, rounds = sys.argv[1], int(sys.argv[2])
 times = {}
@@ -61,3 +77,7 @@ PY
 measure single "$render --hidden --size 1920x1080 -o quelt.png" "gnuplot single.gp"
 measure dense "$render --hidden --size 1920x1080 --xrange -10.625:10.625 --yrange -9.41176:9.41176 --mesh 200x200 -o quelt.png" "gnuplot dense.gp"
 measure sweep "$render --sweep rotation 0:90:1 --size 800x600 -o q%03d.png" "gnuplot sweep.gp"
+range="--xrange -10.625:10.625 --yrange -9.41176:9.41176"
+measure filled "$render --fill --size 1920x1080 $range --mesh 200x200 -o quelt.png" "gnuplot filled.gp"
+# gnuplot takes seconds a picture here: fewer runs.
+measure filled-dense "$render --fill --size 1920x1080 $range --mesh 1000x1000 -o quelt.png" "gnuplot filled-dense.gp" 3 1

@@ -37,7 +37,18 @@ struct Edge
 {
     std::int64_t topX, topY, bottomY, dx, dy;
     int winding;
+    // Walking down the edge a row at a time: the crossing's first pixel, and how far past the
+    // crossing it lies, in units of 1/dy (0 <= excess < dy); each row adds step pixels and takes
+    // stepExcess from the excess, carrying a pixel when it goes below 0.
+    std::int64_t x = 0, excess = 0, step = 0, stepExcess = 0;
 };
+
+// The largest integer not above num / den, den > 0.
+inline std::int64_t FloorDiv(std::int64_t num, std::int64_t den)
+{
+    const std::int64_t q = num / den;
+    return q - ((num % den) < 0 ? 1 : 0);
+}
 
 // Sorts the few crossings of one row by column.
 inline void SortCrossings(Crossing* crossings, int count)
@@ -102,21 +113,49 @@ void ForEach(const CPoint* points, int count, const CRect& clip, Span&& span)
                                   static_cast<std::int64_t>(bottom.y) - top.y, down ? 1 : -1};
     }
 
-    // Within 2^30 of the origin every product fits 64 bits; beyond, 128.
+    // Within 2^30 of the origin every product fits 64 bits, and each edge is walked down exactly in
+    // integers, with one division to start it (none when it starts on its top row) and one for its
+    // step; beyond, each crossing is found on its own in 128 bits.
     constexpr std::int64_t kNarrow = std::int64_t{1} << 30;
     const bool narrow = minX > -kNarrow && maxX < kNarrow && minY > -kNarrow && maxY < kNarrow;
+    if (narrow) {
+        for (int e = 0; e < edgeCount; ++e) {
+            Edge& edge = edges[e];
+            const std::int64_t start = std::max(edge.topY, firstRow);
+            if (start == edge.topY) {
+                edge.x = edge.topX;
+            } else {
+                const std::int64_t numerator = (start - edge.topY) * edge.dx;
+                const std::int64_t offset = CeilDiv<std::int64_t>(numerator, edge.dy);
+                edge.x = edge.topX + offset;
+                edge.excess = offset * edge.dy - numerator;
+            }
+            if (std::min(edge.bottomY, endRow) - start > 1) {
+                edge.step = FloorDiv(edge.dx, edge.dy);
+                edge.stepExcess = edge.dx - edge.step * edge.dy;
+            }
+        }
+    }
     const std::int64_t left = clip.left;
     const std::int64_t right = clip.right;
     for (std::int64_t y = firstRow; y < endRow; ++y) {
         int n = 0;
         for (int e = 0; e < edgeCount; ++e) {
-            const Edge& edge = edges[e];
+            Edge& edge = edges[e];
             if (y < edge.topY || y >= edge.bottomY)
                 continue;
-            const std::int64_t offset = narrow
-                ? CeilDiv<std::int64_t>((y - edge.topY) * edge.dx, edge.dy)
-                : static_cast<std::int64_t>(
-                      CeilDiv<WideInt>(static_cast<WideInt>(y - edge.topY) * edge.dx, edge.dy));
+            if (narrow) {
+                crossings[n++] = Crossing{edge.x, edge.winding};
+                edge.x += edge.step;
+                edge.excess -= edge.stepExcess;
+                if (edge.excess < 0) {
+                    edge.x += 1;
+                    edge.excess += edge.dy;
+                }
+                continue;
+            }
+            const std::int64_t offset = static_cast<std::int64_t>(
+                CeilDiv<WideInt>(static_cast<WideInt>(y - edge.topY) * edge.dx, edge.dy));
             crossings[n++] = Crossing{edge.topX + offset, edge.winding};
         }
         if (n == 2) {

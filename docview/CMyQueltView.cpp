@@ -500,7 +500,7 @@ void CMyQueltView::UpdateReadout()
         return;
     }
     const std::optional<SurfaceReadout> readout =
-        ReadSurfaceAt(*m_workspace, m_pointer->x(), m_pointer->y(), m_shown->settings.hidden != 0);
+        ReadSurfaceAt(*m_shown, *m_workspace, m_pointer->x(), m_pointer->y());
     SetReadout(readout ? QString::fromStdString(SurfaceReadoutText(*readout)) : QString());
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
@@ -32,6 +33,7 @@ enum class ControlKind
     CheckBox,
     RadioButton,
     GroupBox,
+    DropDownList,
 };
 
 struct ControlTemplate
@@ -44,13 +46,13 @@ struct ControlTemplate
 };
 
 constexpr int kDialogWidth = 291;
-constexpr int kDialogHeight = 212;
+constexpr int kDialogHeight = 224;
 
 // Template order is the tab order. Aceptar and Cancelar come first in it and stand at the bottom
 // right, under every group.
 const ControlTemplate kTemplate[] = {
-    {CPlotParamsDialog::IDOK, ControlKind::DefaultButton, DialogTexts::kAccept, 176, 193, 50, 14, false},
-    {CPlotParamsDialog::IDCANCEL, ControlKind::Button, DialogTexts::kCancel, 235, 193, 50, 14, false},
+    {CPlotParamsDialog::IDOK, ControlKind::DefaultButton, DialogTexts::kAccept, 176, 205, 50, 14, false},
+    {CPlotParamsDialog::IDCANCEL, ControlKind::Button, DialogTexts::kCancel, 235, 205, 50, 14, false},
     {CPlotParamsDialog::IDC_FORMULA_CAPTION, ControlKind::Static, DialogTexts::kFormula, 7, 12, 34, 9, false},
     {CPlotParamsDialog::IDC_FORMULA, ControlKind::Edit, "", 42, 13, 241, 13, false},
     {CPlotParamsDialog::IDC_HIDDEN_LINES, ControlKind::CheckBox, DialogTexts::kHiddenLines, 8, 48, 65, 11, false},
@@ -67,21 +69,27 @@ const ControlTemplate kTemplate[] = {
     {CPlotParamsDialog::IDC_BOTTOM_LEFT, ControlKind::RadioButton, DialogTexts::kBottomLeft, 73, 91, 65, 12, false},
     {CPlotParamsDialog::IDC_BOTTOM_RIGHT, ControlKind::RadioButton, DialogTexts::kBottomRight, 157, 91, 69, 12, false},
     // The domain group, below everything above and after it in the tab order.
-    {CPlotParamsDialog::IDC_DOMAIN_GROUP, ControlKind::GroupBox, DialogTexts::kDomainGroup, 6, 128, 279, 59, false},
-    {CPlotParamsDialog::IDC_X_FROM_CAPTION, ControlKind::Static, DialogTexts::kXFrom, 14, 143, 28, 9, false},
-    {CPlotParamsDialog::IDC_X_FROM, ControlKind::Edit, "", 44, 141, 76, 12, false},
-    {CPlotParamsDialog::IDC_X_TO_CAPTION, ControlKind::Static, DialogTexts::kXTo, 128, 143, 22, 9, false},
-    {CPlotParamsDialog::IDC_X_TO, ControlKind::Edit, "", 152, 141, 76, 12, false},
-    {CPlotParamsDialog::IDC_Y_FROM_CAPTION, ControlKind::Static, DialogTexts::kYFrom, 14, 158, 28, 9, false},
-    {CPlotParamsDialog::IDC_Y_FROM, ControlKind::Edit, "", 44, 156, 76, 12, false},
-    {CPlotParamsDialog::IDC_Y_TO_CAPTION, ControlKind::Static, DialogTexts::kYTo, 128, 158, 22, 9, false},
-    {CPlotParamsDialog::IDC_Y_TO, ControlKind::Edit, "", 152, 156, 76, 12, false},
-    {CPlotParamsDialog::IDC_MESH_CAPTION, ControlKind::Static, DialogTexts::kMesh, 14, 173, 28, 9, false},
-    {CPlotParamsDialog::IDC_MESH_COLS, ControlKind::Edit, "", 44, 171, 30, 12, false},
-    {CPlotParamsDialog::IDC_MESH_TIMES, ControlKind::Static, DialogTexts::kMeshTimes, 78, 173, 8, 9, false},
-    {CPlotParamsDialog::IDC_MESH_ROWS, ControlKind::Edit, "", 90, 171, 30, 12, false},
-    {CPlotParamsDialog::IDC_AXES, ControlKind::CheckBox, DialogTexts::kAxes, 132, 172, 50, 10, false},
-    {CPlotParamsDialog::IDC_DEFAULT_DOMAIN, ControlKind::Button, DialogTexts::kDefaultDomain, 230, 170, 50, 14, false},
+    {CPlotParamsDialog::IDC_DOMAIN_GROUP, ControlKind::GroupBox, DialogTexts::kDomainGroup, 6, 108, 279, 59, false},
+    {CPlotParamsDialog::IDC_X_FROM_CAPTION, ControlKind::Static, DialogTexts::kXFrom, 14, 123, 28, 9, false},
+    {CPlotParamsDialog::IDC_X_FROM, ControlKind::Edit, "", 44, 121, 76, 12, false},
+    {CPlotParamsDialog::IDC_X_TO_CAPTION, ControlKind::Static, DialogTexts::kXTo, 128, 123, 22, 9, false},
+    {CPlotParamsDialog::IDC_X_TO, ControlKind::Edit, "", 152, 121, 76, 12, false},
+    {CPlotParamsDialog::IDC_Y_FROM_CAPTION, ControlKind::Static, DialogTexts::kYFrom, 14, 138, 28, 9, false},
+    {CPlotParamsDialog::IDC_Y_FROM, ControlKind::Edit, "", 44, 136, 76, 12, false},
+    {CPlotParamsDialog::IDC_Y_TO_CAPTION, ControlKind::Static, DialogTexts::kYTo, 128, 138, 22, 9, false},
+    {CPlotParamsDialog::IDC_Y_TO, ControlKind::Edit, "", 152, 136, 76, 12, false},
+    {CPlotParamsDialog::IDC_MESH_CAPTION, ControlKind::Static, DialogTexts::kMesh, 14, 153, 28, 9, false},
+    {CPlotParamsDialog::IDC_MESH_COLS, ControlKind::Edit, "", 44, 151, 30, 12, false},
+    {CPlotParamsDialog::IDC_MESH_TIMES, ControlKind::Static, DialogTexts::kMeshTimes, 78, 153, 8, 9, false},
+    {CPlotParamsDialog::IDC_MESH_ROWS, ControlKind::Edit, "", 90, 151, 30, 12, false},
+    {CPlotParamsDialog::IDC_AXES, ControlKind::CheckBox, DialogTexts::kAxes, 132, 152, 50, 10, false},
+    {CPlotParamsDialog::IDC_DEFAULT_DOMAIN, ControlKind::Button, DialogTexts::kDefaultDomain, 230, 150, 50, 14, false},
+    // The drawing group, below the domain group and after it in the tab order.
+    {CPlotParamsDialog::IDC_DRAWING_GROUP, ControlKind::GroupBox, DialogTexts::kDrawingGroup, 6, 171, 279, 28, false},
+    {CPlotParamsDialog::IDC_FILL, ControlKind::CheckBox, DialogTexts::kFill, 14, 184, 50, 10, false},
+    {CPlotParamsDialog::IDC_LINES, ControlKind::CheckBox, DialogTexts::kLines, 70, 184, 45, 10, true},
+    {CPlotParamsDialog::IDC_COLOUR_SCALE_CAPTION, ControlKind::Static, DialogTexts::kColourScale, 128, 185, 24, 9, false},
+    {CPlotParamsDialog::IDC_COLOUR_SCALE, ControlKind::DropDownList, "", 152, 182, 76, 13, true},
 };
 
 QWidget* MakeControl(const ControlTemplate& control, QWidget* parent)
@@ -111,6 +119,12 @@ QWidget* MakeControl(const ControlTemplate& control, QWidget* parent)
     case ControlKind::GroupBox:
         // A frame with a caption behind the controls that follow it, which stay the dialog's own.
         return new QGroupBox(text, parent);
+    case ControlKind::DropDownList: {
+        auto* list = new QComboBox(parent);
+        for (const char* entry : DialogTexts::kColourScales)
+            list->addItem(QString::fromUtf8(entry));
+        return list;
+    }
     }
     return nullptr;
 }
@@ -212,6 +226,7 @@ CPlotParamsDialog::CPlotParamsDialog(UiHooks& hooks, QWidget* parent)
     connect(m_levelColourBox, &QAbstractButton::clicked, this, &CPlotParamsDialog::OnColourByLevel);
     connect(qobject_cast<QPushButton*>(GetDlgItem(IDC_DEFAULT_DOMAIN)), &QPushButton::clicked, this,
             &CPlotParamsDialog::OnDefaultDomain);
+    connect(m_fillBox, &QAbstractButton::clicked, this, &CPlotParamsDialog::OnFill);
 }
 
 void CPlotParamsDialog::FromSettings(const PlotSettings& settings)
@@ -226,6 +241,9 @@ void CPlotParamsDialog::FromSettings(const PlotSettings& settings)
     m_levelColour = settings.levelColour;
     m_axes = settings.axes ? 1 : 0;
     m_domain = settings.domain.value_or(DefaultPlotDomain());
+    m_fill = settings.fill ? 1 : 0;
+    m_lines = settings.lines ? 1 : 0;
+    m_colourScale = static_cast<int>(settings.colourScale);
 }
 
 PlotSettings CPlotParamsDialog::ToSettings() const
@@ -245,6 +263,10 @@ PlotSettings CPlotParamsDialog::ToSettings() const
         else
             settings.domain = m_domain;
     }
+    settings.fill = m_fill != 0;
+    settings.lines = m_lines != 0;
+    if (m_colourScale >= 0)
+        settings.colourScale = static_cast<ColourScale>(m_colourScale);
     return settings;
 }
 
@@ -287,6 +309,9 @@ void CPlotParamsDialog::CreateControls()
     m_colsEdit = qobject_cast<QLineEdit*>(GetDlgItem(IDC_MESH_COLS));
     m_rowsEdit = qobject_cast<QLineEdit*>(GetDlgItem(IDC_MESH_ROWS));
     m_axesBox = qobject_cast<QAbstractButton*>(GetDlgItem(IDC_AXES));
+    m_fillBox = qobject_cast<QAbstractButton*>(GetDlgItem(IDC_FILL));
+    m_linesBox = qobject_cast<QAbstractButton*>(GetDlgItem(IDC_LINES));
+    m_colourScaleList = qobject_cast<QComboBox*>(GetDlgItem(IDC_COLOUR_SCALE));
 }
 
 QWidget* CPlotParamsDialog::GetDlgItem(int id) const
@@ -325,6 +350,9 @@ void CPlotParamsDialog::DoDataExchange(CDataExchange* pDX)
     DDX_Radio(pDX, m_cornerGroup, m_labelCorner);
     ExchangeDomain(pDX, m_domain);
     DDX_Check(pDX, m_axesBox, m_axes);
+    DDX_Check(pDX, m_fillBox, m_fill);
+    DDX_Check(pDX, m_linesBox, m_lines);
+    DDX_CBIndex(pDX, m_colourScaleList, m_colourScale);
 }
 
 // Each field on its own first, in the order shown, then the domain as a whole, which can then only
@@ -370,6 +398,7 @@ bool CPlotParamsDialog::OnInitDialog()
     UpdateData(false);
     UpdateData(true);
     EnableLineColourButton();
+    EnableFillControls();
     return true;
 }
 
@@ -407,7 +436,22 @@ void CPlotParamsDialog::OnDefaultDomain()
     ExchangeDomain(&fill, fixedGrid);
 }
 
+// As a click on "Color Por Nivel": when a field before the box fails, the controls keep following
+// the value from before the click.
+void CPlotParamsDialog::OnFill()
+{
+    UpdateData(true);
+    EnableLineColourButton();
+    EnableFillControls();
+}
+
 void CPlotParamsDialog::EnableLineColourButton()
 {
-    m_lineColourButton->setEnabled(m_levelColour == 0);
+    m_lineColourButton->setEnabled(m_levelColour == 0 || m_fill != 0);
+}
+
+void CPlotParamsDialog::EnableFillControls()
+{
+    m_linesBox->setEnabled(m_fill != 0);
+    m_colourScaleList->setEnabled(m_fill != 0);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Dialog 134: the formula, the two angles, the switches, the colours and the label corner of
-// one plot command, and below them the domain and mesh. It checks no syntax and never touches the
+// one plot command, below them the domain and mesh, and below those how the surface is drawn. It checks no syntax and never touches the
 // view.
 
 #include <vector>
@@ -15,6 +15,7 @@
 class CDataExchange;
 class UiHooks;
 class QAbstractButton;
+class QComboBox;
 class QLineEdit;
 
 class CPlotParamsDialog : public QDialog
@@ -55,6 +56,11 @@ public:
         IDC_MESH_ROWS = 1062,
         IDC_DEFAULT_DOMAIN = 1063,
         IDC_AXES = 1064,
+        IDC_DRAWING_GROUP = 1070,
+        IDC_FILL = 1071,
+        IDC_LINES = 1072,
+        IDC_COLOUR_SCALE_CAPTION = 1073,
+        IDC_COLOUR_SCALE = 1074,
     };
     // The dialog runs, and shows its messages and choosers, through hooks.
     explicit CPlotParamsDialog(UiHooks& hooks, QWidget* parent = nullptr);
@@ -85,6 +91,9 @@ public:
     int m_axes = 0;
     int m_labelCorner = -1; // 0 top left, 1 top right, 2 bottom left, 3 bottom right; -1 none chosen
     PlotDomain m_domain;    // as the domain group shows it: the fixed grid's until FromSettings
+    int m_fill = 0;
+    int m_lines = 1;
+    int m_colourScale = 0; // the index of ColourScale
 
 protected:
     void DoDataExchange(CDataExchange* pDX);
@@ -96,10 +105,14 @@ private slots:
     void OnLineColour();
     void OnColourByLevel();
     void OnDefaultDomain();
+    void OnFill();
 
 private:
     void CreateControls();
+    // "Color Líneas..." serves lines in one colour: without colour by level, or over a fill. "Líneas"
+    // and "Escala" only mean something with a fill.
     void EnableLineColourButton();
+    void EnableFillControls();
     void ExchangeDomain(CDataExchange* pDX, PlotDomain& domain);
 
     UiHooks& m_hooks;
@@ -119,4 +132,7 @@ private:
     QLineEdit* m_colsEdit = nullptr;
     QLineEdit* m_rowsEdit = nullptr;
     QAbstractButton* m_axesBox = nullptr;
+    QAbstractButton* m_fillBox = nullptr;
+    QAbstractButton* m_linesBox = nullptr;
+    QComboBox* m_colourScaleList = nullptr;
 };

@@ -1,10 +1,11 @@
 // A whole picture from any settings: any int angles, any flag values, any colours and label corner,
 // client sizes up to 4096 x 4096 (mostly small ones, to keep each run short), a formula from a
 // list of ordinary and awkward ones, or from the input itself when it passes the syntax check, and
-// the fixed grid or a domain and mesh: mostly within the limits, sometimes beyond them.
+// the fixed grid or a domain and mesh: mostly within the limits, sometimes beyond them; a wire mesh
+// or a filled one, with or without lines, on either colour scale.
 //
-// Small pictures are drawn a second time on a device that claims a wider clip box: the line drawers then
-// walk what they skipped before, and the pixels on the device must not change. Pictures are drawn
+// Small pictures are drawn a second time on a device that claims a wider clip box: the line drawers and
+// the cells then walk what they skipped before, and the pixels on the device must not change. Pictures are drawn
 // through one workspace held from run to run as a window holds one across its paints, and small
 // ones again through a fresh workspace: the pixels must be the same.
 
@@ -122,6 +123,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool crossCheck = provider.ConsumeBool();
     ChooseFormula(provider, settings.formula);
     settings.domain = ChooseDomain(provider);
+    settings.fill = provider.ConsumeBool();
+    settings.lines = provider.ConsumeBool();
+    settings.colourScale = provider.ConsumeBool() ? ColourScale::Viridis : ColourScale::Levels;
 
     // A domain the limits refuse is drawn too, as the fixed grid, so the request is then built
     // around the check.

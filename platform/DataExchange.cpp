@@ -1,6 +1,7 @@
 #include "platform/DataExchange.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
 
 #include "platform/Cp1252Text.h"
@@ -84,6 +85,17 @@ void DDX_Check(CDataExchange* pDX, QAbstractButton* box, int& value)
         value = box->isChecked() ? 1 : 0;
     else
         box->setChecked(value != 0);
+}
+
+void DDX_CBIndex(CDataExchange* pDX, QComboBox* list, int& value)
+{
+    if (!pDX->Active())
+        return;
+    pDX->PrepareControl(list);
+    if (pDX->m_bSaveAndValidate)
+        value = list->currentIndex();
+    else
+        list->setCurrentIndex(value >= 0 && value < list->count() ? value : -1);
 }
 
 void DDX_Radio(CDataExchange* pDX, const std::vector<QAbstractButton*>& group, int& value)

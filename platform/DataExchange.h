@@ -8,6 +8,7 @@
 #include <QByteArray>
 
 class QAbstractButton;
+class QComboBox;
 class QLineEdit;
 class QWidget;
 class UiHooks;
@@ -45,5 +46,7 @@ void DDX_Text(CDataExchange* pDX, QLineEdit* edit, int& value);
 void DDV_MaxChars(CDataExchange* pDX, const QByteArray& value, int maxChars);
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minValue, int maxValue);
 void DDX_Check(CDataExchange* pDX, QAbstractButton* box, int& value);
+// The index of the chosen entry of a list, -1 for none.
+void DDX_CBIndex(CDataExchange* pDX, QComboBox* list, int& value);
 // Index of the checked button in the group, -1 when none is.
 void DDX_Radio(CDataExchange* pDX, const std::vector<QAbstractButton*>& group, int& value);

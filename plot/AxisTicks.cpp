@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <charconv>
+
+#include "res/TextFormat.h"
 
 namespace {
 
@@ -31,11 +33,13 @@ long long CountOf(double from, double to, double step)
     return LastMultiple(to, step) - FirstMultiple(from, step) + 1;
 }
 
-std::string Formatted(const char* format, int precision, double value)
+// With a point whatever the C locale, which the window's toolkit sets from the user's language: the
+// window and quelt-render draw the same numbers.
+std::string Formatted(std::chars_format format, int precision, double value)
 {
     char text[400];
-    std::snprintf(text, sizeof text, format, precision, value);
-    return text;
+    const std::to_chars_result written = std::to_chars(text, text + sizeof text, value, format, precision);
+    return std::string(text, written.ptr);
 }
 
 // "1.50" as "1.5" and "2.0e-7" as "2e-7": the decimals the step needs, less those that are zero.
@@ -69,19 +73,10 @@ std::vector<AxisTick> Texts(long long first, long long last, const Step& step)
             fixed.push_back("0");
             power.push_back("0");
         } else {
-            fixed.push_back(WithoutTrailingZeros(Formatted("%.*f", decimals, value)));
+            fixed.push_back(WithoutTrailingZeros(Formatted(std::chars_format::fixed, decimals, value)));
             const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value)) + 1e-9));
             const int digits = std::max(0, magnitude - step.exponent + (step.quarter ? 1 : 0));
-            std::string text = Formatted("%.*e", digits, value);
-            // "2.5e-07" as "2.5e-7", "1e+12" as it stands.
-            const std::size_t e = text.find('e');
-            std::size_t zeros = e + 2;
-            while (zeros + 1 < text.size() && text[zeros] == '0')
-                ++zeros;
-            text.erase(e + 2, zeros - (e + 2));
-            if (text.compare(e, 2, "e+") == 0)
-                text.erase(e + 1, 1);
-            power.push_back(WithoutTrailingZeros(text));
+            power.push_back(WithoutTrailingZeros(ShortExponent(Formatted(std::chars_format::scientific, digits, value))));
         }
         fixedLength = std::max(fixedLength, fixed.back().size());
         powerLength = std::max(powerLength, power.back().size());
@@ -96,7 +91,7 @@ std::vector<AxisTick> Texts(long long first, long long last, const Step& step)
 // The one value of a range without width, with up to six significant digits.
 std::vector<AxisTick> SingleTick(double value)
 {
-    std::string text = Formatted("%.*g", 6, value);
+    std::string text = Formatted(std::chars_format::general, 6, value);
     if (text == "-0")
         text = "0";
     return {AxisTick{value == 0 ? 0.0 : value, text}};

@@ -13,10 +13,20 @@
 
 #include "device/CDC.h"
 #include "plot/MeshGrid.h"
+#include "plot/MeshPasses.h"
 #include "plot/SurfaceProjection.h"
 #include "settings/PlotDomain.h"
+#include "settings/PlotSettings.h"
 
 class CEvaluator;
+
+// A point of the mesh, rows 1..m_nRows and columns 1..m_nCols.
+struct MeshPoint
+{
+    int row = 0;
+    int column = 0;
+    bool operator==(const MeshPoint& other) const { return row == other.row && column == other.column; }
+};
 
 class CSurfacePlot
 {
@@ -58,8 +68,27 @@ public:
     // Three quarters of the 660 units the columns span, as a 4 : 4 : 3 box.
     static constexpr double kBoxHeight = 495;
 
+    // Fills every cell of the mesh, as the last projection placed it, in the colour of its height (the
+    // mean of its corners) on scale, painting from the corner furthest from the viewer to the nearest
+    // so that nearer cells cover what lies behind them. With lines, each cell's edges are drawn over
+    // it in colour as it is painted, so a line is hidden exactly where a nearer cell covers it. A
+    // cell with a corner whose height is not a number is not filled, nor are its edges drawn.
+    void DrawFilled(CDC* pDC, ColourScale scale, bool lines, COLORREF colour);
+
     // Draws from the corner of the mesh nearest the viewer, as the last Project found it.
     void DrawMesh(CDC* pDC, int hidden, int levelColour, COLORREF colour);
+
+    // The mesh point that the last DrawMesh, on a device whose clip box was picture, drew nearest
+    // pixel (x, y): of the segments that a pixel within kNearPixels of it shows (the last to set it,
+    // so with hidden lines a segment visible there), the end nearest to it, its height a number;
+    // pixels in covered, painted over after the mesh, do not count. Nothing when no such pixel.
+    // Walks again, against horizons of its own, only the segments that reach the pixel's columns, in
+    // the drawing's order, so the drawing pays nothing for being asked and the answer holds the
+    // pixels it set.
+    std::optional<MeshPoint> PointDrawnNear(int x, int y, int hidden, const CRect& picture,
+                                            const CRect& covered = CRect{}) const;
+    // How far from a pixel, in device pixels, a drawn pixel counts as near it.
+    static constexpr int kNearPixels = 3;
 
     // Makes the columns from firstColumn on fresh. A reset covers every column held, so no drawing
     // ever meets a horizon it did not set.
@@ -86,6 +115,8 @@ public:
     static constexpr std::int32_t kDepthSpacing = 10;
 
 private:
+    // The front corner's indices for the last projection, as the passes count them.
+    MeshOrder DrawingOrder() const;
     void SizeMesh(int rows, int cols);
     void SampleFixedGrid(CEvaluator& evaluator, bool batch);
     void SampleDomain(CEvaluator& evaluator, bool batch, const PlotDomain& domain);

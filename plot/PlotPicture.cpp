@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "device/LabelDC.h"
 #include "plot/CSurfacePlot.h"
+#include "plot/ColourBar.h"
 #include "plot/SharedWork.h"
 #include "plot/SurfaceAxes.h"
 #include "pool/WorkerPool.h"
@@ -44,6 +46,15 @@ void DrawLabel(CDC& dc, const LabelText& label, CSize client, LabelCorner labelC
     const CPoint at = LabelPosition(labelCorner, client, extent);
     dc.TextOut(at.x, at.y, label.text, label.length);
 }
+
+// Measures labels as the devices that set them do, and draws nothing.
+class LabelMeasure final : public LabelDC
+{
+public:
+    COLORREF SetPixel(int, int, COLORREF colour) override { return colour; }
+    void FillSolidRect(int, int, int, int, COLORREF) override {}
+    bool TextOut(int, int, const char*, int) override { return true; }
+};
 
 // The axes keep off the label's band: the rows of the picture's top or bottom that it stands in.
 AxesFrame FrameAroundLabel(CDC& dc, const CSurfacePlot& workspace, CSize client, const LabelText& label,
@@ -100,16 +111,42 @@ void DrawPlotPicture(CDC& dc, const PlotRequest& request, CSurfacePlot& workspac
     const float inclination = static_cast<float>(settings.inclination);
     const LabelText label = Label(formula.data());
     if (settings.axes && HasAxes(workspace.Shape())) {
+        // A filled surface's colour bar takes the picture's right; the axes and the surface the rest.
+        CSize surfaceRoom = client;
+        if (settings.fill) {
+            const double perUnit = workspace.Shape().heightPerUnit;
+            const double from = workspace.m_fMin / perUnit;
+            const double to = workspace.m_fMax / perUnit;
+            const int barWidth = ColourBarWidth(dc, client, from, to);
+            DrawColourBar(dc, client, barWidth, from, to, settings.colourScale, settings.lineColour,
+                          settings.background);
+            surfaceRoom.cx -= barWidth;
+        }
         // The axes first, so the surface is drawn over them as over the background.
-        const AxesFrame frame = FrameAroundLabel(dc, workspace, client, label, request.frame.labelCorner);
+        const AxesFrame frame = FrameAroundLabel(dc, workspace, surfaceRoom, label, request.frame.labelCorner);
         const SurfaceProjection& projection =
             workspace.Project(frame.fit.left, frame.fit.top, frame.fit.right, frame.fit.bottom, rotation, inclination);
         DrawSurfaceAxes(dc, projection, frame, settings.lineColour, settings.background);
     } else {
         workspace.Project(0, 0, client.cx, client.cy, rotation, inclination);
     }
-    workspace.DrawMesh(&dc, settings.hidden != 0 ? 1 : 0, settings.levelColour, settings.lineColour);
+    if (settings.fill)
+        workspace.DrawFilled(&dc, settings.colourScale, settings.lines, settings.lineColour);
+    else
+        workspace.DrawMesh(&dc, settings.hidden != 0 ? 1 : 0, settings.levelColour, settings.lineColour);
 
     if (request.frame.labelCorner != LabelCorner::None)
         DrawLabel(dc, label, client, request.frame.labelCorner);
+}
+
+CRect LabelBox(const PlotRequest& request)
+{
+    if (request.frame.labelCorner == LabelCorner::None)
+        return CRect{};
+    LabelMeasure measure;
+    measure.SetTextScale(request.frame.textScale);
+    const LabelText label = Label(request.settings.formula);
+    const CSize extent = measure.GetTextExtent(label.text, label.length);
+    const CPoint at = LabelPosition(request.frame.labelCorner, request.frame.size, extent);
+    return CRect{at.x, at.y, at.x + extent.cx, at.y + extent.cy};
 }

@@ -19,3 +19,7 @@ void DrawPlotPicture(CDC& dc, const PlotRequest& request);
 // drawing, so turning the surface or repainting it only projects and draws. The same pixels as a
 // fresh workspace.
 void DrawPlotPicture(CDC& dc, const PlotRequest& request, CSurfacePlot& workspace);
+
+// The box a window's label paints over the surface, opaque: empty without a label. Measured as the
+// devices that set labels measure it, at the request's text scale.
+CRect LabelBox(const PlotRequest& request);

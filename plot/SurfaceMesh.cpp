@@ -1,4 +1,6 @@
 #include "plot/CSurfacePlot.h"
+#include "plot/MeshPasses.h"
+#include "plot/MeshStrips.h"
 #include "plot/SurfaceLineTarget.h"
 
 #include <algorithm>
@@ -16,136 +18,10 @@ SharedWorkLimits& SharedWork()
     return limits;
 }
 
-namespace {
 
-// The segments of one mesh line, point to point: from the point at index first, `segments` steps of
-// step through the grids, each segment in the level of its first point. Each point's values are
-// loaded once, for the segment it ends and the one it starts.
-template <typename Draw>
-void DrawChain(const std::int32_t* xs, const std::int32_t* ys, const std::int32_t* levels, std::ptrdiff_t first,
-               std::ptrdiff_t step, int segments, const Draw& draw)
-{
-    std::int32_t x1 = xs[first];
-    std::int32_t y1 = ys[first];
-    std::int32_t level = levels[first];
-    for (int k = 1; k <= segments; ++k) {
-        const std::ptrdiff_t next = first + k * step;
-        const std::int32_t x2 = xs[next];
-        const std::int32_t y2 = ys[next];
-        draw(x1, y1, x2, y2, level);
-        x1 = x2;
-        y1 = y2;
-        level = levels[next];
-    }
-}
-
-// A mesh line whose screen columns run one way only (as a projection's do: a point's column depends
-// on its row and column indices alone, each step the same way), so that the segments reaching a
-// band of columns are one run of it.
-bool RunsOneWay(const std::int32_t* xs, std::ptrdiff_t first, std::ptrdiff_t step, int segments)
-{
-    int way = 0;
-    for (int k = 1; k <= segments; ++k) {
-        const std::int32_t from = xs[first + (k - 1) * step];
-        const std::int32_t to = xs[first + k * step];
-        const int here = (to > from) - (to < from);
-        if (here == 0)
-            continue;
-        if (way == 0)
-            way = here;
-        else if (here != way)
-            return false;
-    }
-    return true;
-}
-
-// Strips are handed out one at a time, several to a thread, so that a thread whose strips hold less
-// of the mesh takes more of them; a narrower strip also keeps its pixels and horizons closer in the
-// caches (at 3840 x 2160, mesh 1000, on two threads: 8 a thread drew faster than 3 or 16).
-constexpr int kStripsPerThread = 8;
-
-// The edges of strips of columns 0..columns - 1 that hold about as many mesh points each, as a
-// sample of the points lies across the screen, and at least minColumns wide: strip s is
-// edges[s]..edges[s + 1] - 1. How the columns are cut changes no pixel, only the threads' shares.
-std::vector<int> StripEdges(const std::int32_t* xs, std::ptrdiff_t stride, int rows, int cols, int columns, int strips,
-                            int minColumns)
-{
-    constexpr int kSampled = 256; // points sampled along each side at most
-    const int rowStep = std::max(1, rows / kSampled);
-    const int colStep = std::max(1, cols / kSampled);
-    std::vector<long long> below(static_cast<std::size_t>(columns) + 1, 0);
-    for (int r = 1; r <= rows; r += rowStep)
-        for (int c = 1; c <= cols; c += colStep) {
-            const std::int32_t x = xs[r * stride + c];
-            ++below[static_cast<std::size_t>(std::clamp<std::int32_t>(x, 0, columns - 1)) + 1];
-        }
-    for (int x = 1; x <= columns; ++x)
-        below[static_cast<std::size_t>(x)] += below[static_cast<std::size_t>(x) - 1];
-    const long long total = below[static_cast<std::size_t>(columns)];
-    std::vector<int> edges(static_cast<std::size_t>(strips) + 1, columns);
-    edges[0] = 0;
-    for (int s = 1; s < strips; ++s) {
-        const long long share = total * s / strips;
-        int edge = static_cast<int>(std::lower_bound(below.begin(), below.end(), share) - below.begin());
-        // Every strip at least minColumns wide, the last included.
-        edge = std::max(edge, edges[static_cast<std::size_t>(s) - 1] + minColumns);
-        edge = std::min(edge, columns - (strips - s) * minColumns);
-        edges[static_cast<std::size_t>(s)] = edge;
-    }
-    return edges;
-}
-
-// The least k in [low, high] for which holds(k), where holds is false and then true; high + 1 if none.
-template <typename Holds>
-int FirstWhere(int low, int high, const Holds& holds)
-{
-    while (low <= high) {
-        const int middle = low + (high - low) / 2;
-        if (holds(middle))
-            high = middle - 1;
-        else
-            low = middle + 1;
-    }
-    return low;
-}
-
-// FirstWhere searched outwards from guess: a chain's columns lie close to a straight line, so the
-// answer is mostly within a step or two of where that line puts it, and few points are read.
-template <typename Holds>
-int FirstWhereNear(int low, int high, int guess, const Holds& holds)
-{
-    guess = std::clamp(guess, low, high);
-    int step = 1;
-    if (holds(guess)) {
-        // The answer lies in (below, guess].
-        int above = guess;
-        int below = guess - step;
-        while (below >= low && holds(below)) {
-            above = below;
-            step *= 2;
-            below = above - step;
-        }
-        return FirstWhere(std::max(below + 1, low), above - 1, holds);
-    }
-    // The answer lies in (guess, above].
-    int below = guess;
-    int above = guess + step;
-    while (above <= high && !holds(above)) {
-        below = above;
-        step *= 2;
-        above = below + step;
-    }
-    return FirstWhere(below + 1, std::min(above, high + 1) - 1, holds);
-}
-
-} // namespace
-
-// Lines are taken from the front of the surface to the back, so a floating horizon hides what lies
-// behind. The front corner is column m_nCols and row 1 unless Project found the mesh seen from
-// another side; the passes run over indices counted from that corner, so every side is drawn as the
-// mesh turned to put its nearest corner there. Each segment is drawn once in each direction, in
-// passes of their own, because within a pass the direction decides which of a segment's own pixels
-// stay visible.
+// The front corner is column m_nCols and row 1 unless Project found the mesh seen from another side;
+// the passes (MeshPasses.h) run over indices counted from that corner, so every side is drawn as the
+// mesh turned to put its nearest corner there.
 //
 // The horizons are kept per screen column, so a dense mesh on a device that allows it is drawn in
 // strips of columns, one thread to a strip: each strip walks the segments that reach it, clipped to
@@ -158,50 +34,18 @@ void CSurfacePlot::DrawMesh(CDC* pDC, int hidden, int levelColour, COLORREF colo
     const std::int32_t* xs = m_nScreenX[0];
     const std::int32_t* ys = m_nScreenY[0];
     const std::int32_t* levels = m_nLevel[0];
-    // Point (r, c) counted from the front corner, as an index into the grids, and the steps to the
-    // next row and column so counted.
-    const std::ptrdiff_t stride = m_nScreenX[1] - m_nScreenX[0];
-    const bool colsReversed = m_projection.colsReversed;
-    const bool rowsReversed = m_projection.rowsReversed;
-    auto at = [=](int r, int c) {
-        return static_cast<std::ptrdiff_t>(rowsReversed ? rows + 1 - r : r) * stride +
-               (colsReversed ? cols + 1 - c : c);
-    };
-    const std::ptrdiff_t rowStep = rowsReversed ? -stride : stride;
-    const std::ptrdiff_t colStep = colsReversed ? -1 : 1;
-
-    // The passes, with chain(first, step, segments, draw) walking a mesh line and reset(firstColumn)
-    // making the horizons fresh.
-    auto passes = [&](const auto& chain, const auto& reset, const auto& plain, const auto& behind) {
-        if (hidden == 0) {
-            for (int c = cols; c >= 1; --c)
-                chain(at(rows, c), -rowStep, rows - 1, plain);
-            for (int r = 1; r <= rows; ++r)
-                chain(at(r, 1), colStep, cols - 1, plain);
-            return;
-        }
-        reset(0);
-        for (int c = cols; c >= 1; --c)
-            chain(at(1, c), rowStep, rows - 1, behind);
-        reset(0);
-        for (int c = cols; c >= 1; --c)
-            chain(at(rows, c), -rowStep, rows - 1, behind);
-        reset(0);
-        for (int r = 1; r <= rows; ++r)
-            chain(at(r, 1), colStep, cols - 1, behind);
-        // Column 0 keeps what pass 3 left there.
-        reset(1);
-        for (int r = 1; r <= rows; ++r)
-            chain(at(r, cols), -colStep, cols - 1, behind);
-    };
+    const MeshOrder order = DrawingOrder();
+    const std::ptrdiff_t stride = order.stride;
 
     std::int32_t* top = m_nHorizonTop;
     std::int32_t* bottom = m_nHorizonBottom;
     auto drawers = [&](const SurfaceLineTarget& target) {
-        const auto plain = [&target, levelColour, colour](int x1, int y1, int x2, int y2, int level) {
+        const auto plain = [&target, levelColour, colour](int x1, int y1, int x2, int y2, int level, std::ptrdiff_t,
+                                                          std::ptrdiff_t) {
             target.DrawPlain(x1, y1, x2, y2, levelColour, level, colour);
         };
-        const auto behind = [&target, levelColour, colour, top, bottom](int x1, int y1, int x2, int y2, int level) {
+        const auto behind = [&target, levelColour, colour, top, bottom](int x1, int y1, int x2, int y2, int level,
+                                                                        std::ptrdiff_t, std::ptrdiff_t) {
             target.DrawHidden(x1, y1, x2, y2, levelColour, level, colour, top, bottom, kHorizonColumns);
         };
         return std::make_pair(plain, behind);
@@ -220,9 +64,11 @@ void CSurfacePlot::DrawMesh(CDC* pDC, int hidden, int levelColour, COLORREF colo
     if (threads == 1 || strips <= 1) {
         const SurfaceLineTarget target(*pDC, kHorizonColumns);
         const auto [plain, behind] = drawers(target);
-        passes([&](std::ptrdiff_t first, std::ptrdiff_t step, int segments,
-                   const auto& draw) { DrawChain(xs, ys, levels, first, step, segments, draw); },
-               [this](int firstColumn) { ResetHorizons(firstColumn); }, plain, behind);
+        auto chain = [&](std::ptrdiff_t first, std::ptrdiff_t step, int segments, const auto& draw) {
+            DrawChain(xs, ys, levels, first, step, segments, draw);
+        };
+        WalkMeshPasses(order, hidden != 0, chain, [this](int firstColumn) { ResetHorizons(firstColumn); }, plain,
+                       behind);
         return;
     }
 
@@ -277,38 +123,7 @@ void CSurfacePlot::DrawMesh(CDC* pDC, int hidden, int levelColour, COLORREF colo
         const SurfaceLineTarget target(*pDC, kHorizonColumns, left, end);
         const auto [plain, behind] = drawers(target);
         auto chain = [&](std::ptrdiff_t first, std::ptrdiff_t step, int segments, const auto& draw) {
-            if (segments <= 0)
-                return;
-            auto x = [&](int k) { return xs[first + k * step]; };
-            if (!runsOneWay(first, step)) {
-                DrawChain(xs, ys, levels, first, step, segments, [&](int x1, int y1, int x2, int y2, int level) {
-                    if (std::max(x1, x2) >= left && std::min(x1, x2) <= right)
-                        draw(x1, y1, x2, y2, level);
-                });
-                return;
-            }
-            // Segment k joins points k - 1 and k; those reaching [left, right] are one run.
-            const std::int32_t x0 = x(0);
-            const std::int32_t xn = x(segments);
-            const bool rising = xn >= x0;
-            // Where the straight line from the first point to the last reaches column c.
-            auto near = [&](long long c) {
-                if (xn == x0)
-                    return 0;
-                const double along = (static_cast<double>(c) - x0) / (static_cast<double>(xn) - x0) * segments;
-                return static_cast<int>(std::clamp(along, -1.0, static_cast<double>(segments) + 1));
-            };
-            const int firstSegment =
-                rising ? FirstWhereNear(1, segments, near(left), [&](int k) { return x(k) >= left; })
-                       : FirstWhereNear(1, segments, near(right), [&](int k) { return x(k) <= right; });
-            const int lastStart =
-                (rising ? FirstWhereNear(0, segments - 1, near(right + 1LL), [&](int k) { return x(k) > right; })
-                        : FirstWhereNear(0, segments - 1, near(left - 1LL), [&](int k) { return x(k) < left; })) -
-                1;
-            const int lastSegment = lastStart + 1;
-            if (firstSegment > lastSegment)
-                return;
-            DrawChain(xs, ys, levels, first + (firstSegment - 1) * step, step, lastSegment - firstSegment + 1, draw);
+            DrawChainWithin(xs, ys, levels, first, step, segments, runsOneWay(first, step), left, right, draw);
         };
         auto reset = [&](int firstColumn) {
             for (int x = std::max(left, firstColumn); x < end; ++x) {
@@ -316,6 +131,12 @@ void CSurfacePlot::DrawMesh(CDC* pDC, int hidden, int levelColour, COLORREF colo
                 bottom[x] = kFreshHorizonBottom;
             }
         };
-        passes(chain, reset, plain, behind);
+        WalkMeshPasses(order, hidden != 0, chain, reset, plain, behind);
     });
+}
+
+MeshOrder CSurfacePlot::DrawingOrder() const
+{
+    return MeshOrder{m_nRows, m_nCols, m_nScreenX[1] - m_nScreenX[0], m_projection.colsReversed,
+                     m_projection.rowsReversed};
 }

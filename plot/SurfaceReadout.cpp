@@ -1,61 +1,55 @@
 #include "plot/SurfaceReadout.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <vector>
 
+#include "device/PolygonSpans.h"
 #include "plot/CSurfacePlot.h"
-#include "res/TextFormat.h"
+#include "plot/PlotPicture.h"
 #include "res/ViewTexts.h"
 
 namespace {
 
-struct Segment
-{
-    int x1, y1, x2, y2;
-};
-
-// A device that draws nothing and remembers, for each pixel of a small window, the segment that
-// set it last: the one the picture shows there. Its clip box is the window, so the drawers skip
-// the rest of each segment, while the horizons still take every row of the window's columns.
-class PickDC : public CDC
+// A device that draws nothing and remembers the corners of the last cell that covered one pixel.
+class CellPickDC : public CDC
 {
 public:
-    PickDC(int x, int y, int radius)
-        : m_clip{x - radius, y - radius, x + radius + 1, y + radius + 1}, m_side(2 * radius + 1),
-          m_owner(static_cast<std::size_t>(m_side) * m_side, -1)
-    {
-    }
-    COLORREF SetPixel(int x, int y, COLORREF colour) override
-    {
-        if (x >= m_clip.left && x < m_clip.right && y >= m_clip.top && y < m_clip.bottom)
-            m_owner[static_cast<std::size_t>(y - m_clip.top) * m_side + (x - m_clip.left)] = m_current;
-        return colour;
-    }
+    CellPickDC(int x, int y) : m_clip{x, y, x + 1, y + 1} {}
+    COLORREF SetPixel(int, int, COLORREF colour) override { return colour; }
     void FillSolidRect(int, int, int, int, COLORREF) override {}
+    void FillPolygon(const CPoint* points, int count, COLORREF) override
+    {
+        if (count != 4)
+            return;
+        // Most cells lie wholly to one side of the pixel: their corners tell at once.
+        int left = points[0].x, right = points[0].x, top = points[0].y, bottom = points[0].y;
+        for (int k = 1; k < 4; ++k) {
+            left = std::min(left, points[k].x);
+            right = std::max(right, points[k].x);
+            top = std::min(top, points[k].y);
+            bottom = std::max(bottom, points[k].y);
+        }
+        if (right < m_clip.left || left > m_clip.left || bottom < m_clip.top || top > m_clip.top)
+            return;
+        bool covers = false;
+        PolygonSpans::ForEach(points, count, m_clip, [&](int, int, int) { covers = true; });
+        if (covers) {
+            for (int k = 0; k < 4; ++k)
+                corners[k] = points[k];
+            found = true;
+        }
+    }
     COLORREF SetTextColor(COLORREF colour) override { return colour; }
     COLORREF SetBkColor(COLORREF colour) override { return colour; }
     bool TextOut(int, int, const char*, int) override { return true; }
     CSize GetTextExtent(const char*, int) override { return CSize{}; }
     CRect GetClipBox() const override { return m_clip; }
-    void BeginSegment(int x1, int y1, int x2, int y2) override
-    {
-        m_segments.push_back(Segment{x1, y1, x2, y2});
-        m_current = static_cast<int>(m_segments.size()) - 1;
-    }
 
-    // The segment shown at (x, y) inside the window, or -1.
-    int OwnerAt(int x, int y) const
-    {
-        return m_owner[static_cast<std::size_t>(y - m_clip.top) * m_side + (x - m_clip.left)];
-    }
-    const Segment& SegmentAt(int index) const { return m_segments[static_cast<std::size_t>(index)]; }
+    bool found = false;
+    CPoint corners[4];
 
 private:
     CRect m_clip;
-    int m_side;
-    std::vector<int> m_owner;
-    std::vector<Segment> m_segments;
-    int m_current = -1;
 };
 
 long long Distance2(long long dx, long long dy) { return dx * dx + dy * dy; }
@@ -88,48 +82,44 @@ bool FindEnd(const CSurfacePlot& plot, int x, int y, int otherX, int otherY, int
     return found;
 }
 
-std::string Significant(double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.4g", value);
-    const std::string written = text;
-    return written == "-0" ? "0" : written;
-}
-
 } // namespace
 
-std::optional<SurfaceReadout> ReadSurfaceAt(CSurfacePlot& workspace, int x, int y, bool hidden)
+// The picture's surface under its label, which DrawPlotPicture paints over it: the mesh's pixels, or
+// with fill on the cells', at the corner of the cell shown nearest to the pixel.
+std::optional<SurfaceReadout> ReadSurfaceAt(const PlotRequest& request, CSurfacePlot& workspace, int x, int y)
 {
-    PickDC dc(x, y, kReadoutRadius);
-    workspace.DrawMesh(&dc, hidden ? 1 : 0, 0, 0);
-
-    long long best = -1;
-    int bestX = 0, bestY = 0, otherX = 0, otherY = 0;
-    const long long reach = Distance2(kReadoutRadius, 0);
-    for (int dy = -kReadoutRadius; dy <= kReadoutRadius; ++dy)
-        for (int dx = -kReadoutRadius; dx <= kReadoutRadius; ++dx) {
-            if (Distance2(dx, dy) > reach)
-                continue;
-            const int owner = dc.OwnerAt(x + dx, y + dy);
-            if (owner < 0)
-                continue;
-            const Segment& s = dc.SegmentAt(owner);
-            const long long d1 = Distance2(s.x1 - x, s.y1 - y);
-            const long long d2 = Distance2(s.x2 - x, s.y2 - y);
-            const bool first = d1 <= d2;
-            const long long d = first ? d1 : d2;
-            if (best < 0 || d < best) {
-                best = d;
-                bestX = first ? s.x1 : s.x2;
-                bestY = first ? s.y1 : s.y2;
-                otherX = first ? s.x2 : s.x1;
-                otherY = first ? s.y2 : s.y1;
-            }
-        }
-    if (best < 0)
+    const CSize client = request.frame.size;
+    const CRect label = LabelBox(request);
+    if (request.settings.fill) {
+        const bool underLabel = x >= label.left && x < label.right && y >= label.top && y < label.bottom;
+        if (underLabel || x < 0 || y < 0 || x >= client.cx || y >= client.cy)
+            return std::nullopt;
+        return ReadFilledSurfaceAt(workspace, x, y);
+    }
+    const std::optional<MeshPoint> point =
+        workspace.PointDrawnNear(x, y, request.settings.hidden != 0 ? 1 : 0, CRect{0, 0, client.cx, client.cy}, label);
+    if (!point)
         return std::nullopt;
+    return SurfaceReadout{point->row, point->column, workspace.MeshX(point->column), workspace.MeshY(point->row),
+                          static_cast<double>(workspace.m_fHeight[point->row][point->column]) / CSurfacePlot::kScale};
+}
+
+std::optional<SurfaceReadout> ReadFilledSurfaceAt(CSurfacePlot& workspace, int x, int y)
+{
+    CellPickDC dc(x, y);
+    workspace.DrawFilled(&dc, ColourScale::Levels, false, 0);
+    if (!dc.found)
+        return std::nullopt;
+    // The corners go round the cell, so each one's neighbour in the list is its neighbour in the mesh.
+    int nearest = 0;
+    for (int k = 1; k < 4; ++k)
+        if (Distance2(dc.corners[k].x - x, dc.corners[k].y - y) <
+            Distance2(dc.corners[nearest].x - x, dc.corners[nearest].y - y))
+            nearest = k;
+    const CPoint& corner = dc.corners[nearest];
+    const CPoint& other = dc.corners[(nearest + 1) % 4];
     int row = 0, column = 0;
-    if (!FindEnd(workspace, bestX, bestY, otherX, otherY, row, column))
+    if (!FindEnd(workspace, corner.x, corner.y, other.x, other.y, row, column))
         return std::nullopt;
     return SurfaceReadout{row, column, workspace.MeshX(column), workspace.MeshY(row),
                           static_cast<double>(workspace.m_fHeight[row][column]) / CSurfacePlot::kScale};
@@ -137,5 +127,5 @@ std::optional<SurfaceReadout> ReadSurfaceAt(CSurfacePlot& workspace, int x, int 
 
 std::string SurfaceReadoutText(const SurfaceReadout& readout)
 {
-    return FormatText(ViewTexts::kSurfaceReadout, {Significant(readout.x), Significant(readout.y), Significant(readout.z)});
+    return ViewTexts::SurfaceReadout(readout.x, readout.y, readout.z);
 }

@@ -33,6 +33,13 @@ constexpr const char* kMeshTimes = "×";
 constexpr const char* kDefaultDomain = "Por omisión";
 // Whether the surface is drawn in a box with axes and numbers.
 constexpr const char* kAxes = "Ejes";
+// The drawing group, below the domain group: a filled surface, the lines over it and its colour scale,
+// in the order of ColourScale.
+constexpr const char* kDrawingGroup = "Dibujo";
+constexpr const char* kFill = "Relleno";
+constexpr const char* kLines = "Líneas";
+constexpr const char* kColourScale = "Escala";
+constexpr const char* kColourScales[] = {"Niveles", "Continua"};
 
 // The framework's data-exchange messages.
 constexpr const char* kParseInt = "Introduzca un número entero.";

@@ -48,6 +48,17 @@ constexpr OptionHelp kBackgroundHelp{"RRGGBB",
                                      "--background 000080"};
 constexpr OptionHelp kLineHelp{"RRGGBB", "color de las líneas sin --level (por omisión %1, blanco)",
                                "--line FFFF00"};
+constexpr OptionHelp kFillHelp{nullptr, "rellena cada celda de la malla con el color de su altura",
+                               "--fill --palette viridis"};
+constexpr OptionHelp kNoFillHelp{nullptr, "dibuja solo la malla de líneas (por omisión)", "silla.ecu --no-fill"};
+constexpr OptionHelp kLinesHelp{nullptr, "con --fill, dibuja encima las líneas de la malla en el color de --line\n"
+                                         "(por omisión)",
+                                "--fill --lines --line 000000"};
+constexpr OptionHelp kNoLinesHelp{nullptr, "con --fill, solo el relleno, sin líneas", "--fill --no-lines"};
+constexpr OptionHelp kPaletteHelp{"ESCALA",
+                                  "colores del relleno: levels, los ocho colores de nivel en bandas (por\n"
+                                  "omisión); viridis, una escala continua",
+                                  "--fill --palette viridis"};
 constexpr OptionHelp kLabelHelp{"ESQUINA",
                                 "dónde va la etiqueta: tl arriba a la izquierda, tr arriba a la derecha,\n"
                                 "bl abajo a la izquierda, br abajo a la derecha (por omisión), none sin etiqueta",
@@ -142,6 +153,7 @@ constexpr const char* kNoValueWanted = "la opción %1 no lleva valor.";
 constexpr const char* kExtraArgument = "sobra «%1»: se dibuja un solo archivo de ecuación.";
 constexpr const char* kBadAngle = "el valor de %1 debe ser un número entero de grados: «%2».";
 constexpr const char* kBadColour = "el color de %1 se escribe RRGGBB en hexadecimal, por ejemplo FF8000: «%2».";
+constexpr const char* kBadPalette = "la escala de --palette es levels o viridis: «%1».";
 constexpr const char* kBadLabel = "la esquina de --label es tl, tr, bl, br o none: «%1».";
 // %2 and %3: the largest width and height.
 constexpr const char* kBadSize = "el tamaño se escribe ANCHOxALTO, de 1x1 a %2x%3: «%1».";

@@ -18,3 +18,20 @@ std::string FormatText(std::string_view pattern, std::initializer_list<std::stri
     }
     return text;
 }
+
+std::string ShortExponent(std::string number)
+{
+    const std::size_t e = number.find('e');
+    if (e == std::string::npos || e + 1 >= number.size())
+        return number;
+    std::size_t digits = e + 1;
+    if (number[digits] == '+')
+        number.erase(digits, 1);
+    else if (number[digits] == '-')
+        ++digits;
+    std::size_t zeros = digits;
+    while (zeros + 1 < number.size() && number[zeros] == '0')
+        ++zeros;
+    number.erase(digits, zeros - digits);
+    return number;
+}

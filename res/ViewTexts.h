@@ -14,5 +14,12 @@ std::string AnglesChanging(int rotation, int inclination);
 
 // The status bar's readout of the point under the pointer: %1 x, %2 y, %3 z.
 constexpr const char* kSurfaceReadout = "x = %1   y = %2   z = %3";
+// Significant digits of each value in it.
+constexpr int kReadoutDigits = 4;
+
+// kSurfaceReadout filled in, each value with kReadoutDigits significant digits whatever the locale,
+// trailing zeros left out, a negative zero as 0, and from 5 digits before the point or 4 zeros after
+// it on as a power of ten written as the axes write theirs: "1.25", "-0.5", "0.3612", "1.235e6", "-2e-5".
+std::string SurfaceReadout(double x, double y, double z);
 
 } // namespace ViewTexts

@@ -256,6 +256,20 @@ bool TakeLabel(const std::string&, const std::vector<std::string>& values, Rende
     return ParseLabel(values[0], options.labelCorner, error);
 }
 
+bool TakePalette(const std::string&, const std::vector<std::string>& values, RenderOptions& options,
+                 std::string& error)
+{
+    if (values[0] == "levels")
+        options.palette = ColourScale::Levels;
+    else if (values[0] == "viridis")
+        options.palette = ColourScale::Viridis;
+    else {
+        error = FormatText(RenderTexts::kBadPalette, {values[0]});
+        return false;
+    }
+    return true;
+}
+
 bool TakeSize(const std::string&, const std::vector<std::string>& values, RenderOptions& options, std::string& error)
 {
     return ParseSize(values[0], options.width, options.height, error);
@@ -399,6 +413,14 @@ const std::vector<RenderOption> kRenderOptions = {
      TakeColour<&RenderOptions::background>, VC::Text, nullptr},
     {"--line", nullptr, 1, RenderTexts::kLineHelp, LineNumbers, TakeColour<&RenderOptions::lineColour>, VC::Text,
      nullptr},
+    {"--fill", nullptr, 0, RenderTexts::kFillHelp, nullptr, SetChoice<&RenderOptions::fill, true>, VC::None, nullptr},
+    {"--no-fill", nullptr, 0, RenderTexts::kNoFillHelp, nullptr, SetChoice<&RenderOptions::fill, false>, VC::None,
+     nullptr},
+    {"--lines", nullptr, 0, RenderTexts::kLinesHelp, nullptr, SetChoice<&RenderOptions::lines, true>, VC::None,
+     nullptr},
+    {"--no-lines", nullptr, 0, RenderTexts::kNoLinesHelp, nullptr, SetChoice<&RenderOptions::lines, false>, VC::None,
+     nullptr},
+    {"--palette", nullptr, 1, RenderTexts::kPaletteHelp, nullptr, TakePalette, VC::Words, "levels viridis"},
     {"--label", nullptr, 1, RenderTexts::kLabelHelp, nullptr, TakeLabel, VC::Words, "tl tr bl br none"},
     {"--size", nullptr, 1, RenderTexts::kSizeHelp, SizeNumbers, TakeSize, VC::Text, nullptr},
     {"--xrange", nullptr, 1, RenderTexts::kXRangeHelp, XRangeNumbers, TakeRange<&RenderOptions::xRange>, VC::Text,
@@ -574,6 +596,12 @@ bool ApplyRenderOptions(const RenderOptions& options, PlotSettings& settings, st
         settings.background = *options.background;
     if (options.lineColour)
         settings.lineColour = *options.lineColour;
+    if (options.fill)
+        settings.fill = *options.fill;
+    if (options.lines)
+        settings.lines = *options.lines;
+    if (options.palette)
+        settings.colourScale = *options.palette;
     for (const auto change : options.settingChanges)
         change(settings);
     if (options.xRange || options.yRange || options.mesh) {

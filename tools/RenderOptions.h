@@ -45,6 +45,9 @@ struct RenderOptions
     std::optional<bool> levelColour;
     std::optional<COLORREF> background;
     std::optional<COLORREF> lineColour;
+    std::optional<bool> fill;
+    std::optional<bool> lines;
+    std::optional<ColourScale> palette;
     // The domain and mesh's parts given; any of them chooses a domain.
     std::optional<AxisRange> xRange;
     std::optional<AxisRange> yRange;

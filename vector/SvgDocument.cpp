@@ -90,13 +90,11 @@ void AppendRect(std::string& out, const CRect& rect, COLORREF colour)
     out += "\" shape-rendering=\"crispEdges\"/>\n";
 }
 
-void AppendLine(std::string& out, const VectorLine& line)
+void AppendPoints(std::string& out, const std::vector<PixelPoint>& points)
 {
-    out += "<polyline stroke=\"";
-    AppendColour(out, line.colour);
     out += "\" points=\"";
     bool first = true;
-    for (const PixelPoint& point : line.points) {
+    for (const PixelPoint& point : points) {
         if (!first)
             out += ' ';
         first = false;
@@ -107,22 +105,20 @@ void AppendLine(std::string& out, const VectorLine& line)
     out += "\"/>\n";
 }
 
-// Filled at the pixel centres the raster tests, crisp so that neighbours meet without a seam.
+void AppendLine(std::string& out, const VectorLine& line)
+{
+    out += "<polyline stroke=\"";
+    AppendColour(out, line.colour);
+    AppendPoints(out, line.points);
+}
+
+// Through the pixel centres the raster tests; crisp, as its group says, so that neighbours meet
+// without a seam.
 void AppendPolygon(std::string& out, const VectorPolygon& polygon)
 {
     out += "<polygon fill=\"";
     AppendColour(out, polygon.colour);
-    out += "\" points=\"";
-    bool first = true;
-    for (const PixelPoint& point : polygon.points) {
-        if (!first)
-            out += ' ';
-        first = false;
-        AppendCentre(out, point.x);
-        out += ',';
-        AppendCentre(out, point.y);
-    }
-    out += "\"/>\n";
+    AppendPoints(out, polygon.points);
 }
 
 void AppendNumber(std::string& out, double value)
@@ -167,23 +163,19 @@ std::string SvgDocument(const VectorPicture& picture)
     AppendInt(out, picture.size.cy);
     out += "\">\n";
 
-    // Lines, and polygons, that follow one another share a group that holds their common attributes.
-    enum class Group { None, Lines, Polygons };
-    Group open = Group::None;
+    // Lines and polygons that follow one another share a group that holds the lines' attributes:
+    // a polygon gives its own fill, and has no stroke, SVG's default.
+    bool inGroup = false;
     for (const VectorElement& element : picture.elements) {
         const auto* line = std::get_if<VectorLine>(&element);
         const auto* polygon = std::get_if<VectorPolygon>(&element);
-        const Group group = line ? Group::Lines : polygon ? Group::Polygons : Group::None;
-        if (group != open) {
-            if (open != Group::None)
-                out += "</g>\n";
-            if (group == Group::Lines)
-                out += "<g fill=\"none\" stroke-width=\"1\" stroke-linecap=\"square\" stroke-linejoin=\"round\" "
-                       "shape-rendering=\"crispEdges\">\n";
-            else if (group == Group::Polygons)
-                out += "<g stroke=\"none\" fill-rule=\"nonzero\" shape-rendering=\"crispEdges\">\n";
-            open = group;
-        }
+        const bool grouped = line != nullptr || polygon != nullptr;
+        if (grouped && !inGroup)
+            out += "<g fill=\"none\" stroke-width=\"1\" stroke-linecap=\"square\" stroke-linejoin=\"round\" "
+                   "shape-rendering=\"crispEdges\">\n";
+        else if (!grouped && inGroup)
+            out += "</g>\n";
+        inGroup = grouped;
         if (line)
             AppendLine(out, *line);
         else if (polygon)
@@ -193,7 +185,7 @@ std::string SvgDocument(const VectorPicture& picture)
         else if (const auto* text = std::get_if<VectorText>(&element))
             AppendLabel(out, *text);
     }
-    if (open != Group::None)
+    if (inGroup)
         out += "</g>\n";
     out += "</svg>\n";
     return out;

@@ -2,6 +2,7 @@
 
 #include <QtTest>
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -91,6 +92,9 @@ private slots:
     void defaultButtonRestoresFixedGrid();
     void axesBoxCarriesTheSetting();
     void buttonsStandUnderEveryGroup();
+    void drawingGroupFollowsFill_data();
+    void drawingGroupFollowsFill();
+    void drawingChoicesRoundTrip();
 };
 
 Q_DECLARE_METATYPE(LabelCorner)
@@ -102,8 +106,8 @@ void PlotParamsDialogTest::templateControls_data()
     QTest::addColumn<QRect>("dialogUnits");
     QTest::addColumn<bool>("enabled");
 
-    QTest::newRow("1") << int(Id::IDOK) << "&Aceptar" << QRect(176, 193, 50, 14) << true;
-    QTest::newRow("2") << int(Id::IDCANCEL) << "&Cancelar" << QRect(235, 193, 50, 14) << true;
+    QTest::newRow("1") << int(Id::IDOK) << "&Aceptar" << QRect(176, 205, 50, 14) << true;
+    QTest::newRow("2") << int(Id::IDCANCEL) << "&Cancelar" << QRect(235, 205, 50, 14) << true;
     QTest::newRow("1014") << int(Id::IDC_FORMULA_CAPTION) << QString::fromUtf8("Expresión") << QRect(7, 12, 34, 9)
                           << true;
     QTest::newRow("1013") << int(Id::IDC_FORMULA) << "" << QRect(42, 13, 241, 13) << true;
@@ -125,22 +129,28 @@ void PlotParamsDialogTest::templateControls_data()
     QTest::newRow("1044") << int(Id::IDC_BOTTOM_LEFT) << "Inferior Izquierda" << QRect(73, 91, 65, 12) << true;
     QTest::newRow("1045") << int(Id::IDC_BOTTOM_RIGHT) << "Inferior Derecha" << QRect(157, 91, 69, 12) << true;
     // The domain group, below all of the above.
-    QTest::newRow("1050") << int(Id::IDC_DOMAIN_GROUP) << "Dominio" << QRect(6, 128, 279, 59) << true;
-    QTest::newRow("1051") << int(Id::IDC_X_FROM_CAPTION) << "x desde" << QRect(14, 143, 28, 9) << true;
-    QTest::newRow("1052") << int(Id::IDC_X_FROM) << "" << QRect(44, 141, 76, 12) << true;
-    QTest::newRow("1053") << int(Id::IDC_X_TO_CAPTION) << "hasta" << QRect(128, 143, 22, 9) << true;
-    QTest::newRow("1054") << int(Id::IDC_X_TO) << "" << QRect(152, 141, 76, 12) << true;
-    QTest::newRow("1055") << int(Id::IDC_Y_FROM_CAPTION) << "y desde" << QRect(14, 158, 28, 9) << true;
-    QTest::newRow("1056") << int(Id::IDC_Y_FROM) << "" << QRect(44, 156, 76, 12) << true;
-    QTest::newRow("1057") << int(Id::IDC_Y_TO_CAPTION) << "hasta" << QRect(128, 158, 22, 9) << true;
-    QTest::newRow("1058") << int(Id::IDC_Y_TO) << "" << QRect(152, 156, 76, 12) << true;
-    QTest::newRow("1059") << int(Id::IDC_MESH_CAPTION) << "Malla" << QRect(14, 173, 28, 9) << true;
-    QTest::newRow("1060") << int(Id::IDC_MESH_COLS) << "" << QRect(44, 171, 30, 12) << true;
-    QTest::newRow("1061") << int(Id::IDC_MESH_TIMES) << QString::fromUtf8("×") << QRect(78, 173, 8, 9) << true;
-    QTest::newRow("1062") << int(Id::IDC_MESH_ROWS) << "" << QRect(90, 171, 30, 12) << true;
-    QTest::newRow("1064") << int(Id::IDC_AXES) << "Ejes" << QRect(132, 172, 50, 10) << true;
-    QTest::newRow("1063") << int(Id::IDC_DEFAULT_DOMAIN) << QString::fromUtf8("Por omisión") << QRect(230, 170, 50, 14)
+    QTest::newRow("1050") << int(Id::IDC_DOMAIN_GROUP) << "Dominio" << QRect(6, 108, 279, 59) << true;
+    QTest::newRow("1051") << int(Id::IDC_X_FROM_CAPTION) << "x desde" << QRect(14, 123, 28, 9) << true;
+    QTest::newRow("1052") << int(Id::IDC_X_FROM) << "" << QRect(44, 121, 76, 12) << true;
+    QTest::newRow("1053") << int(Id::IDC_X_TO_CAPTION) << "hasta" << QRect(128, 123, 22, 9) << true;
+    QTest::newRow("1054") << int(Id::IDC_X_TO) << "" << QRect(152, 121, 76, 12) << true;
+    QTest::newRow("1055") << int(Id::IDC_Y_FROM_CAPTION) << "y desde" << QRect(14, 138, 28, 9) << true;
+    QTest::newRow("1056") << int(Id::IDC_Y_FROM) << "" << QRect(44, 136, 76, 12) << true;
+    QTest::newRow("1057") << int(Id::IDC_Y_TO_CAPTION) << "hasta" << QRect(128, 138, 22, 9) << true;
+    QTest::newRow("1058") << int(Id::IDC_Y_TO) << "" << QRect(152, 136, 76, 12) << true;
+    QTest::newRow("1059") << int(Id::IDC_MESH_CAPTION) << "Malla" << QRect(14, 153, 28, 9) << true;
+    QTest::newRow("1060") << int(Id::IDC_MESH_COLS) << "" << QRect(44, 151, 30, 12) << true;
+    QTest::newRow("1061") << int(Id::IDC_MESH_TIMES) << QString::fromUtf8("×") << QRect(78, 153, 8, 9) << true;
+    QTest::newRow("1062") << int(Id::IDC_MESH_ROWS) << "" << QRect(90, 151, 30, 12) << true;
+    QTest::newRow("1064") << int(Id::IDC_AXES) << "Ejes" << QRect(132, 152, 50, 10) << true;
+    QTest::newRow("1063") << int(Id::IDC_DEFAULT_DOMAIN) << QString::fromUtf8("Por omisión") << QRect(230, 150, 50, 14)
                           << true;
+    // The drawing group, below the domain group; "Líneas" and "Escala" wait for "Relleno".
+    QTest::newRow("1070") << int(Id::IDC_DRAWING_GROUP) << "Dibujo" << QRect(6, 171, 279, 28) << true;
+    QTest::newRow("1071") << int(Id::IDC_FILL) << "Relleno" << QRect(14, 184, 50, 10) << true;
+    QTest::newRow("1072") << int(Id::IDC_LINES) << QString::fromUtf8("Líneas") << QRect(70, 184, 45, 10) << false;
+    QTest::newRow("1073") << int(Id::IDC_COLOUR_SCALE_CAPTION) << "Escala" << QRect(128, 185, 24, 9) << true;
+    QTest::newRow("1074") << int(Id::IDC_COLOUR_SCALE) << "" << QRect(152, 182, 76, 13) << false;
 }
 
 void PlotParamsDialogTest::templateControls()
@@ -157,7 +167,7 @@ void PlotParamsDialogTest::templateControls()
     QCOMPARE(dialog.font().pointSize(), 8);
     const DialogUnits units(dialog.font());
     QVERIFY(units.BaseWidth() > 0 && units.BaseHeight() > 0);
-    QCOMPARE(dialog.size(), units.MapDialogRect(0, 0, 291, 212).size());
+    QCOMPARE(dialog.size(), units.MapDialogRect(0, 0, 291, 224).size());
 
     QWidget* control = nullptr;
     if (id >= 0) {
@@ -489,7 +499,10 @@ void PlotParamsDialogTest::domainGroupFollowsInTabOrder()
                                  Id::IDC_MESH_COLS,
                                  Id::IDC_MESH_ROWS,
                                  Id::IDC_AXES,
-                                 Id::IDC_DEFAULT_DOMAIN};
+                                 Id::IDC_DEFAULT_DOMAIN,
+                                 Id::IDC_FILL,
+                                 Id::IDC_LINES,
+                                 Id::IDC_COLOUR_SCALE};
     QList<QWidget*> expectedWidgets;
     for (int id : expected)
         expectedWidgets << dialog.GetDlgItem(id);
@@ -762,7 +775,7 @@ void PlotParamsDialogTest::buttonsStandUnderEveryGroup()
     CPlotParamsDialog dialog(hooks);
     const QRect ok = dialog.GetDlgItem(Id::IDOK)->geometry();
     const QRect cancel = dialog.GetDlgItem(Id::IDCANCEL)->geometry();
-    const QRect group = dialog.GetDlgItem(Id::IDC_DOMAIN_GROUP)->geometry();
+    const QRect group = dialog.GetDlgItem(Id::IDC_DRAWING_GROUP)->geometry();
     QVERIFY(ok.top() > group.bottom());
     QCOMPARE(cancel.top(), ok.top());
     QVERIFY(ok.right() < cancel.left());
@@ -771,4 +784,89 @@ void PlotParamsDialogTest::buttonsStandUnderEveryGroup()
 }
 
 QTEST_MAIN(PlotParamsDialogTest)
+// "Líneas" and "Escala" are for a fill; "&Color Líneas..." serves the lines over a fill even with
+// colour by level. Each opening shows the settings; a click on "Relleno" sets the others going.
+void PlotParamsDialogTest::drawingGroupFollowsFill_data()
+{
+    QTest::addColumn<bool>("fill");
+    QTest::addColumn<int>("levelColour");
+    QTest::newRow("wire, by level") << false << 1;
+    QTest::newRow("wire, one colour") << false << 0;
+    QTest::newRow("filled, by level") << true << 1;
+    QTest::newRow("filled, one colour") << true << 0;
+}
+
+void PlotParamsDialogTest::drawingGroupFollowsFill()
+{
+    QFETCH(bool, fill);
+    QFETCH(int, levelColour);
+    ScriptedUiHooks hooks;
+    CPlotParamsDialog dialog(hooks);
+    PlotSettings given;
+    given.levelColour = static_cast<std::uint8_t>(levelColour);
+    given.fill = fill;
+    dialog.FromSettings(given);
+    struct State
+    {
+        bool fill, lines, scale, lineColour;
+        bool operator==(const State& o) const
+        {
+            return fill == o.fill && lines == o.lines && scale == o.scale && lineColour == o.lineColour;
+        }
+    };
+    QList<State> states;
+    const auto state = [](QDialog& shown) {
+        return State{Button(shown, Id::IDC_FILL)->isChecked(), Button(shown, Id::IDC_LINES)->isEnabled(),
+                     Plot(shown).GetDlgItem(Id::IDC_COLOUR_SCALE)->isEnabled(),
+                     Button(shown, Id::IDC_LINE_COLOUR)->isEnabled()};
+    };
+    hooks.dialogSteps.push_back([&](QDialog& shown) {
+        states << state(shown);
+        Click(shown, Id::IDC_FILL);
+        states << state(shown);
+        Click(shown, Id::IDCANCEL);
+    });
+    dialog.DoModal();
+    const bool byLevel = levelColour != 0;
+    QCOMPARE(states.size(), 2);
+    QVERIFY(states[0] == (State{fill, fill, fill, !byLevel || fill}));
+    QVERIFY(states[1] == (State{!fill, !fill, !fill, !byLevel || !fill}));
+}
+
+// The drawing group shows the settings' fill, lines and scale and gives back what was chosen there.
+void PlotParamsDialogTest::drawingChoicesRoundTrip()
+{
+    ScriptedUiHooks hooks;
+    CPlotParamsDialog dialog(hooks);
+    PlotSettings given;
+    given.fill = true;
+    given.lines = false;
+    given.colourScale = ColourScale::Viridis;
+    dialog.FromSettings(given);
+    QStringList entries;
+    hooks.dialogSteps.push_back([&](QDialog& shown) {
+        auto* scale = qobject_cast<QComboBox*>(Plot(shown).GetDlgItem(Id::IDC_COLOUR_SCALE));
+        QVERIFY(scale);
+        for (int i = 0; i < scale->count(); ++i)
+            entries << scale->itemText(i);
+        entries << scale->currentText() << (Button(shown, Id::IDC_LINES)->isChecked() ? "lines" : "no lines");
+        scale->setCurrentIndex(0);
+        Click(shown, Id::IDC_LINES);
+        Click(shown, Id::IDOK);
+    });
+    QCOMPARE(dialog.DoModal(), int(Id::IDOK));
+    QCOMPARE(entries, (QStringList{"Niveles", "Continua", "Continua", "no lines"}));
+    PlotSettings expected = given;
+    expected.lines = true;
+    expected.colourScale = ColourScale::Levels;
+    QVERIFY(dialog.ToSettings() == expected);
+
+    // Settings as every picture had them before: no fill, lines, levels.
+    CPlotParamsDialog plain(hooks);
+    plain.FromSettings(PlotSettings{});
+    hooks.dialogSteps.push_back(Press(Id::IDOK));
+    QCOMPARE(plain.DoModal(), int(Id::IDOK));
+    QVERIFY(plain.ToSettings() == PlotSettings{});
+}
+
 #include "PlotParamsDialogTest.moc"

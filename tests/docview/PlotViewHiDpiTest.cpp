@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "device/RasterDC.h"
+#include "plot/CSurfacePlot.h"
+#include "plot/SurfaceReadout.h"
 #include "platform/PixelImage.h"
 #include "tests/support/DialogScript.h"
 #include "tests/support/MeshRuns.h"
@@ -77,6 +79,7 @@ private slots:
     void turnedSurfaceDrawsAtDevicePixels();
     void printingTakesTheDevicePixels();
     void pictureBeforeTheFirstPaint();
+    void readoutTakesTheDevicePixelUnderThePointer();
 };
 
 void PlotViewHiDpiTest::windowDrawsAtDevicePixels()
@@ -190,6 +193,33 @@ void PlotViewHiDpiTest::pictureBeforeTheFirstPaint()
         QVERIFY2(rebuilt.ok, rebuilt.fault.c_str());
         QCOMPARE(ImageTakingOver(std::move(drawnLines)), painted);
     }
+}
+
+// The pointer stands on a pixel of the layout, two device pixels across: the readout asks the picture
+// for the device pixel under it, so the middle point, drawn at a device position, reads itself from
+// the layout pixel that covers it, and not from the one at its device coordinates.
+void PlotViewHiDpiTest::readoutTakesTheDevicePixelUnderThePointer()
+{
+    ScriptedUiHooks hooks;
+    ShownView shown(hooks, kClientSize);
+    QVERIFY(shown.Drawn());
+    CSurfacePlot workspace;
+    PlotRequest request{shown.view.Settings(), PlotFrame{kRedrawLabelCorner, CSize{kDeviceSize.width(),
+                                                                                   kDeviceSize.height()}, double(kRatio)}};
+    RasterDC dc(kDeviceSize.width(), kDeviceSize.height());
+    dc.SetTextScale(kRatio);
+    DrawPlotPicture(dc, request, workspace);
+    const QPoint device(workspace.m_nScreenX[16][17], workspace.m_nScreenY[16][17]);
+    // Sent as the platform delivers it, in fractions of a layout pixel at this ratio (Qt's test mouse
+    // moves round to whole ones, and land one off).
+    const QPointF layout = QPointF(device) / kRatio;
+    QMouseEvent move(QEvent::MouseMove, layout, shown.view.mapToGlobal(layout), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(&shown.view, &move);
+    QCOMPARE(shown.view.ReadoutText(), QStringLiteral("x = 0   y = 0   z = 0.01667"));
+    const std::optional<SurfaceReadout> halved =
+        ReadSurfaceAt(request, workspace, device.x() / kRatio, device.y() / kRatio);
+    QVERIFY(!halved || halved->row != 16 || halved->column != 17);
 }
 
 int main(int argc, char** argv)

@@ -35,6 +35,27 @@ bool NearSet(const QImage& image, int x, int y, QRgb background)
     return false;
 }
 
+// The picture as the raster draws it.
+QImage RasterPicture(const PlotRequest& request)
+{
+    const CSize size = request.frame.size;
+    RasterDC raster(size.cx, size.cy);
+    DrawPlotPicture(raster, request);
+    return QImage(reinterpret_cast<const uchar*>(raster.Buffer().Bits()), size.cx, size.cy, QImage::Format_RGB32)
+        .copy();
+}
+
+// The recorded picture painted as on a page of its own size, one device pixel a picture pixel.
+QImage PaintedPicture(const VectorPicture& picture, QSize size)
+{
+    QImage painted(size, QImage::Format_RGB32);
+    painted.fill(qRgb(7, 8, 9)); // no colour of the picture
+    QPainter painter(&painted);
+    PaintVectorPicture(painter, picture, QRectF(QPointF(0, 0), QSizeF(size)), 1.0);
+    painter.end();
+    return painted;
+}
+
 // The target rectangle of the picture on the page, in device pixels: the clip path painting starts with.
 QRectF PrintedTarget(const QByteArray& content)
 {
@@ -78,20 +99,10 @@ private slots:
         QFETCH(bool, axes);
         PlotSettings settings = Settings(formula.constData(), hidden);
         settings.axes = axes;
-        const VectorPicture picture = RecordPlotPicture(
-            PlotRequest{settings, PlotFrame{LabelCorner::BottomRight, CSize{size.width(), size.height()}}});
-
-        RasterDC raster(size.width(), size.height());
-        DrawPlotPicture(raster,
-                        PlotRequest{settings, PlotFrame{LabelCorner::BottomRight, CSize{size.width(), size.height()}}});
-        const QImage expected(reinterpret_cast<const uchar*>(raster.Buffer().Bits()), size.width(), size.height(),
-                              QImage::Format_RGB32);
-
-        QImage painted(size, QImage::Format_RGB32);
-        painted.fill(qRgb(7, 8, 9)); // no colour of the picture
-        QPainter painter(&painted);
-        PaintVectorPicture(painter, picture, QRectF(QPointF(0, 0), QSizeF(size)), 1.0);
-        painter.end();
+        const PlotRequest request{settings, PlotFrame{LabelCorner::BottomRight, CSize{size.width(), size.height()}}};
+        const VectorPicture picture = RecordPlotPicture(request);
+        const QImage expected = RasterPicture(request);
+        const QImage painted = PaintedPicture(picture, size);
 
         const QRgb background = qRgb(1, 2, 3);
         const auto* label = std::get_if<VectorText>(&picture.elements.back());
@@ -134,6 +145,53 @@ private slots:
             }
         }
         QVERIFY(linePixels > size.width());
+    }
+
+    // A filled picture's cells are polygons on the page: painted at the picture's size, each pixel
+    // has the colour the raster gives it or one of its neighbours', and the other way round.
+    void filledPaintsTheRastersColours_data()
+    {
+        QTest::addColumn<bool>("lines");
+        QTest::addColumn<int>("scale");
+        QTest::newRow("continuous, no lines") << false << int(ColourScale::Viridis);
+        QTest::newRow("levels, lines") << true << int(ColourScale::Levels);
+    }
+
+    void filledPaintsTheRastersColours()
+    {
+        QFETCH(bool, lines);
+        QFETCH(int, scale);
+        PlotSettings settings = Settings("sin(x)*cos(y)", 0, 30, 35);
+        settings.domain = PlotDomain{-3, 3, -3, 3, 40, 40};
+        settings.fill = true;
+        settings.lines = lines;
+        settings.colourScale = static_cast<ColourScale>(scale);
+        const QSize size(400, 300);
+        const PlotRequest request{settings, PlotFrame{LabelCorner::None, CSize{size.width(), size.height()}}};
+        const QImage expected = RasterPicture(request);
+        const QImage painted = PaintedPicture(RecordPlotPicture(request), size);
+
+        const auto nearColour = [](const QImage& image, int x, int y, QRgb colour) {
+            for (int ny = qMax(y - 1, 0); ny <= qMin(y + 1, image.height() - 1); ++ny)
+                for (int nx = qMax(x - 1, 0); nx <= qMin(x + 1, image.width() - 1); ++nx)
+                    if (image.pixel(nx, ny) == colour)
+                        return true;
+            return false;
+        };
+        // Cells seen edge on are slivers that hold a pixel on one side and none on the other, and a
+        // line's pen on the page may stray a pixel off its run: a few such pixels, no more.
+        int cellPixels = 0;
+        int unmatched = 0;
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                if (!nearColour(expected, x, y, painted.pixel(x, y)) || !nearColour(painted, x, y, expected.pixel(x, y)))
+                    ++unmatched;
+                if (expected.pixel(x, y) != qRgb(1, 2, 3))
+                    ++cellPixels;
+            }
+        }
+        QVERIFY2(unmatched <= cellPixels / 200, qPrintable(QStringLiteral("%1 of %2 pixels unmatched").arg(unmatched).arg(cellPixels)));
+        QVERIFY(cellPixels > size.width() * size.height() / 4);
     }
 
     // On a page the picture is vector paths, scaled to the printable area's width or height,

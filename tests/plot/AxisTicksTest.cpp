@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -76,4 +77,19 @@ TEST(AxisTicks, FourToTenTicksOverEveryScale)
                     EXPECT_NE(ticks[i].text, ticks[i - 1].text);
             }
         }
+}
+
+// The window's toolkit sets the C locale from the user's language; a decimal comma there must not
+// reach the numbers, which quelt-render draws with a point.
+TEST(AxisTicks, APointWhateverTheLocale)
+{
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    if (std::setlocale(LC_NUMERIC, "es_ES.UTF-8") == nullptr)
+        GTEST_SKIP() << "no es_ES.UTF-8 locale";
+    const std::string texts = Texts(-0.25, 0.25, 400, 10);
+    const std::string single = Texts(0.125, 0.125, 400, 10);
+    std::setlocale(LC_NUMERIC, before.c_str());
+    EXPECT_EQ(texts.find(','), std::string::npos) << texts;
+    EXPECT_NE(texts.find("0.1"), std::string::npos) << texts;
+    EXPECT_EQ(single, "0.125");
 }

@@ -14,9 +14,9 @@
 #include "tests/support/BufferPixels.h"
 #include "tests/support/SampledPlot.h"
 
-// The surface seen from every side. Turning the view by half a turn shows the surface turned half
-// round, and the view at 180 - r shows the mirror image of the surface mirrored in x: both up to
-// the single pixels that truncating the screen positions moves.
+// The surface seen from every side, as a wire mesh or filled. Turning the view by half a turn shows
+// the surface turned half round, and the view at 180 - r shows the mirror image of the surface
+// mirrored in x: both up to the single pixels that truncating the screen positions moves.
 
 namespace {
 
@@ -42,58 +42,97 @@ std::string Surface(bool negateX, bool negateY)
     return formula;
 }
 
-// Which pixels the lines set, in one colour on the background.
+// How the surface is drawn: a wire mesh, plainly or with hidden lines removed, or filled, with or
+// without lines over it.
+struct Drawing
+{
+    const char* name;
+    bool hidden;
+    bool fill;
+    bool lines;
+    ColourScale scale;
+    // How far, in pixels, a pixel of one picture may lie from its match in the other: truncating the
+    // screen positions moves a line's pixel by one; a cell's edge moves by one with its corners and
+    // by one more where a pixel centre on the edge goes to the cell on its right in both pictures.
+    int reach;
+    // Pixels per thousand that may have no match: a cell seen edge on, a sliver, owns a pixel or two
+    // in one picture and none in the other when its corners move by a pixel.
+    int unmatchedPerMille;
+};
+
+const Drawing kDrawings[] = {
+    {"hidden", true, false, true, ColourScale::Levels, 1, 0},
+    {"plain", false, false, true, ColourScale::Levels, 1, 0},
+    {"filled in levels with lines", false, true, true, ColourScale::Levels, 2, 2},
+    {"filled continuously", false, true, false, ColourScale::Viridis, 2, 15},
+};
+
+// The colour of every pixel, 0 for the background.
 struct Picture
 {
-    std::vector<bool> set;
-    bool At(int x, int y) const
+    std::vector<std::uint32_t> colour;
+    std::uint32_t At(int x, int y) const
     {
-        return x >= 0 && y >= 0 && x < kWidth && y < kHeight && set[static_cast<std::size_t>(y) * kWidth + x];
+        return x >= 0 && y >= 0 && x < kWidth && y < kHeight ? colour[static_cast<std::size_t>(y) * kWidth + x] : 0;
     }
 };
 
-Picture Draw(const std::string& formula, int rotation, int inclination, bool hidden, const PlotDomain& domain)
+Picture Draw(const std::string& formula, int rotation, int inclination, const Drawing& drawing,
+             const PlotDomain& domain)
 {
     PlotSettings settings;
     SetFormula(settings, formula.c_str());
     settings.rotation = rotation;
     settings.inclination = inclination;
-    settings.hidden = hidden ? 1 : 0;
+    settings.hidden = drawing.hidden ? 1 : 0;
     settings.levelColour = 0;
     settings.background = kBackground;
     settings.lineColour = kLine;
     settings.domain = domain;
+    settings.fill = drawing.fill;
+    settings.lines = drawing.lines;
+    settings.colourScale = drawing.scale;
     RasterDC dc(kWidth, kHeight);
     DrawPlotPicture(dc, PlotRequest{settings, PlotFrame{LabelCorner::None, CSize{kWidth, kHeight}}});
     Picture picture;
     for (const std::uint32_t pixel : PixelsOf(dc.Buffer()))
-        picture.set.push_back(pixel != PixelOf(kBackground));
+        picture.colour.push_back(pixel == PixelOf(kBackground) ? 0 : pixel);
     return picture;
 }
 
-// Every pixel of a has one of b within a pixel of where `to` puts it, and the other way round, and
-// the counts differ by at most 2%. to(x) maps a's columns from firstColumn on onto b's.
+// Every pixel of a has one of the same colour in b within the drawing's reach of where `to` puts
+// it, and the other way round, but for the few it allows, and the counts of pixels that are not background differ by at most 2%. to(x) maps
+// a's columns from firstColumn on onto b's.
 template <typename Map>
-::testing::AssertionResult AlikeWithinAPixel(const Picture& a, const Picture& b, int firstColumn, Map to)
+::testing::AssertionResult AlikeWithin(const Drawing& drawing, const Picture& a, const Picture& b, int firstColumn,
+                                       Map to)
 {
-    auto near = [](const Picture& p, int x, int y) {
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
-                if (p.At(x + dx, y + dy))
+    const int reach = drawing.reach;
+    auto near = [reach](const Picture& p, int x, int y, std::uint32_t colour) {
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx)
+                if (p.At(x + dx, y + dy) == colour)
                     return true;
         return false;
     };
     int countA = 0;
     int countB = 0;
+    int unmatched = 0;
+    std::string first;
     for (int y = 0; y < kHeight; ++y)
         for (int x = firstColumn; x < kWidth; ++x) {
-            countA += a.At(x, y) ? 1 : 0;
-            countB += b.At(to(x), y) ? 1 : 0;
-            if (a.At(x, y) && !near(b, to(x), y))
-                return ::testing::AssertionFailure() << "(" << x << "," << y << ") has no match";
-            if (b.At(to(x), y) && !near(a, x, y))
-                return ::testing::AssertionFailure() << "(" << to(x) << "," << y << ") has no match";
+            const std::uint32_t inA = a.At(x, y);
+            const std::uint32_t inB = b.At(to(x), y);
+            countA += inA != 0 ? 1 : 0;
+            countB += inB != 0 ? 1 : 0;
+            if (inA != 0 && !near(b, to(x), y, inA) && unmatched++ == 0)
+                first = "(" + std::to_string(x) + "," + std::to_string(y) + ")";
+            if (inB != 0 && !near(a, x, y, inB) && unmatched++ == 0)
+                first = "(" + std::to_string(to(x)) + "," + std::to_string(y) + ")";
         }
+    if (unmatched > static_cast<long long>(countA) * drawing.unmatchedPerMille / 1000)
+        return ::testing::AssertionFailure() << unmatched << " pixels of " << countA << " have no match, the first at "
+                                             << first;
     if (countA < 1000)
         return ::testing::AssertionFailure() << "only " << countA << " pixels";
     if (std::abs(countA - countB) > countA / 50)
@@ -113,28 +152,28 @@ const int kRotations[] = {0, 20, 45, 70, 100, 150, 210, 260, 300, 345};
 TEST(SurfacePlotSides, HalfATurnShowsTheSurfaceTurnedHalfRound)
 {
     for (const PlotDomain& domain : {kSymmetric, kSymmetricDense})
-        for (const bool hidden : {true, false})
+        for (const Drawing& drawing : kDrawings)
             for (const int rotation : kRotations) {
                 const int inclination = 25 + rotation % 50;
-                const Picture turnedView = Draw(Surface(false, false), rotation + 180, inclination, hidden, domain);
-                const Picture turnedSurface = Draw(Surface(true, true), rotation, inclination, hidden, domain);
-                EXPECT_TRUE(AlikeWithinAPixel(turnedView, turnedSurface, 0, [](int x) { return x; }))
-                    << "rotation " << rotation << ", " << domain.cols << " columns" << (hidden ? ", hidden" : "");
+                const Picture turnedView = Draw(Surface(false, false), rotation + 180, inclination, drawing, domain);
+                const Picture turnedSurface = Draw(Surface(true, true), rotation, inclination, drawing, domain);
+                EXPECT_TRUE(AlikeWithin(drawing, turnedView, turnedSurface, 0, [](int x) { return x; }))
+                    << "rotation " << rotation << ", " << domain.cols << " columns, " << drawing.name;
             }
 }
 
 TEST(SurfacePlotSides, TheViewAt180LessRIsTheMirrorOfTheMirroredSurface)
 {
     for (const PlotDomain& domain : {kSymmetric, kSymmetricDense})
-        for (const bool hidden : {true, false})
+        for (const Drawing& drawing : kDrawings)
             for (const int rotation : kRotations) {
                 const int inclination = 25 + rotation % 50;
-                const Picture view = Draw(Surface(false, false), 180 - rotation, inclination, hidden, domain);
-                const Picture mirrored = Draw(Surface(true, false), rotation, inclination, hidden, domain);
+                const Picture view = Draw(Surface(false, false), 180 - rotation, inclination, drawing, domain);
+                const Picture mirrored = Draw(Surface(true, false), rotation, inclination, drawing, domain);
                 // The fit puts the mesh between column 0 and the right edge itself, just off the
                 // device: column 0 has its mirror image there.
-                EXPECT_TRUE(AlikeWithinAPixel(view, mirrored, 1, [](int x) { return kWidth - x; }))
-                    << "rotation " << rotation << ", " << domain.cols << " columns" << (hidden ? ", hidden" : "");
+                EXPECT_TRUE(AlikeWithin(drawing, view, mirrored, 1, [](int x) { return kWidth - x; }))
+                    << "rotation " << rotation << ", " << domain.cols << " columns, " << drawing.name;
             }
 }
 

@@ -128,13 +128,18 @@ TEST(SurfacePlotThreads, RandomPicturesAreTheOneThreadsByteForByte)
             settings.domain =
                 PlotDomain{x0, x0 + anyReal(0.5, 30), y0, y0 + anyReal(0.5, 30), any(2, 150), any(2, 150)};
         }
+        // Filled, with and without lines, on either scale, now and then.
+        settings.fill = any(0, 2) == 0;
+        settings.lines = any(0, 1) == 1;
+        settings.colourScale = any(0, 1) == 1 ? ColourScale::Viridis : ColourScale::Levels;
         // Narrow, wide and square pictures.
         const int width = any(0, 4) == 0 ? any(1, 40) : any(41, 900);
         const int height = any(0, 4) == 0 ? any(1, 40) : any(41, 700);
         const std::string what = "case " + std::to_string(i) + ": " + settings.formula + " rotation " +
                                  std::to_string(settings.rotation) + " inclination " +
                                  std::to_string(settings.inclination) + " hidden " +
-                                 std::to_string(settings.hidden) + " " + std::to_string(width) + "x" +
+                                 std::to_string(settings.hidden) + (settings.fill ? " filled " : " ") +
+                                 std::to_string(width) + "x" +
                                  std::to_string(height);
         std::vector<std::uint32_t> one;
         {
@@ -166,26 +171,30 @@ TEST(SurfacePlotThreads, LargePicturesAndTheFirstColumnAreTheOneThreads)
         {33, 45, 400, 3840, 2160}, {300, 20, 250, 7680, 300}, {90, 90, 200, 800, 600},
     };
     for (const auto& c : cases) {
-        PlotSettings settings;
-        SetFormula(settings, "exponencial(-(x*x+y*y)/20)*seno(x*y)");
-        settings.hidden = 1;
-        settings.rotation = c.rotation;
-        settings.inclination = c.inclination;
-        settings.domain = PlotDomain{-10, 10, -10, 10, c.points, c.points};
-        const std::string what = "rotation " + std::to_string(c.rotation) + " inclination " +
-                                 std::to_string(c.inclination) + " mesh " + std::to_string(c.points) + " " +
-                                 std::to_string(c.width) + "x" + std::to_string(c.height);
-        std::vector<std::uint32_t> one;
-        {
-            const SharedWorkFor shared(1, SharedWorkFor::Strips::AsLarge);
-            one = Picture(settings, c.width, c.height);
-        }
-        for (const int threads : kThreads) {
-            for (const auto strips : {SharedWorkFor::Strips::AsLarge, SharedWorkFor::Strips::Always}) {
-                const SharedWorkFor shared(threads, strips);
-                const std::vector<std::uint32_t> many = Picture(settings, c.width, c.height);
-                EXPECT_TRUE(many == one) << what << " at " << threads << " threads, "
-                                         << FirstDifference(many, one, c.width);
+        for (const bool fill : {false, true}) {
+            PlotSettings settings;
+            SetFormula(settings, "exponencial(-(x*x+y*y)/20)*seno(x*y)");
+            settings.hidden = 1;
+            settings.fill = fill;
+            settings.rotation = c.rotation;
+            settings.inclination = c.inclination;
+            settings.domain = PlotDomain{-10, 10, -10, 10, c.points, c.points};
+            const std::string what = std::string(fill ? "filled, " : "") + "rotation " +
+                                     std::to_string(c.rotation) + " inclination " + std::to_string(c.inclination) +
+                                     " mesh " + std::to_string(c.points) + " " + std::to_string(c.width) + "x" +
+                                     std::to_string(c.height);
+            std::vector<std::uint32_t> one;
+            {
+                const SharedWorkFor shared(1, SharedWorkFor::Strips::AsLarge);
+                one = Picture(settings, c.width, c.height);
+            }
+            for (const int threads : kThreads) {
+                for (const auto strips : {SharedWorkFor::Strips::AsLarge, SharedWorkFor::Strips::Always}) {
+                    const SharedWorkFor shared(threads, strips);
+                    const std::vector<std::uint32_t> many = Picture(settings, c.width, c.height);
+                    EXPECT_TRUE(many == one) << what << " at " << threads << " threads, "
+                                             << FirstDifference(many, one, c.width);
+                }
             }
         }
     }

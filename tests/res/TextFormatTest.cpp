@@ -30,3 +30,14 @@ TEST(TextFormat, KeepsTheBytesOfAValueThatIsNotUtf8)
 {
     EXPECT_EQ(FormatText("archivo %1.", {"a\xe9.png"}), "archivo a\xe9.png.");
 }
+
+TEST(ShortExponent, DropsThePlusSignAndTheExponentsLeadingZeros)
+{
+    EXPECT_EQ(ShortExponent("2.5e-07"), "2.5e-7");
+    EXPECT_EQ(ShortExponent("1e+12"), "1e12");
+    EXPECT_EQ(ShortExponent("-1.235e+06"), "-1.235e6");
+    EXPECT_EQ(ShortExponent("3e+00"), "3e0");
+    EXPECT_EQ(ShortExponent("1e-300"), "1e-300");
+    EXPECT_EQ(ShortExponent("10.62"), "10.62");
+    EXPECT_EQ(ShortExponent("0"), "0");
+}

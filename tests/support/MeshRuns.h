@@ -58,7 +58,8 @@ struct Rebuilt
 };
 
 // Paints lines into a buffer, in order, each run along the first segment at or after the previous
-// run's that passes its first and then its last pixel. A run on no such segment is a fault.
+// run's (after it, when that run reached the segment's end) that passes its first and then its last
+// pixel. A run on no such segment is a fault.
 class RunPainter
 {
 public:
@@ -89,6 +90,10 @@ public:
             for (const PixelPoint& p : pixels)
                 if (p.x >= 0 && p.y >= 0 && p.x < m_buffer.Width() && p.y < m_buffer.Height())
                     m_buffer.Row(p.y)[p.x] = PixelOf(line.colour);
+            // A run that reaches its segment's end is the segment's last: the next one lies on a
+            // later segment, even where this one passes its pixels too.
+            if (b == m_walks[m_cursor].back())
+                ++m_cursor;
         }
         return true;
     }

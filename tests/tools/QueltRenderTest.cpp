@@ -53,6 +53,7 @@ private slots:
     void helpDocumentsEveryOption();
     void defaultOutputInTheCurrentFolder();
     void saveWritesTheNormalisedSettings();
+    void fillOptionsReachThePictureAndTheFile();
     void anySettingsFinish_data();
     void anySettingsFinish();
 
@@ -236,11 +237,12 @@ void QueltRenderTest::helpDocumentsEveryOption()
     const char* options[] = {"--formula", "--rotation", "--inclination", "--hidden", "--no-hidden",
                              "--level",   "--no-level", "--background",  "--line",   "--label",
                              "--size",    "-o",         "--save",        "--svg",    "--sweep",  "--quiet",
-                             "--help",    "--version",  "--xrange",      "--yrange", "--mesh",   "quelt.png"};
+                             "--help",    "--version",  "--xrange",      "--yrange", "--mesh",   "quelt.png",
+                             "--fill",    "--no-fill",  "--lines",       "--no-lines", "--palette"};
     for (const char* option : options)
         QVERIFY2(out.contains(QLatin1String(option)), option);
     // An example under every option but --help and --version.
-    QVERIFY(out.count(QStringLiteral("ej.:")) >= 19);
+    QVERIFY(out.count(QStringLiteral("ej.:")) >= 24);
 }
 
 void QueltRenderTest::defaultOutputInTheCurrentFolder()
@@ -282,6 +284,43 @@ void QueltRenderTest::saveWritesTheNormalisedSettings()
     run = RenderTest::Render(Arguments({ecu, "--size", "120x90", "-o", again}));
     QCOMPARE(run.exitCode, 0);
     const QString difference = Difference(QImage(again), QImage(first));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+// --fill, --no-lines and --palette draw the filled surface and are saved with the settings, and an
+// equation file's fill is taken back by --no-fill.
+void QueltRenderTest::fillOptionsReachThePictureAndTheFile()
+{
+    QTemporaryDir workDir;
+    const QString ecu = workDir.filePath(QStringLiteral("relleno.ecu"));
+    const QString filled = workDir.filePath(QStringLiteral("filled.png"));
+    ProgramRun run = RenderTest::Render(Arguments({"--fill", "--no-lines", "--palette", "viridis", "--size",
+                                                   "160x120", "--save", ecu, "-o", filled}));
+    QCOMPARE(run.exitCode, 0);
+    PlotSettings settings;
+    QString error;
+    QVERIFY2(ReadEquationFile(ecu, settings, error), qPrintable(error));
+    QVERIFY(settings.fill);
+    QVERIFY(!settings.lines);
+    QCOMPARE(int(settings.colourScale), int(ColourScale::Viridis));
+    QCOMPARE(QFileInfo(ecu).size(), qint64(124));
+
+    // The continuous scale shows many colours, where a wire mesh in level colours has nine at most.
+    const QImage picture(filled);
+    QVERIFY(!picture.isNull());
+    QSet<QRgb> colours;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            colours.insert(picture.pixel(x, y));
+    QVERIFY2(colours.size() > 40, qPrintable(QString::number(colours.size())));
+
+    const QString wire = workDir.filePath(QStringLiteral("wire.png"));
+    const QString plain = workDir.filePath(QStringLiteral("plain.png"));
+    run = RenderTest::Render(Arguments({ecu, "--no-fill", "--size", "160x120", "-o", wire}));
+    QCOMPARE(run.exitCode, 0);
+    run = RenderTest::Render(Arguments({"--size", "160x120", "-o", plain}));
+    QCOMPARE(run.exitCode, 0);
+    const QString difference = Difference(QImage(wire), QImage(plain));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 

@@ -140,8 +140,8 @@ TEST(SvgDocument, EmptyPicture)
     EXPECT_TRUE(root->children.empty());
 }
 
-// Polygons are filled through the pixel centres of their points, without a stroke, grouped between
-// the lines in drawing order, and read back as they were.
+// Polygons are filled through the pixel centres of their points, without a stroke, among the lines
+// in drawing order, and read back as they were.
 TEST(SvgDocument, PolygonsAreFilledThroughPixelCentres)
 {
     VectorPicture picture;
@@ -156,19 +156,19 @@ TEST(SvgDocument, PolygonsAreFilledThroughPixelCentres)
     SvgReader::Reader reader(svg);
     const auto root = reader.Read();
     ASSERT_NE(root, nullptr) << reader.error;
-    ASSERT_EQ(root->children.size(), 4u);
-    const SvgReader::Element& cells = *root->children[1];
-    EXPECT_EQ(cells.name, "g");
-    EXPECT_EQ(cells.Attribute("stroke"), "none");
-    EXPECT_EQ(cells.Attribute("fill-rule"), "nonzero");
-    ASSERT_EQ(cells.children.size(), 2u);
-    EXPECT_EQ(cells.children[0]->name, "polygon");
-    EXPECT_EQ(cells.children[0]->Attribute("fill"), "#440154");
-    EXPECT_EQ(cells.children[0]->Attribute("points"), "0.5,0.5 5.5,0.5 5.5,4.5 -0.5,4.5");
-    EXPECT_EQ(cells.children[1]->Attribute("fill"), "#fde725");
-    EXPECT_EQ(root->children[2]->name, "g");
-    EXPECT_EQ(root->children[2]->children[0]->name, "polyline");
-    EXPECT_EQ(root->children[3]->children[0]->Attribute("points"), "1.5,1.5 3.5,1.5 3.5,3.5");
+    ASSERT_EQ(root->children.size(), 2u);
+    const SvgReader::Element& group = *root->children[1];
+    EXPECT_EQ(group.name, "g");
+    EXPECT_EQ(group.Attribute("fill"), "none");
+    ASSERT_EQ(group.children.size(), 4u);
+    EXPECT_EQ(group.children[0]->name, "polygon");
+    EXPECT_EQ(group.children[0]->Attribute("fill"), "#440154");
+    EXPECT_EQ(group.children[0]->Attribute("stroke"), "");
+    EXPECT_EQ(group.children[0]->Attribute("points"), "0.5,0.5 5.5,0.5 5.5,4.5 -0.5,4.5");
+    EXPECT_EQ(group.children[1]->Attribute("fill"), "#fde725");
+    EXPECT_EQ(group.children[2]->name, "polyline");
+    EXPECT_EQ(group.children[3]->name, "polygon");
+    EXPECT_EQ(group.children[3]->Attribute("points"), "1.5,1.5 3.5,1.5 3.5,3.5");
 
     VectorPicture read;
     std::string error;

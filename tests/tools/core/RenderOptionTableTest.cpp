@@ -82,7 +82,7 @@ TEST(RenderOptionTable, NamesOutsideTheTableAreRefused)
 {
     // Neither a flag nor an option with a value falls to another option's setting.
     for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"--grid"}, {"--palette", "viridis"}, {"--palette=viridis"}, {"-x"}}) {
+         {std::vector<std::string>{"--grid"}, {"--shading", "flat"}, {"--shading=flat"}, {"-x"}}) {
         RenderOptions options;
         std::string error;
         EXPECT_FALSE(ParseRenderOptions(arguments, options, error));
@@ -97,11 +97,14 @@ TEST(RenderOptionTable, CompletionKnowsEachValuesKind)
     const std::string script = BashCompletion("A @OPTION_NAMES@ B\n@LATER_VALUES@\ncase\n@VALUE_CASES@\nesac\n");
     const char* parts[] = {
         "A --formula --rotation --inclination --hidden --no-hidden --level --no-level --background --line "
-        "--label --size --xrange --yrange --mesh --axes --no-axes -o --save --svg --sweep --quiet --threads --help --version B\n",
+        "--fill --no-fill --lines --no-lines --palette --label --size --xrange --yrange --mesh --axes --no-axes -o "
+        "--save --svg --sweep --quiet --threads --help --version B\n",
         "    ((cword > 2)) && [[ ${words[cword - 2]} == --sweep ]] && return\ncase\n",
         "        --mesh)\n            return\n            ;;\n",
         "        --xrange)\n            return\n            ;;\n",
         "        --label)\n            COMPREPLY=($(compgen -W 'tl tr bl br none' -- \"$cur\"))\n"
+        "            return\n            ;;\n",
+        "        --palette)\n            COMPREPLY=($(compgen -W 'levels viridis' -- \"$cur\"))\n"
         "            return\n            ;;\n",
         "        -o)\n            _filedir png\n            [[ -z $cur || $cur == - ]] && COMPREPLY+=(-)\n"
         "            return\n            ;;\n",

@@ -47,6 +47,12 @@ std::string Described(const RenderOptions& o)
         add("background", Hex(*o.background));
     if (o.lineColour)
         add("line", Hex(*o.lineColour));
+    if (o.fill)
+        add("fill", *o.fill);
+    if (o.lines)
+        add("lines", *o.lines);
+    if (o.palette)
+        add("palette", static_cast<int>(*o.palette));
     if (o.labelCorner != d.labelCorner)
         add("label", static_cast<int>(o.labelCorner));
     if (o.width != d.width || o.height != d.height)
@@ -92,6 +98,9 @@ TEST(RenderOptionsParse, AcceptedCommandLinesGiveTheirOptions)
         {{"silla.ecu", "--rotation=-30", "--inclination", "5"}, "file=silla.ecu rotation=-30 inclination=5"},
         {{"--formula", "x*y/20", "--hidden", "--no-level"}, "formula=x*y/20 hidden=1 level=0"},
         {{"--hidden", "--no-hidden", "--no-level", "--level"}, "hidden=0 level=1"},
+        {{"--fill", "--no-lines", "--palette", "viridis"}, "fill=1 lines=0 palette=1"},
+        {{"--fill", "--no-fill", "--no-lines", "--lines", "--palette=viridis", "--palette", "levels"},
+         "fill=0 lines=1 palette=0"},
         {{"--axes"}, "axes=1"},
         {{"--axes", "--no-axes"}, "axes=0"},
         {{"--background", "#FF8000", "--line=00ff01"}, "background=80ff line=1ff00"},
@@ -132,6 +141,9 @@ TEST(RenderOptionsParse, RefusedCommandLinesSayWhyInSpanish)
         {{"--rotation", "12.5"}, "el valor de --rotation debe ser un número entero de grados: «12.5»."},
         {{"--line", "12345"}, "el color de --line se escribe RRGGBB en hexadecimal, por ejemplo FF8000: «12345»."},
         {{"--label", "middle"}, "la esquina de --label es tl, tr, bl, br o none: «middle»."},
+        {{"--palette", "jet"}, "la escala de --palette es levels o viridis: «jet»."},
+        {{"--palette"}, "falta el valor de la opción --palette."},
+        {{"--fill=1"}, "la opción --fill no lleva valor."},
         {{"--size", "7681x100"}, "el tamaño se escribe ANCHOxALTO, de 1x1 a 7680x4320: «7681x100»."},
         {{"-o", ""}, "falta el valor de la opción -o."},
         {{"--threads", "0"}, "el número de hilos es un número entero de 1 a 64: «0»."},

@@ -1,0 +1,31 @@
+#include "plot/MeshStrips.h"
+
+#include <algorithm>
+
+std::vector<int> StripEdges(const std::int32_t* xs, std::ptrdiff_t stride, int rows, int cols, int columns, int strips,
+                            int minColumns)
+{
+    constexpr int kSampled = 256; // points sampled along each side at most
+    const int rowStep = std::max(1, rows / kSampled);
+    const int colStep = std::max(1, cols / kSampled);
+    std::vector<long long> below(static_cast<std::size_t>(columns) + 1, 0);
+    for (int r = 1; r <= rows; r += rowStep)
+        for (int c = 1; c <= cols; c += colStep) {
+            const std::int32_t x = xs[r * stride + c];
+            ++below[static_cast<std::size_t>(std::clamp<std::int32_t>(x, 0, columns - 1)) + 1];
+        }
+    for (int x = 1; x <= columns; ++x)
+        below[static_cast<std::size_t>(x)] += below[static_cast<std::size_t>(x) - 1];
+    const long long total = below[static_cast<std::size_t>(columns)];
+    std::vector<int> edges(static_cast<std::size_t>(strips) + 1, columns);
+    edges[0] = 0;
+    for (int s = 1; s < strips; ++s) {
+        const long long share = total * s / strips;
+        int edge = static_cast<int>(std::lower_bound(below.begin(), below.end(), share) - below.begin());
+        // Every strip at least minColumns wide, the last included.
+        edge = std::max(edge, edges[static_cast<std::size_t>(s) - 1] + minColumns);
+        edge = std::min(edge, columns - (strips - s) * minColumns);
+        edges[static_cast<std::size_t>(s)] = edge;
+    }
+    return edges;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// How a drawing of the mesh on a device that allows it (CDC::DrawsInColumnStrips) is shared out
+// among threads: in strips of screen columns, each walking the mesh in the one drawing's order and
+// setting only its own columns' pixels, so that every column comes out as from one walk.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// Strips are handed out one at a time, several to a thread, so that a thread whose strips hold less
+// of the mesh takes more of them; a narrower strip also keeps its pixels and horizons closer in the
+// caches (the wire mesh at 3840 x 2160, mesh 1000, on two threads drew faster with 8 than with 3 or 16).
+constexpr int kStripsPerThread = 8;
+
+// The edges of strips of columns 0..columns - 1 that hold about as many mesh points each, as a
+// sample of the points lies across the screen, and at least minColumns wide: strip s is
+// edges[s]..edges[s + 1] - 1. How the columns are cut changes no pixel, only the threads' shares.
+std::vector<int> StripEdges(const std::int32_t* xs, std::ptrdiff_t stride, int rows, int cols, int columns, int strips,
+                            int minColumns);
