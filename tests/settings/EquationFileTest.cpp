@@ -120,6 +120,33 @@ void PutDoubleAt(std::string& file, std::size_t at, double value)
     file.replace(at, 8, reinterpret_cast<const char*>(bits), 8);
 }
 
+// file with bytes written over it at at.
+std::string Replaced(std::string file, std::size_t at, const std::string& bytes)
+{
+    file.replace(at, bytes.size(), bytes);
+    return file;
+}
+
+struct DamagedFile
+{
+    const char* what;
+    std::string file;
+    EquationFileError error;
+};
+
+// Each file is refused with its error, and the settings it was read into are left untouched.
+void ExpectRefused(const std::vector<DamagedFile>& cases)
+{
+    for (const DamagedFile& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlotSettings kept;
+        SetFormula(kept, "kept");
+        EXPECT_EQ(DecodeEquationFile(Bytes(c.file), c.file.size(), kept), c.error);
+        EXPECT_STREQ(kept.formula, "kept");
+        EXPECT_FALSE(kept.axes || kept.domain.has_value());
+    }
+}
+
 } // namespace
 
 // Without a domain the file is the record alone, byte for byte; with one, the record unchanged and
@@ -167,21 +194,13 @@ TEST(EquationFile, DomainReadsBackAndAbsenceClearsIt)
 TEST(EquationFile, DamagedDomainExtensionIsRefused)
 {
     const std::string good = WithDomain(PlotDomain{-3, 3, -2, 2, 40, 30});
-    auto with = [&](std::size_t at, const std::string& bytes) {
-        std::string file = good;
-        file.replace(at, bytes.size(), bytes);
-        return file;
-    };
+    auto with = [&](std::size_t at, const std::string& bytes) { return Replaced(good, at, bytes); };
     auto withDouble = [&](std::size_t at, double value) {
         std::string file = good;
         PutDoubleAt(file, at, value);
         return file;
     };
-    const struct {
-        const char* what;
-        std::string file;
-        EquationFileError error;
-    } cases[] = {
+    ExpectRefused({
         {"one byte past the record", good.substr(0, 113), EquationFileError::DomainCut},
         {"cut in the header", good.substr(0, 118), EquationFileError::DomainCut},
         {"cut in the counts", good.substr(0, 159), EquationFileError::DomainCut},
@@ -200,15 +219,7 @@ TEST(EquationFile, DamagedDomainExtensionIsRefused)
         {"one column", with(152, std::string("\x01\x00\x00\x00", 4)), EquationFileError::DomainBroken},
         {"negative rows", with(156, std::string("\xFF\xFF\xFF\xFF", 4)), EquationFileError::DomainBroken},
         {"1001 rows", with(156, std::string("\xE9\x03\x00\x00", 4)), EquationFileError::DomainBroken},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        PlotSettings kept;
-        SetFormula(kept, "kept");
-        EXPECT_EQ(DecodeEquationFile(Bytes(c.file), c.file.size(), kept), c.error);
-        EXPECT_STREQ(kept.formula, "kept");
-        EXPECT_FALSE(kept.domain.has_value());
-    }
+    });
 }
 
 namespace {
@@ -278,15 +289,7 @@ TEST(EquationFile, DamagedDrawingExtensionIsRefused)
     PlotSettings withDomain = WithDrawing(true, false, true, ColourScale::Levels);
     withDomain.domain = PlotDomain{-3, 3, -2, 2, 40, 30};
     const std::string after = EncodeEquationFile(withDomain);
-    auto with = [](std::string file, std::size_t at, const std::string& bytes) {
-        file.replace(at, bytes.size(), bytes);
-        return file;
-    };
-    const struct {
-        const char* what;
-        std::string file;
-        EquationFileError error;
-    } cases[] = {
+    ExpectRefused({
         {"cut in the tag", alone.substr(0, 114), EquationFileError::DomainCut},
         {"cut in the header", alone.substr(0, 118), EquationFileError::DrawingCut},
         {"cut in the flags", alone.substr(0, 123), EquationFileError::DrawingCut},
@@ -295,19 +298,11 @@ TEST(EquationFile, DamagedDrawingExtensionIsRefused)
         {"a byte after it", alone + std::string(1, '\0'), EquationFileError::DrawingBroken},
         {"twice", alone + alone.substr(112), EquationFileError::DrawingBroken},
         {"before the domain", alone + after.substr(112, 48), EquationFileError::DrawingBroken},
-        {"version 2", with(alone, 116, std::string("\x02\x00", 2)), EquationFileError::DrawingBroken},
-        {"length 5", with(alone, 118, std::string("\x05\x00", 2)), EquationFileError::DrawingBroken},
-        {"a flag of 2", with(alone, 121, std::string("\x02", 1)), EquationFileError::DrawingBroken},
-        {"an unknown scale", with(alone, 123, std::string("\x02", 1)), EquationFileError::DrawingBroken},
-        {"another tag after a domain", with(after, 160, "QDRX"), EquationFileError::DomainBroken},
+        {"version 2", Replaced(alone, 116, std::string("\x02\x00", 2)), EquationFileError::DrawingBroken},
+        {"length 5", Replaced(alone, 118, std::string("\x05\x00", 2)), EquationFileError::DrawingBroken},
+        {"a flag of 2", Replaced(alone, 121, std::string("\x02", 1)), EquationFileError::DrawingBroken},
+        {"an unknown scale", Replaced(alone, 123, std::string("\x02", 1)), EquationFileError::DrawingBroken},
+        {"another tag after a domain", Replaced(after, 160, "QDRX"), EquationFileError::DomainBroken},
         {"a byte after a domain", after.substr(0, 160) + "x", EquationFileError::DomainBroken},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        PlotSettings kept;
-        SetFormula(kept, "kept");
-        EXPECT_EQ(DecodeEquationFile(Bytes(c.file), c.file.size(), kept), c.error);
-        EXPECT_STREQ(kept.formula, "kept");
-        EXPECT_FALSE(kept.axes || kept.domain.has_value());
-    }
+    });
 }
