@@ -13,37 +13,27 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 
-# One picture at 1920x1080 of the surface over Quelt's default ranges, with hidden lines removed, at
-# the given samples along x and y: 35 x 33 is Quelt's default grid.
-single_script() { # file, x samples, y samples
+# One picture at 1920x1080 of the surface over Quelt's default ranges at the given samples along x
+# and y (35 x 33 is Quelt's default grid): with hidden lines removed, or filled by the colour of its
+# height (pm3d).
+gnuplot_script() { # file, x samples, y samples, hidden3d | pm3d
+  local style
+  if [ "$4" = pm3d ]; then style="set samples $2,$3"; else style="set hidden3d"; fi
   cat > "$1" <<GP
 set terminal pngcairo size 1920,1080
 set output 'gnuplot.png'
 set xrange [-10.625:10.625]
 set yrange [-9.41176:9.41176]
+$style
 set isosamples $2,$3
-set hidden3d
 set view 45,45
-splot (sin(x)+cos(y))/60
+splot (sin(x)+cos(y))/60$([ "$4" = pm3d ] && echo ' with pm3d')
 GP
 }
-single_script single.gp 35 33
-single_script dense.gp 200 200
-# The surface filled by the colour of its height, on a mesh of the given points each way.
-filled_script() { # file, points
-  cat > "$1" <<GP
-set terminal pngcairo size 1920,1080
-set output 'gnuplot.png'
-set xrange [-10.625:10.625]
-set yrange [-9.41176:9.41176]
-set samples $2,$2
-set isosamples $2,$2
-set view 45,45
-splot (sin(x)+cos(y))/60 with pm3d
-GP
-}
-filled_script filled.gp 200
-filled_script filled-dense.gp 1000
+gnuplot_script single.gp 35 33 hidden3d
+gnuplot_script dense.gp 200 200 hidden3d
+gnuplot_script filled.gp 200 200 pm3d
+gnuplot_script filled-dense.gp 1000 1000 pm3d
 cat > sweep.gp <<'GP'
 set terminal pngcairo size 800,600
 set xrange [-10.625:10.625]
