@@ -78,3 +78,22 @@ quelt_build() {
   quelt_configure "$@"
   cmake --build "$QUELT_BUILD" -j"$(nproc)"
 }
+
+# An empty folder for a sanitizer's report files: QUELT_LOGS, in QUELT_BUILD.
+quelt_fresh_logs() {
+  QUELT_LOGS="$QUELT_BUILD/$1"
+  rm -rf "$QUELT_LOGS"
+  mkdir -p "$QUELT_LOGS"
+}
+
+# Prints every report in QUELT_LOGS under the heading given; fails when there is one.
+quelt_no_reports() {
+  compgen -G "$QUELT_LOGS/*" >/dev/null || return 0
+  echo "$1:" >&2
+  local report
+  for report in "$QUELT_LOGS"/*; do
+    echo "== $report" >&2
+    cat "$report" >&2
+  done
+  return 1
+}

@@ -11,10 +11,8 @@ quelt_ensure_spanish_locale
 # The benchmarks are not tests and are left out.
 CC=gcc CXX=g++ quelt_build -DQUELT_SANITIZE=ON -DQUELT_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS="-fsanitize=float-cast-overflow"
 
-logs="$QUELT_BUILD/sanitizer-logs"
-rm -rf "$logs"
-mkdir -p "$logs"
-export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:log_path=$logs/asan"
+quelt_fresh_logs sanitizer-logs
+export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:log_path=$QUELT_LOGS/asan"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # Leaks that system libraries keep until exit, never ours; see the file for each entry.
 export LSAN_OPTIONS="suppressions=$QUELT_ROOT/scripts/lsan.supp:print_suppressions=0"
@@ -22,12 +20,5 @@ export LSAN_OPTIONS="suppressions=$QUELT_ROOT/scripts/lsan.supp:print_suppressio
 cd "$QUELT_BUILD"
 status=0
 ctest --output-on-failure -j"$(nproc)" || status=1
-if compgen -G "$logs/*" >/dev/null; then
-  echo "Sanitizer reports:" >&2
-  for report in "$logs"/*; do
-    echo "== $report" >&2
-    cat "$report" >&2
-  done
-  status=1
-fi
+quelt_no_reports "Sanitizer reports" || status=1
 exit $status

@@ -11,10 +11,8 @@ CC=clang CXX=clang++ quelt_configure -DQUELT_BUILD_GUI=OFF -DQUELT_BUILD_BENCH=O
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread"
 cmake --build "$QUELT_BUILD" -j"$(nproc)" --target quelt_pool_tests quelt_plot_tests quelt-render
 
-logs="$QUELT_BUILD/tsan-logs"
-rm -rf "$logs"
-mkdir -p "$logs"
-export TSAN_OPTIONS="halt_on_error=1:exitcode=66:log_path=$logs/tsan"
+quelt_fresh_logs tsan-logs
+export TSAN_OPTIONS="halt_on_error=1:exitcode=66:log_path=$QUELT_LOGS/tsan"
 
 cd "$QUELT_BUILD"
 status=0
@@ -33,12 +31,5 @@ done
 for threads in 3 7; do
   diff -r "$scratch/1" "$scratch/$threads" >/dev/null || { echo "files differ at $threads threads" >&2; status=1; }
 done
-if compgen -G "$logs/*" >/dev/null; then
-  echo "ThreadSanitizer reports:" >&2
-  for report in "$logs"/*; do
-    echo "== $report" >&2
-    cat "$report" >&2
-  done
-  status=1
-fi
+quelt_no_reports "ThreadSanitizer reports" || status=1
 exit $status
