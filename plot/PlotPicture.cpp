@@ -114,9 +114,9 @@ void DrawPlotPicture(CDC& dc, const PlotRequest& request, CSurfacePlot& workspac
         // A filled surface's colour bar takes the picture's right; the axes and the surface the rest.
         CSize surfaceRoom = client;
         if (settings.fill) {
-            const double perUnit = workspace.Shape().heightPerUnit;
-            const double from = workspace.m_fMin / perUnit;
-            const double to = workspace.m_fMax / perUnit;
+            const MeshShape shape = workspace.Shape();
+            const double from = shape.valueMin;
+            const double to = shape.valueMax;
             const int barWidth = ColourBarWidth(dc, client, from, to);
             DrawColourBar(dc, client, barWidth, from, to, settings.colourScale, settings.lineColour,
                           settings.background);
