@@ -49,10 +49,7 @@ private slots:
         QCOMPARE(frame.StatusPaneText(4), point);
 
         // A prompt takes the message pane only.
-        QAction* prompted = nullptr;
-        for (QAction* action : frame.findChildren<QAction*>())
-            if (!prompted && !action->statusTip().isEmpty())
-                prompted = action;
+        QAction* prompted = s.PromptedAction();
         QVERIFY(prompted);
         prompted->showStatusText(&frame);
         QCOMPARE(frame.StatusPaneText(0), prompted->statusTip());
