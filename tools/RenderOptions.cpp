@@ -571,6 +571,18 @@ std::string RenderHelpText()
     return help + RenderTexts::kHelpTail + "\n" + RenderTexts::kFormulaHeading + "\n" + FormulaVocabulary("  ");
 }
 
+namespace {
+
+// A setting takes the option's value when the option was given (a yes or no as the switch's 1 or 0).
+template <class Setting, class Value>
+void Override(Setting& setting, const std::optional<Value>& given)
+{
+    if (given)
+        setting = static_cast<Setting>(*given);
+}
+
+} // namespace
+
 bool ApplyRenderOptions(const RenderOptions& options, PlotSettings& settings, std::string& error)
 {
     if (options.formula) {
@@ -582,26 +594,16 @@ bool ApplyRenderOptions(const RenderOptions& options, PlotSettings& settings, st
         }
         SetFormula(settings, text.c_str());
     }
-    if (options.rotation)
-        settings.rotation = *options.rotation;
-    if (options.inclination)
-        settings.inclination = *options.inclination;
-    if (options.hidden)
-        settings.hidden = *options.hidden ? 1 : 0;
-    if (options.levelColour)
-        settings.levelColour = *options.levelColour ? 1 : 0;
-    if (options.axes)
-        settings.axes = *options.axes;
-    if (options.background)
-        settings.background = *options.background;
-    if (options.lineColour)
-        settings.lineColour = *options.lineColour;
-    if (options.fill)
-        settings.fill = *options.fill;
-    if (options.lines)
-        settings.lines = *options.lines;
-    if (options.palette)
-        settings.colourScale = *options.palette;
+    Override(settings.rotation, options.rotation);
+    Override(settings.inclination, options.inclination);
+    Override(settings.hidden, options.hidden);
+    Override(settings.levelColour, options.levelColour);
+    Override(settings.axes, options.axes);
+    Override(settings.background, options.background);
+    Override(settings.lineColour, options.lineColour);
+    Override(settings.fill, options.fill);
+    Override(settings.lines, options.lines);
+    Override(settings.colourScale, options.palette);
     for (const auto change : options.settingChanges)
         change(settings);
     if (options.xRange || options.yRange || options.mesh) {

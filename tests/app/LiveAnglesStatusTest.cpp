@@ -46,10 +46,7 @@ private slots:
         QCOMPARE(frame.StatusPaneText(0), QString::fromUtf8("Rotación 30°  Inclinación 45°"));
         QTest::keyClick(view, Qt::Key_Right);
         QCOMPARE(frame.StatusPaneText(0), QString::fromUtf8("Rotación 31°  Inclinación 45°"));
-        QAction* prompted = nullptr;
-        for (QAction* action : frame.findChildren<QAction*>())
-            if (!prompted && !action->statusTip().isEmpty())
-                prompted = action;
+        QAction* prompted = s.PromptedAction();
         QVERIFY(prompted);
         prompted->showStatusText(&frame);
         QCOMPARE(frame.StatusPaneText(0), prompted->statusTip());

@@ -3,13 +3,13 @@
 // turn there and back, and untouched by the prompts in the message pane.
 
 #include <cmath>
-#include <cstring>
+#include <memory>
 
 #include <QMdiArea>
 #include <QtTest>
 
-#include "plot/CSurfacePlot.h"
 #include "tests/support/AppSession.h"
+#include "tests/support/SampledPlot.h"
 
 class ReadoutStatusTest : public QObject
 {
@@ -34,25 +34,19 @@ private slots:
 
         // Where the window draws point (5, 7) of the default surface.
         const QSize client = view->ClientImage().size();
-        CSurfacePlot plot;
-        char formula[kFormulaCapacity];
-        std::strcpy(formula, view->Settings().formula);
-        plot.Sample(formula);
-        plot.Project(0, 0, client.width(), client.height(), static_cast<float>(view->Settings().rotation),
-                     static_cast<float>(view->Settings().inclination));
+        const std::unique_ptr<CSurfacePlot> plot = Sampled(view->Settings().formula);
+        plot->Project(0, 0, client.width(), client.height(), static_cast<float>(view->Settings().rotation),
+                      static_cast<float>(view->Settings().inclination));
         const double ratio = view->devicePixelRatioF();
-        const QPoint at(static_cast<int>(std::ceil(plot.m_nScreenX[5][7] / ratio)),
-                        static_cast<int>(std::ceil(plot.m_nScreenY[5][7] / ratio)));
+        const QPoint at(static_cast<int>(std::ceil(plot->m_nScreenX[5][7] / ratio)),
+                        static_cast<int>(std::ceil(plot->m_nScreenY[5][7] / ratio)));
         const QString point = QStringLiteral("x = -6.25   y = -6.471   z = 0.01693");
 
         QTest::mouseMove(view, at);
         QCOMPARE(frame.StatusPaneText(4), point);
 
         // A prompt takes the message pane only.
-        QAction* prompted = nullptr;
-        for (QAction* action : frame.findChildren<QAction*>())
-            if (!prompted && !action->statusTip().isEmpty())
-                prompted = action;
+        QAction* prompted = s.PromptedAction();
         QVERIFY(prompted);
         prompted->showStatusText(&frame);
         QCOMPARE(frame.StatusPaneText(0), prompted->statusTip());

@@ -2,6 +2,7 @@
 // One run of the whole program for Qt tests, from start-up to exit: dialogs and message boxes are
 // scripted, every printer is a PDF file, and the profile lives wherever the test pointed QSettings.
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -102,6 +103,14 @@ struct Session
     void Command(int command) { QVERIFY(Frame().OnCmdMsg(command)); }
     // Closed windows are deleted later, as in the running program's event loop.
     static void FlushClosed() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    // The first of the frame's actions with a prompt for the status bar; nullptr when none has one.
+    QAction* PromptedAction()
+    {
+        for (QAction* action : Frame().findChildren<QAction*>())
+            if (!action->statusTip().isEmpty())
+                return action;
+        return nullptr;
+    }
     QStringList Captions()
     {
         QStringList captions;
