@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+class PixelBuffer;
+
 // Strips are handed out one at a time, several to a thread, so that a thread whose strips hold less
 // of the mesh takes more of them; a narrower strip also keeps its pixels and horizons closer in the
 // caches (the wire mesh at 3840 x 2160, mesh 1000, on two threads drew faster with 8 than with 3 or 16).
@@ -17,3 +19,10 @@ constexpr int kStripsPerThread = 8;
 // edges[s]..edges[s + 1] - 1. How the columns are cut changes no pixel, only the threads' shares.
 std::vector<int> StripEdges(const std::int32_t* xs, std::ptrdiff_t stride, int rows, int cols, int columns, int strips,
                             int minColumns);
+
+// The edges of the strips a mesh of rows x cols is drawn in on `threads` threads across the first
+// `columns` columns of buffer, or none when it is drawn in one walk: on one thread, for a mesh
+// smaller than SharedWork().meshPoints, on a device that draws no strips (buffer null), or when the
+// columns hold no two strips.
+std::vector<int> MeshStripEdges(const std::int32_t* xs, std::ptrdiff_t stride, int rows, int cols,
+                                const PixelBuffer* buffer, int columns, int threads);

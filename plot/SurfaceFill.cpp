@@ -9,7 +9,6 @@
 #include "plot/CSurfacePlot.h"
 #include "plot/HeightColours.h"
 #include "plot/MeshStrips.h"
-#include "plot/SharedWork.h"
 #include "plot/SurfaceLineTarget.h"
 #include "pool/WorkerPool.h"
 
@@ -138,17 +137,12 @@ void CSurfacePlot::DrawFilled(CDC* pDC, ColourScale scale, bool lines, COLORREF 
     const PixelBuffer* buffer = pDC->DrawsInColumnStrips() ? pDC->DirectPixels() : nullptr;
     const int columns = buffer == nullptr ? 0 : buffer->Width();
     const int threads = WorkerPool::ThreadsHere();
-    const SharedWorkLimits& limits = SharedWork();
-    const int strips = static_cast<long long>(rows) * cols < limits.meshPoints || buffer == nullptr ||
-                               buffer->Height() <= 0
-                           ? 1
-                           : std::min(kStripsPerThread * threads, columns / std::max(1, limits.stripColumns));
-    if (threads == 1 || strips <= 1) {
+    const std::vector<int> stripEdges = MeshStripEdges(xs, stride, rows, cols, buffer, columns, threads);
+    if (stripEdges.empty()) {
         paint(CellTarget(*pDC), SurfaceLineTarget(*pDC), INT_MIN, INT_MAX);
         return;
     }
-    const std::vector<int> stripEdges =
-        StripEdges(xs, stride, rows, cols, columns, strips, std::max(1, limits.stripColumns));
+    const int strips = static_cast<int>(stripEdges.size()) - 1;
     runLeft.resize(static_cast<std::size_t>(rows - 1) * runs);
     runRight.resize(runLeft.size());
     const int bands = std::min(rows - 1, 4 * threads);

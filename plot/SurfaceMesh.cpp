@@ -56,12 +56,8 @@ void CSurfacePlot::DrawMesh(CDC* pDC, int hidden, int levelColour, COLORREF colo
     const int columns =
         buffer == nullptr ? 0 : (hidden != 0 ? std::min(buffer->Width(), kHorizonColumns) : buffer->Width());
     const int threads = WorkerPool::ThreadsHere();
-    const SharedWorkLimits& limits = SharedWork();
-    const int strips = static_cast<long long>(rows) * cols < limits.meshPoints || buffer == nullptr ||
-                               buffer->Height() <= 0
-                           ? 1
-                           : std::min(kStripsPerThread * threads, columns / std::max(1, limits.stripColumns));
-    if (threads == 1 || strips <= 1) {
+    const std::vector<int> edges = MeshStripEdges(xs, stride, rows, cols, buffer, columns, threads);
+    if (edges.empty()) {
         const SurfaceLineTarget target(*pDC, kHorizonColumns);
         const auto [plain, behind] = drawers(target);
         auto chain = [&](std::ptrdiff_t first, std::ptrdiff_t step, int segments, const auto& draw) {
@@ -114,9 +110,7 @@ void CSurfacePlot::DrawMesh(CDC* pDC, int hidden, int levelColour, COLORREF colo
     // Columns no strip holds stand fresh, as the passes' resets leave them.
     if (hidden != 0)
         ResetHorizons(columns);
-    const std::vector<int> edges =
-        StripEdges(xs, stride, rows, cols, columns, strips, std::max(1, limits.stripColumns));
-    WorkerPool::Run(strips, [&](int strip, int) {
+    WorkerPool::Run(static_cast<int>(edges.size()) - 1, [&](int strip, int) {
         const int left = edges[static_cast<std::size_t>(strip)];
         const int end = edges[static_cast<std::size_t>(strip) + 1];
         const int right = end - 1;
