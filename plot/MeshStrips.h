@@ -14,6 +14,20 @@ class PixelBuffer;
 // caches (the wire mesh at 3840 x 2160, mesh 1000, on two threads drew faster with 8 than with 3 or 16).
 constexpr int kStripsPerThread = 8;
 
+// Band `band` of `bands` that cut 1..count into runs of about equal length, for the pieces of a
+// pass over the mesh's rows or columns: first..last, empty when there are more bands than items.
+struct MeshBand
+{
+    int first;
+    int last;
+};
+
+inline MeshBand BandOf(int count, int band, int bands)
+{
+    return {1 + static_cast<int>(static_cast<long long>(count) * band / bands),
+            static_cast<int>(static_cast<long long>(count) * (band + 1) / bands)};
+}
+
 // The edges of strips of columns 0..columns - 1 that hold about as many mesh points each, as a
 // sample of the points lies across the screen, and at least minColumns wide: strip s is
 // edges[s]..edges[s + 1] - 1. How the columns are cut changes no pixel, only the threads' shares.

@@ -142,8 +142,7 @@ void CSurfacePlot::DrawFilled(CDC* pDC, ColourScale scale, bool lines, COLORREF 
     runRight.resize(runLeft.size());
     const int bands = std::min(rows - 1, 4 * threads);
     WorkerPool::Run(bands, [&](int band, int) {
-        const int from = 1 + static_cast<int>(static_cast<long long>(rows - 1) * band / bands);
-        const int to = static_cast<int>(static_cast<long long>(rows - 1) * (band + 1) / bands);
+        const auto [from, to] = BandOf(rows - 1, band, bands);
         for (int r = from; r <= to; ++r)
             for (int run = 0; run < runs; ++run) {
                 const int first = 1 + run * kRun;

@@ -76,8 +76,7 @@ void CSurfacePlot::DrawMesh(CDC* pDC, int hidden, int levelColour, COLORREF colo
     WorkerPool::Run(2 * bands, [&](int piece, int) {
         const int band = piece % bands;
         if (piece < bands) {
-            const int from = 1 + static_cast<int>(static_cast<long long>(cols) * band / bands);
-            const int to = static_cast<int>(static_cast<long long>(cols) * (band + 1) / bands);
+            const auto [from, to] = BandOf(cols, band, bands);
             std::vector<int> way(static_cast<std::size_t>(to - from + 1), 0);
             std::vector<char> one(static_cast<std::size_t>(to - from + 1), 1);
             for (int r = 2; r <= rows; ++r) {
@@ -95,8 +94,7 @@ void CSurfacePlot::DrawMesh(CDC* pDC, int hidden, int levelColour, COLORREF colo
             for (int c = from; c <= to; ++c)
                 columnOneWay[static_cast<std::size_t>(c)] = one[static_cast<std::size_t>(c - from)];
         } else {
-            const int from = 1 + static_cast<int>(static_cast<long long>(rows) * band / bands);
-            const int to = static_cast<int>(static_cast<long long>(rows) * (band + 1) / bands);
+            const auto [from, to] = BandOf(rows, band, bands);
             for (int r = from; r <= to; ++r)
                 rowOneWay[static_cast<std::size_t>(r)] = RunsOneWay(xs, r * stride + 1, 1, cols - 1);
         }
