@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "device/PixelBuffer.h"
+#include "plot/SharedWork.h"
+
 std::vector<int> StripEdges(const std::int32_t* xs, std::ptrdiff_t stride, int rows, int cols, int columns, int strips,
                             int minColumns)
 {
@@ -28,4 +31,18 @@ std::vector<int> StripEdges(const std::int32_t* xs, std::ptrdiff_t stride, int r
         edges[static_cast<std::size_t>(s)] = edge;
     }
     return edges;
+}
+
+std::vector<int> MeshStripEdges(const std::int32_t* xs, std::ptrdiff_t stride, int rows, int cols,
+                                const PixelBuffer* buffer, int columns, int threads)
+{
+    const SharedWorkLimits& limits = SharedWork();
+    if (threads == 1 || buffer == nullptr || buffer->Height() <= 0 ||
+        static_cast<long long>(rows) * cols < limits.meshPoints)
+        return {};
+    const int minColumns = std::max(1, limits.stripColumns);
+    const int strips = std::min(kStripsPerThread * threads, columns / minColumns);
+    if (strips <= 1)
+        return {};
+    return StripEdges(xs, stride, rows, cols, columns, strips, minColumns);
 }

@@ -8,8 +8,8 @@
 #include "device/PolygonSpans.h"
 #include "plot/CSurfacePlot.h"
 #include "plot/HeightColours.h"
+#include "plot/MeshPasses.h"
 #include "plot/MeshStrips.h"
-#include "plot/SharedWork.h"
 #include "plot/SurfaceLineTarget.h"
 #include "pool/WorkerPool.h"
 
@@ -69,13 +69,7 @@ void CSurfacePlot::DrawFilled(CDC* pDC, ColourScale scale, bool lines, COLORREF 
     const std::int32_t* xs = m_nScreenX[0];
     const std::int32_t* ys = m_nScreenY[0];
     const float* heights = m_fHeight[0];
-    const std::ptrdiff_t stride = m_nScreenX[1] - m_nScreenX[0];
-    const bool colsReversed = m_projection.colsReversed;
-    const bool rowsReversed = m_projection.rowsReversed;
-    auto at = [=](int r, int c) {
-        return static_cast<std::ptrdiff_t>(rowsReversed ? rows + 1 - r : r) * stride +
-               (colsReversed ? cols + 1 - c : c);
-    };
+    const MeshOrder order = DrawingOrder();
     const double least = m_fMin;
     const double range = static_cast<double>(m_fMax) - m_fMin;
 
@@ -92,7 +86,7 @@ void CSurfacePlot::DrawFilled(CDC* pDC, ColourScale scale, bool lines, COLORREF 
             if (std::isfinite(heights[from]) && std::isfinite(heights[to]))
                 edges.DrawPlain(xs[from], ys[from], xs[to], ys[to], 0, 0, colour);
         };
-        const std::ptrdiff_t colStep = colsReversed ? -1 : 1;
+        const std::ptrdiff_t colStep = order.ColStep();
         for (int r = rows - 1; r >= 1; --r) {
             for (int run = 0; run < runs; ++run) {
                 const int first = 1 + run * kRun;
@@ -104,8 +98,8 @@ void CSurfacePlot::DrawFilled(CDC* pDC, ColourScale scale, bool lines, COLORREF 
                 }
                 // Counted from the front corner: side (r, c), front (r, c + 1), back (r + 1, c), across
                 // (r + 1, c + 1); the front corner is the nearest, the back one the furthest.
-                std::ptrdiff_t side = at(r, first);
-                std::ptrdiff_t back = at(r + 1, first);
+                std::ptrdiff_t side = order.At(r, first);
+                std::ptrdiff_t back = order.At(r + 1, first);
                 for (int c = first; c <= last; ++c, side += colStep, back += colStep) {
                     const std::ptrdiff_t front = side + colStep;
                     const std::ptrdiff_t across = back + colStep;
@@ -138,23 +132,17 @@ void CSurfacePlot::DrawFilled(CDC* pDC, ColourScale scale, bool lines, COLORREF 
     const PixelBuffer* buffer = pDC->DrawsInColumnStrips() ? pDC->DirectPixels() : nullptr;
     const int columns = buffer == nullptr ? 0 : buffer->Width();
     const int threads = WorkerPool::ThreadsHere();
-    const SharedWorkLimits& limits = SharedWork();
-    const int strips = static_cast<long long>(rows) * cols < limits.meshPoints || buffer == nullptr ||
-                               buffer->Height() <= 0
-                           ? 1
-                           : std::min(kStripsPerThread * threads, columns / std::max(1, limits.stripColumns));
-    if (threads == 1 || strips <= 1) {
+    const std::vector<int> stripEdges = MeshStripEdges(xs, order.stride, rows, cols, buffer, columns, threads);
+    if (stripEdges.empty()) {
         paint(CellTarget(*pDC), SurfaceLineTarget(*pDC), INT_MIN, INT_MAX);
         return;
     }
-    const std::vector<int> stripEdges =
-        StripEdges(xs, stride, rows, cols, columns, strips, std::max(1, limits.stripColumns));
+    const int strips = static_cast<int>(stripEdges.size()) - 1;
     runLeft.resize(static_cast<std::size_t>(rows - 1) * runs);
     runRight.resize(runLeft.size());
     const int bands = std::min(rows - 1, 4 * threads);
     WorkerPool::Run(bands, [&](int band, int) {
-        const int from = 1 + static_cast<int>(static_cast<long long>(rows - 1) * band / bands);
-        const int to = static_cast<int>(static_cast<long long>(rows - 1) * (band + 1) / bands);
+        const auto [from, to] = BandOf(rows - 1, band, bands);
         for (int r = from; r <= to; ++r)
             for (int run = 0; run < runs; ++run) {
                 const int first = 1 + run * kRun;
@@ -162,7 +150,7 @@ void CSurfacePlot::DrawFilled(CDC* pDC, ColourScale scale, bool lines, COLORREF 
                 std::int32_t low = INT32_MAX, high = INT32_MIN;
                 for (const int row : {r, r + 1})
                     for (int c = first; c <= last + 1; ++c) {
-                        const std::int32_t x = xs[at(row, c)];
+                        const std::int32_t x = xs[order.At(row, c)];
                         low = std::min(low, x);
                         high = std::max(high, x);
                     }

@@ -56,12 +56,8 @@ void CSurfacePlot::DrawMesh(CDC* pDC, int hidden, int levelColour, COLORREF colo
     const int columns =
         buffer == nullptr ? 0 : (hidden != 0 ? std::min(buffer->Width(), kHorizonColumns) : buffer->Width());
     const int threads = WorkerPool::ThreadsHere();
-    const SharedWorkLimits& limits = SharedWork();
-    const int strips = static_cast<long long>(rows) * cols < limits.meshPoints || buffer == nullptr ||
-                               buffer->Height() <= 0
-                           ? 1
-                           : std::min(kStripsPerThread * threads, columns / std::max(1, limits.stripColumns));
-    if (threads == 1 || strips <= 1) {
+    const std::vector<int> edges = MeshStripEdges(xs, stride, rows, cols, buffer, columns, threads);
+    if (edges.empty()) {
         const SurfaceLineTarget target(*pDC, kHorizonColumns);
         const auto [plain, behind] = drawers(target);
         auto chain = [&](std::ptrdiff_t first, std::ptrdiff_t step, int segments, const auto& draw) {
@@ -80,8 +76,7 @@ void CSurfacePlot::DrawMesh(CDC* pDC, int hidden, int levelColour, COLORREF colo
     WorkerPool::Run(2 * bands, [&](int piece, int) {
         const int band = piece % bands;
         if (piece < bands) {
-            const int from = 1 + static_cast<int>(static_cast<long long>(cols) * band / bands);
-            const int to = static_cast<int>(static_cast<long long>(cols) * (band + 1) / bands);
+            const auto [from, to] = BandOf(cols, band, bands);
             std::vector<int> way(static_cast<std::size_t>(to - from + 1), 0);
             std::vector<char> one(static_cast<std::size_t>(to - from + 1), 1);
             for (int r = 2; r <= rows; ++r) {
@@ -99,8 +94,7 @@ void CSurfacePlot::DrawMesh(CDC* pDC, int hidden, int levelColour, COLORREF colo
             for (int c = from; c <= to; ++c)
                 columnOneWay[static_cast<std::size_t>(c)] = one[static_cast<std::size_t>(c - from)];
         } else {
-            const int from = 1 + static_cast<int>(static_cast<long long>(rows) * band / bands);
-            const int to = static_cast<int>(static_cast<long long>(rows) * (band + 1) / bands);
+            const auto [from, to] = BandOf(rows, band, bands);
             for (int r = from; r <= to; ++r)
                 rowOneWay[static_cast<std::size_t>(r)] = RunsOneWay(xs, r * stride + 1, 1, cols - 1);
         }
@@ -114,9 +108,7 @@ void CSurfacePlot::DrawMesh(CDC* pDC, int hidden, int levelColour, COLORREF colo
     // Columns no strip holds stand fresh, as the passes' resets leave them.
     if (hidden != 0)
         ResetHorizons(columns);
-    const std::vector<int> edges =
-        StripEdges(xs, stride, rows, cols, columns, strips, std::max(1, limits.stripColumns));
-    WorkerPool::Run(strips, [&](int strip, int) {
+    WorkerPool::Run(static_cast<int>(edges.size()) - 1, [&](int strip, int) {
         const int left = edges[static_cast<std::size_t>(strip)];
         const int end = edges[static_cast<std::size_t>(strip) + 1];
         const int right = end - 1;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "plot/CSurfacePlot.h"
+#include "plot/MeshStrips.h"
 #include "plot/ScreenInt.h"
 #include "plot/SharedWork.h"
 #include "pool/WorkerPool.h"
@@ -174,8 +175,8 @@ const SurfaceProjection& CSurfacePlot::Project(int left, int top, int right, int
     } else {
         const int bands = std::min(m_nRows, 4 * threads);
         WorkerPool::Run(bands, [&](int band, int) {
-            project(1 + static_cast<int>(static_cast<long long>(m_nRows) * band / bands),
-                    static_cast<int>(static_cast<long long>(m_nRows) * (band + 1) / bands));
+            const MeshBand rows = BandOf(m_nRows, band, bands);
+            project(rows.first, rows.last);
         });
     }
     return m_projection;
