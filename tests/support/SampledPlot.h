@@ -5,11 +5,12 @@
 #include <memory>
 
 #include "plot/CSurfacePlot.h"
+#include "settings/PlotLimits.h"
 
 inline std::unique_ptr<CSurfacePlot> Sampled(const char* text)
 {
     auto plot = std::make_unique<CSurfacePlot>();
-    char formula[91];
+    char formula[kFormulaCapacity];
     std::strncpy(formula, text, sizeof formula - 1);
     formula[sizeof formula - 1] = '\0';
     plot->Sample(formula);
