@@ -126,19 +126,21 @@ TEST(RenderOptionTable, ListingForTheInstallCheck)
         EXPECT_TRUE(Contains(listing, line)) << line;
 }
 
-// A switch of the settings, as a pair of rows would turn it: the last one given counts, over what
-// the equation file holds.
-TEST(RenderOptionTable, SettingSwitchesApplyInTheOrderGiven)
+// A pair of rows turns one of the settings' switches: the last one given counts, over what the
+// equation file holds, and a switch not given keeps the file's.
+TEST(RenderOptionTable, PairedRowsOverTheFilesSwitches)
 {
     RenderOptions options;
     std::string error;
-    ASSERT_TRUE((SettingSwitch<&PlotSettings::fill, true>("--x", {}, options, error)));
-    ASSERT_TRUE((SettingSwitch<&PlotSettings::lines, false>("--x", {}, options, error)));
-    ASSERT_TRUE((SettingSwitch<&PlotSettings::lines, true>("--x", {}, options, error)));
+    ASSERT_TRUE(ParseRenderOptions({"--fill", "--no-lines", "--lines", "--hidden", "--no-hidden"}, options, error))
+        << error;
     PlotSettings settings;
     settings.lines = false;
+    settings.hidden = true;
+    settings.axes = true;
     ASSERT_TRUE(ApplyRenderOptions(options, settings, error)) << error;
     EXPECT_TRUE(settings.fill);
     EXPECT_TRUE(settings.lines);
-    EXPECT_FALSE(settings.axes);
+    EXPECT_FALSE(settings.hidden);
+    EXPECT_TRUE(settings.axes);
 }
