@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "tools/OptionCompletion.h"
@@ -76,6 +77,32 @@ TEST(RenderOptionTable, EveryOptionIsReadByItsRow)
             EXPECT_EQ(error.find("no lleva valor"), std::string::npos) << name << ": " << error;
         }
     }
+}
+
+// Each word that completion offers for a value is one its handler takes, and a word beside them is
+// refused: the row's words and the handler's cannot part.
+TEST(RenderOptionTable, CompletionWordsAreTheValuesTaken)
+{
+    int rows = 0;
+    for (const RenderOption& option : RenderOptionTable()) {
+        if (option.completion != ValueCompletion::Words)
+            continue;
+        ++rows;
+        std::string words = std::string(option.choices) + " nada";
+        for (std::size_t start = 0; start < words.size();) {
+            const std::size_t end = std::min(words.find(' ', start), words.size());
+            const std::string word = words.substr(start, end - start);
+            start = end + 1;
+            std::vector<std::string> arguments{option.name, word};
+            if (option.values == 2)
+                arguments.insert(arguments.end(), {"0:10:5", "-o", "g%d.png"});
+            RenderOptions options;
+            std::string error;
+            EXPECT_EQ(ParseRenderOptions(arguments, options, error), word != "nada")
+                << option.name << ' ' << word << ": " << error;
+        }
+    }
+    EXPECT_GT(rows, 0);
 }
 
 TEST(RenderOptionTable, NamesOutsideTheTableAreRefused)
