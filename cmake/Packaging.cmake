@@ -11,12 +11,13 @@ set(CPACK_PACKAGE_VENDOR "The Quelt developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "plotter for surfaces z = F(x, y)")
 # Lines of at most 80 characters, as Debian's tools show them.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Quelt draws surfaces z = F(x, y) as wire meshes. A formula in x and y is
-typed in, with a rotation and an inclination, the colours and whether hidden
-lines are removed, and the surface can then be turned live with the mouse or
-the arrow keys. The settings of a window are saved in equation files (.ecu);
-pictures are exported as PNG or SVG, copied to the clipboard or printed. The
-user interface is in Spanish.
+    "Quelt draws surfaces z = F(x, y) as wire meshes, over a fixed grid or any
+part of the plane at any density, filled by height and with axes if asked. A
+formula in x and y is typed in, with a rotation and an inclination, the
+colours and whether hidden lines are removed, and the surface can then be
+turned live with the mouse or the arrow keys. The settings of a window are
+saved in equation files (.ecu); pictures are exported as PNG or SVG, copied to
+the clipboard or printed. The user interface is in Spanish.
 
 quelt-render draws the same pictures without a window, for scripts and
 animations.")

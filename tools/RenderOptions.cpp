@@ -604,8 +604,6 @@ bool ApplyRenderOptions(const RenderOptions& options, PlotSettings& settings, st
     Override(settings.fill, options.fill);
     Override(settings.lines, options.lines);
     Override(settings.colourScale, options.palette);
-    for (const auto change : options.settingChanges)
-        change(settings);
     if (options.xRange || options.yRange || options.mesh) {
         PlotDomain domain = settings.domain.value_or(DefaultPlotDomain());
         if (options.xRange) {

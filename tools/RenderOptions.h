@@ -60,8 +60,6 @@ struct RenderOptions
     std::string svgFile;  // empty when --svg is not given; kStandardOutputName for standard output
     std::optional<AngleSweep> sweep;
     int threads = 0; // 0 when --threads is not given: as many as the worker pool chooses
-    // Changes to the settings that options make directly (SettingSwitch), in the order given.
-    std::vector<void (*)(PlotSettings&)> settingChanges;
 };
 
 // What completion offers for an option's first value; any later value is free text.
@@ -93,15 +91,6 @@ struct RenderOption
     ValueCompletion completion;
     const char* choices; // the words or the file extension of completion
 };
-
-// The handler of an option that turns one of the settings' switches on or off, such as a pair of
-// rows "--name" and "--no-name": the row is then all the option needs. The last one given counts.
-template <bool PlotSettings::*Switch, bool Value>
-bool SettingSwitch(const std::string&, const std::vector<std::string>&, RenderOptions& options, std::string&)
-{
-    options.settingChanges.push_back([](PlotSettings& settings) { settings.*Switch = Value; });
-    return true;
-}
 
 // The table, in the order --help lists it.
 const std::vector<RenderOption>& RenderOptionTable();

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "expr/FormulaVocabulary.h"
 #include "expr/FunctionTable.h"
+#include "tests/support/SourceText.h"
 
 namespace {
 
@@ -49,14 +49,6 @@ TEST(FormulaVocabulary, EveryLineTakesTheIndent)
     EXPECT_EQ(lines, 20);
 }
 
-std::string ReadSource(const std::string& path)
-{
-    std::ifstream in(std::string(QUELT_TEST_DATA) + "/../../" + path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The manual pages are written by hand; the entries of their FÓRMULAS section must be those of the
 // table, in its order, so that a function or a constant added to the table fails here until both pages
 // list it. The expected entries are printed on failure, ready to be pasted.
@@ -94,12 +86,10 @@ std::string ExpectedConstantEntries()
 TEST(FormulaVocabulary, BothManualPagesListTheTablesFunctionsAndConstants)
 {
     for (const char* page : {"res/man/quelt.1", "res/man/quelt-render.1"}) {
-        const std::string text = ReadSource(page);
+        const std::string text = ReadSourceText(page);
         ASSERT_FALSE(text.empty()) << page;
-        const std::size_t start = text.find("\n.SH FÓRMULAS\n");
-        ASSERT_NE(start, std::string::npos) << page << " has no section FÓRMULAS";
-        const std::size_t end = text.find("\n.SH ", start + 1);
-        const std::string section = text.substr(start, end - start);
+        const std::string section = ManualSection(text, "FÓRMULAS");
+        ASSERT_FALSE(section.empty()) << page << " has no section FÓRMULAS";
         EXPECT_NE(section.find("\n" + ExpectedFunctionEntries()), std::string::npos)
             << page << ": the functions of FÓRMULAS should read\n" << ExpectedFunctionEntries();
         EXPECT_NE(section.find("\n" + ExpectedConstantEntries()), std::string::npos)

@@ -227,6 +227,7 @@ private slots:
         QVERIFY(content.count(" l\n") > 200);
         QVERIFY(content.count("\nS\n") > 200);
         QVERIFY(content.contains("BT")); // the label as text
+        QVERIFY2(file.contains("+DejaVuSans-Bold"), "the label is set in the label font, bold");
 
         const QSizeF page = printer.pageLayout().paintRectPixels(printer.resolution()).size();
         const double scale = qMin(page.width() / size.width(), page.height() / size.height());

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "pool/WorkerPool.h"
+#include "tests/support/SourceText.h"
 
 namespace {
 
@@ -154,3 +155,16 @@ TEST(WorkerPoolTest, TheEnvironmentChoosesTheDefaultWhenItHoldsAThreadCount)
 }
 
 } // namespace
+
+// Both programs read QUELT_THREADS, and both manual pages tell it, with its limits, under ENTORNO.
+TEST(WorkerPool, BothManualPagesTellTheThreadsVariable)
+{
+    const std::string entry = ".B QUELT_THREADS\nHilos con que se dibuja";
+    const std::string limits = "de 1 a " + std::to_string(WorkerPool::kMaxThreads);
+    for (const char* page : {"res/man/quelt.1", "res/man/quelt-render.1"}) {
+        const std::string section = ManualSection(ReadSourceText(page), "ENTORNO");
+        const std::size_t at = section.find(entry);
+        ASSERT_NE(at, std::string::npos) << page;
+        EXPECT_NE(section.find(limits, at), std::string::npos) << page;
+    }
+}

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "settings/EquationFile.h"
+#include "tests/support/SourceText.h"
 
 namespace {
 
@@ -305,4 +306,34 @@ TEST(EquationFile, DamagedDrawingExtensionIsRefused)
         {"another tag after a domain", Replaced(after, 160, "QDRX"), EquationFileError::DomainBroken},
         {"a byte after a domain", after.substr(0, 160) + "x", EquationFileError::DomainBroken},
     });
+}
+
+// Both manual pages are written by hand; their FILES sections must give the sizes the files have: the
+// record, what a domain adds and the total, and what drawing options add.
+TEST(EquationFile, BothManualPagesGiveTheFilesSizes)
+{
+    PlotSettings withDomain;
+    withDomain.domain = PlotDomain{-3, 3, -2, 2, 40, 30};
+    PlotSettings withBoth = withDomain;
+    withBoth.axes = 1;
+    const std::size_t record = EncodeEquationFile(PlotSettings{}).size();
+    const std::size_t domain = EncodeEquationFile(withDomain).size();
+    const std::size_t both = EncodeEquationFile(withBoth).size();
+    const std::string sizes[] = {
+        "un registro de " + std::to_string(record) + " bytes",
+        std::to_string(domain - record) + " bytes más",
+        "(" + std::to_string(domain) + " en total)",
+        std::to_string(both - domain) + " bytes más",
+    };
+    for (const char* page : {"res/man/quelt.1", "res/man/quelt-render.1"}) {
+        const std::string section = ManualSection(ReadSourceText(page), "ARCHIVOS");
+        ASSERT_FALSE(section.empty()) << page << " has no section ARCHIVOS";
+        // Lines are broken where the page's source breaks them: compare with single spaces.
+        std::string words;
+        for (const char c : section)
+            if (!((c == ' ' || c == '\n') && !words.empty() && words.back() == ' '))
+                words += c == '\n' ? ' ' : c;
+        for (const std::string& size : sizes)
+            EXPECT_NE(words.find(size), std::string::npos) << page << ": «" << size << "»";
+    }
 }

@@ -6,7 +6,6 @@
 #include <climits>
 
 #include "docview/EquationFileIO.h"
-#include "res/Messages.h"
 #include "tests/support/QtDiskFiles.h"
 #include "tests/tools/RenderSupport.h"
 
@@ -122,26 +121,25 @@ void QueltRenderTest::referencePictures()
 void QueltRenderTest::syntaxErrorsWriteNothing_data()
 {
     QTest::addColumn<QString>("formula");
-    QTest::addColumn<int>("code");
-    QTest::newRow("double operator") << "5*/3" << 1;
-    QTest::newRow("unbalanced") << "4*(3+2" << 2;
-    QTest::newRow("unknown command") << "flow(3*4)" << 5;
-    QTest::newRow("strange sign") << "x!2" << 6;
-    QTest::newRow("no 8-bit form") << QString::fromUtf8("x+\u4e2d") << 6;
+    QTest::addColumn<QString>("message");
+    QTest::newRow("double operator") << "5*/3" << "Error de Sintaxis: Dobles Operandos. Ej: 5*/3";
+    QTest::newRow("unbalanced") << "4*(3+2" << "Error de Sintaxis: Parentesis desbalanceados. Ej: 4*(3+2";
+    QTest::newRow("unknown command") << "flow(3*4)" << "Error de Sintaxis: Mandato Desconocido  Ej: flow(3*4)";
+    QTest::newRow("strange sign") << "x!2" << "Error de Sintaxis: signos raros Ej:!@#~`";
+    QTest::newRow("no 8-bit form") << QString::fromUtf8("x+\u4e2d") << "Error de Sintaxis: signos raros Ej:!@#~`";
 }
 
 void QueltRenderTest::syntaxErrorsWriteNothing()
 {
     QFETCH(QString, formula);
-    QFETCH(int, code);
+    QFETCH(QString, message);
     const QString output = Path(QStringLiteral("kept.png"));
     QVERIFY(RenderTest::WriteBytes(Name(output), "an earlier picture"));
     const QString fresh = Path(QStringLiteral("never.png"));
 
     ProgramRun run = RenderTest::Render(Arguments({"--formula", formula, "-o", output}));
     QCOMPARE(run.exitCode, 2);
-    const QString err = QString::fromStdString(run.err);
-    QVERIFY2(err.contains(QString::fromUtf8(Messages::SyntaxErrorMessage(code))), qPrintable(err));
+    QCOMPARE(QString::fromStdString(run.err), "quelt-render: " + message + "\n");
     QCOMPARE(ReadFileBytes(output), QByteArray("an earlier picture"));
 
     run = RenderTest::Render(Arguments({"--formula", formula, "-o", fresh}));

@@ -3,7 +3,6 @@
 
 #include <QtTest>
 
-#include "res/Messages.h"
 #include "tests/tools/RenderSupport.h"
 
 using namespace RenderTest;
@@ -123,28 +122,31 @@ void RenderOptionsTest::formulaBytesAreReadAsUtf8_data()
 {
     QTest::addColumn<QByteArray>("formula");
     QTest::addColumn<int>("exitCode");
-    QTest::addColumn<int>("syntaxCode"); // with exit code 2
-    QTest::newRow("a byte never in UTF-8") << QByteArray("x+\xff") << 2 << 6;
-    QTest::newRow("cut short at the end") << QByteArray("x*\xc3") << 2 << 6;
-    QTest::newRow("surrogate") << QByteArray("x+\xed\xa0\x80") << 2 << 6;
-    QTest::newRow("no 8-bit form") << QByteArray("x+\xe4\xb8\xad") << 2 << 6;
-    QTest::newRow("Spanish function name") << QByteArray("sen(x)+coseno(y)") << 0 << 0;
+    QTest::addColumn<QString>("message"); // the whole of standard error
+    const QString strangeSign = "quelt-render: Error de Sintaxis: signos raros Ej:!@#~`\n";
+    QTest::newRow("a byte never in UTF-8") << QByteArray("x+\xff") << 2 << strangeSign;
+    QTest::newRow("cut short at the end") << QByteArray("x*\xc3") << 2 << strangeSign;
+    QTest::newRow("surrogate") << QByteArray("x+\xed\xa0\x80") << 2 << strangeSign;
+    QTest::newRow("no 8-bit form") << QByteArray("x+\xe4\xb8\xad") << 2 << strangeSign;
+    QTest::newRow("Spanish function name") << QByteArray("sen(x)+coseno(y)") << 0 << QString();
     // Counted in characters, not bytes: 90 characters in 91 bytes are not too long.
-    QTest::newRow("90 characters, 91 bytes") << QByteArray("\xc3\xa9") + QByteArray(89, 'x') << 2 << 12;
-    QTest::newRow("91 characters") << QByteArray("\xc3\xa9") + QByteArray(90, 'x') << 1 << 0;
+    QTest::newRow("90 characters, 91 bytes")
+        << QByteArray("\xc3\xa9") + QByteArray(89, 'x') << 2
+        << "quelt-render: Error de Sintaxis: Falta un signo(+,-,*,/,^) entre valores. Ej: 2x+3\n";
+    QTest::newRow("91 characters") << QByteArray("\xc3\xa9") + QByteArray(90, 'x') << 1
+                                   << QString::fromUtf8("quelt-render: la fórmula tiene más de 90 caracteres.\n");
 }
 
 void RenderOptionsTest::formulaBytesAreReadAsUtf8()
 {
     QFETCH(QByteArray, formula);
     QFETCH(int, exitCode);
-    QFETCH(int, syntaxCode);
+    QFETCH(QString, message);
     Folder folder;
     const ProgramRun run =
         Render({"--formula", formula.toStdString(), "--size", "60x40", "-o", folder.Path("f.png")});
     QCOMPARE(run.exitCode, exitCode);
-    if (exitCode == 2)
-        QVERIFY2(run.err.find(Messages::SyntaxErrorMessage(syntaxCode)) != std::string::npos, run.err.c_str());
+    QCOMPARE(QString::fromStdString(run.err), message);
     QCOMPARE(PictureAt(folder.Path("f.png")).isNull(), exitCode != 0);
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "tools/OptionCompletion.h"
@@ -78,6 +79,32 @@ TEST(RenderOptionTable, EveryOptionIsReadByItsRow)
     }
 }
 
+// Each word that completion offers for a value is one its handler takes, and a word beside them is
+// refused: the row's words and the handler's cannot part.
+TEST(RenderOptionTable, CompletionWordsAreTheValuesTaken)
+{
+    int rows = 0;
+    for (const RenderOption& option : RenderOptionTable()) {
+        if (option.completion != ValueCompletion::Words)
+            continue;
+        ++rows;
+        std::string words = std::string(option.choices) + " nada";
+        for (std::size_t start = 0; start < words.size();) {
+            const std::size_t end = std::min(words.find(' ', start), words.size());
+            const std::string word = words.substr(start, end - start);
+            start = end + 1;
+            std::vector<std::string> arguments{option.name, word};
+            if (option.values == 2)
+                arguments.insert(arguments.end(), {"0:10:5", "-o", "g%d.png"});
+            RenderOptions options;
+            std::string error;
+            EXPECT_EQ(ParseRenderOptions(arguments, options, error), word != "nada")
+                << option.name << ' ' << word << ": " << error;
+        }
+    }
+    EXPECT_GT(rows, 0);
+}
+
 TEST(RenderOptionTable, NamesOutsideTheTableAreRefused)
 {
     // Neither a flag nor an option with a value falls to another option's setting.
@@ -126,19 +153,21 @@ TEST(RenderOptionTable, ListingForTheInstallCheck)
         EXPECT_TRUE(Contains(listing, line)) << line;
 }
 
-// A switch of the settings, as a pair of rows would turn it: the last one given counts, over what
-// the equation file holds.
-TEST(RenderOptionTable, SettingSwitchesApplyInTheOrderGiven)
+// A pair of rows turns one of the settings' switches: the last one given counts, over what the
+// equation file holds, and a switch not given keeps the file's.
+TEST(RenderOptionTable, PairedRowsOverTheFilesSwitches)
 {
     RenderOptions options;
     std::string error;
-    ASSERT_TRUE((SettingSwitch<&PlotSettings::fill, true>("--x", {}, options, error)));
-    ASSERT_TRUE((SettingSwitch<&PlotSettings::lines, false>("--x", {}, options, error)));
-    ASSERT_TRUE((SettingSwitch<&PlotSettings::lines, true>("--x", {}, options, error)));
+    ASSERT_TRUE(ParseRenderOptions({"--fill", "--no-lines", "--lines", "--hidden", "--no-hidden"}, options, error))
+        << error;
     PlotSettings settings;
     settings.lines = false;
+    settings.hidden = true;
+    settings.axes = true;
     ASSERT_TRUE(ApplyRenderOptions(options, settings, error)) << error;
     EXPECT_TRUE(settings.fill);
     EXPECT_TRUE(settings.lines);
-    EXPECT_FALSE(settings.axes);
+    EXPECT_FALSE(settings.hidden);
+    EXPECT_TRUE(settings.axes);
 }
