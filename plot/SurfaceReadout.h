@@ -31,9 +31,5 @@ std::optional<SurfaceReadout> ReadSurfaceAt(const PlotRequest& request, CSurface
 // there, and of its corners the one nearest to the pixel. None where no cell covers it.
 std::optional<SurfaceReadout> ReadFilledSurfaceAt(CSurfacePlot& workspace, int x, int y);
 
-// The same for a filled picture: the cell painted last over pixel (x, y), the one the picture shows
-// there, and of its corners the one nearest to the pixel. None where no cell covers it.
-std::optional<SurfaceReadout> ReadFilledSurfaceAt(CSurfacePlot& workspace, int x, int y);
-
 // "x = 1.25   y = -0.5   z = 0.3612": each value in 4 significant digits.
 std::string SurfaceReadoutText(const SurfaceReadout& readout);
