@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "device/CDC.h"
+#include "device/PixelBuffer.h"
 
 namespace PolygonSpans {
 
@@ -175,6 +176,16 @@ void ForEach(const CPoint* points, int count, const CRect& clip, Span&& span)
                 span(static_cast<int>(y), static_cast<int>(from), static_cast<int>(to));
         }
     }
+}
+
+// Sets the pixels of buffer that the polygon owns inside clip, which lies within the buffer, to pixel:
+// the raster device's fill, and a strip's share of it when a drawing is cut into column strips.
+inline void FillInto(PixelBuffer& buffer, const CPoint* points, int count, const CRect& clip, std::uint32_t pixel)
+{
+    ForEach(points, count, clip, [&](int y, int left, int right) {
+        std::uint32_t* row = buffer.Row(y);
+        std::fill(row + left, row + right, pixel);
+    });
 }
 
 } // namespace PolygonSpans

@@ -43,11 +43,7 @@ void RasterDC::FillSolidRect(int left, int top, int right, int bottom, COLORREF 
 
 void RasterDC::FillPolygon(const CPoint* points, int count, COLORREF colour)
 {
-    const std::uint32_t pixel = PixelOf(colour);
-    PolygonSpans::ForEach(points, count, GetClipBox(), [&](int y, int left, int right) {
-        std::uint32_t* row = m_target->Row(y);
-        std::fill(row + left, row + right, pixel);
-    });
+    PolygonSpans::FillInto(*m_target, points, count, GetClipBox(), PixelOf(colour));
 }
 
 namespace {

@@ -15,8 +15,8 @@
 
 namespace {
 
-// Sets a cell's pixels on the device: straight into its buffer when it offers one, the same pixels
-// FillPolygon would set, and then only those of columns firstColumn..endColumn - 1.
+// Sets a cell's pixels on the device: straight into its buffer when it offers one, by the raster
+// device's own fill, and then only those of columns firstColumn..endColumn - 1.
 class CellTarget
 {
 public:
@@ -33,13 +33,7 @@ public:
             m_dc.FillPolygon(corners, 4, colour);
             return;
         }
-        const std::uint32_t pixel = PixelOf(colour);
-        PixelBuffer& buffer = *m_buffer;
-        PolygonSpans::ForEach(corners, 4, m_clip, [&](int y, int left, int right) {
-            std::uint32_t* row = buffer.Row(y);
-            for (int x = left; x < right; ++x)
-                row[x] = pixel;
-        });
+        PolygonSpans::FillInto(*m_buffer, corners, 4, m_clip, PixelOf(colour));
     }
 
 private:

@@ -76,6 +76,7 @@ class PlotViewHiDpiTest : public QObject
 
 private slots:
     void windowDrawsAtDevicePixels();
+    void turnedSurfaceDrawsAtDevicePixels_data();
     void turnedSurfaceDrawsAtDevicePixels();
     void printingTakesTheDevicePixels();
     void pictureBeforeTheFirstPaint();
@@ -96,13 +97,28 @@ void PlotViewHiDpiTest::windowDrawsAtDevicePixels()
     QTRY_COMPARE(Differences(shown.OnScreen(), shown.view.Settings(), LabelCorner::BottomRight), QString());
 }
 
+// Wire or filled, a surface entered in the dialog and then dragged is the picture of the window's
+// settings at its device pixels.
+void PlotViewHiDpiTest::turnedSurfaceDrawsAtDevicePixels_data()
+{
+    QTest::addColumn<bool>("fill");
+    QTest::newRow("wire") << false;
+    QTest::newRow("filled") << true;
+}
+
 void PlotViewHiDpiTest::turnedSurfaceDrawsAtDevicePixels()
 {
+    QFETCH(bool, fill);
     ScriptedUiHooks hooks;
     ShownView shown(hooks, kClientSize);
     QVERIFY(shown.Drawn());
-    hooks.dialogSteps.push_back(Enter({"x*y/40", "30", "60", 0, CPlotParamsDialog::IDOK}));
+    hooks.dialogSteps.push_back([fill](QDialog& dialog) {
+        if (fill)
+            Click(dialog, CPlotParamsDialog::IDC_FILL);
+        Enter({"x*y/40", "30", "60", 0, CPlotParamsDialog::IDOK})(dialog);
+    });
     shown.view.OnPlot();
+    QCOMPARE(shown.view.Settings().fill, fill);
     QTRY_COMPARE(Differences(shown.OnScreen(), shown.view.Settings(), LabelCorner::TopLeft), QString());
 
     const QPoint press(100, 100);
