@@ -96,6 +96,38 @@ TEST(SurfaceAxes, NumbersNeverOverlapOrRunOffThePicture)
                 }
 }
 
+// Wherever the ground is seen at a slant, every axis is named, for numbers of any length: 2.5 steps
+// ("-0.025", "-2.5") are a decimal longer than the finest ticks.
+TEST(SurfaceAxes, EachAxisIsNamedFromEverySlantingView)
+{
+    PlotSettings fixed = WithAxes("(sin(x)+cos(y))/60");
+    PlotSettings domain = WithAxes("x*y/20");
+    domain.domain = PlotDomain{-10, 10, -10, 10, 40, 40};
+    PlotSettings tiny = WithAxes("x*y*1000");
+    tiny.domain = PlotDomain{-0.001, 0.002, -3, 3, 30, 20};
+    const struct
+    {
+        int width;
+        int height;
+        double scale;
+    } sizes[] = {{320, 240, 1}, {640, 480, 1}, {1024, 768, 1}, {640, 480, 2}, {1600, 1200, 2}};
+    CSurfacePlot workspace;
+    for (const PlotSettings* base : {&fixed, &domain, &tiny})
+        for (const auto& size : sizes)
+            for (int inclination = 15; inclination <= 75; inclination += 15)
+                for (int rotation = 0; rotation < 360; rotation += 15) {
+                    PlotSettings settings = *base;
+                    settings.rotation = rotation;
+                    settings.inclination = inclination;
+                    const Drawn drawn =
+                        Draw(settings, size.width, size.height, LabelCorner::BottomRight, size.scale, workspace);
+                    for (const char* name : {"x", "y", "z"})
+                        ASSERT_TRUE(std::find(drawn.texts.begin(), drawn.texts.end(), name) != drawn.texts.end())
+                            << name << " missing at " << settings.formula << " " << size.width << "x" << size.height
+                            << "@" << size.scale << " r" << rotation << " i" << inclination;
+                }
+}
+
 // The fixed grid's axes show its drawn range and z in the formula's units; the label comes last.
 TEST(SurfaceAxes, TheFixedGridShowsItsRangeInTheFormulasUnits)
 {
