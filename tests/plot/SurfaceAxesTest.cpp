@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "device/RasterDC.h"
 #include "plot/CSurfacePlot.h"
 #include "plot/PlotPicture.h"
+#include "plot/SurfaceAxes.h"
 
 namespace {
 
@@ -126,6 +128,62 @@ TEST(SurfaceAxes, EachAxisIsNamedFromEverySlantingView)
                             << name << " missing at " << settings.formula << " " << size.width << "x" << size.height
                             << "@" << size.scale << " r" << rotation << " i" << inclination;
                 }
+}
+
+// Seen level (inclination 0) or from the top (90) an axis may collapse or lose its room: its name is
+// then left out only together with all its numbers, never leaving numbers without a name. At a slant
+// the margin holds the longest numbers and z's name beside them, level with the axis's middle.
+TEST(SurfaceAxes, ANameStandsBesideItsNumbersOrGoesWithThem)
+{
+    const struct
+    {
+        const char* formula;
+        std::optional<PlotDomain> domain;
+    } surfaces[] = {{"(sin(x)+cos(y))/60", std::nullopt}, {"x*y/20", PlotDomain{-10, 10, -10, 10, 40, 40}}};
+    const struct
+    {
+        int width;
+        int height;
+        double scale;
+    } sizes[] = {{320, 240, 1}, {640, 480, 1}, {640, 480, 2}};
+    CSurfacePlot workspace;
+    for (const auto& surface : surfaces) {
+        std::string formula = surface.formula;
+        workspace.Sample(formula.data(), surface.domain);
+        for (const auto& size : sizes)
+            for (int inclination = 0; inclination <= 90; inclination += 15)
+                for (int rotation = 0; rotation < 360; rotation += 15) {
+                    RasterDC dc(size.width, size.height);
+                    dc.SetTextScale(size.scale);
+                    const AxesFrame frame = FrameAxes(dc, workspace.Shape(), CSize{size.width, size.height}, 0, 0);
+                    const SurfaceProjection& projection =
+                        workspace.Project(frame.fit.left, frame.fit.top, frame.fit.right, frame.fit.bottom,
+                                          static_cast<float>(rotation), static_cast<float>(inclination));
+                    const std::vector<AxesText> texts =
+                        DrawSurfaceAxes(dc, projection, frame, RGB(255, 255, 255), RGB(0, 0, 0));
+                    const std::string where = std::string(surface.formula) + " " + std::to_string(size.width) + "x"
+                        + std::to_string(size.height) + "@" + std::to_string(static_cast<int>(size.scale)) + " r"
+                        + std::to_string(rotation) + " i" + std::to_string(inclination);
+                    for (const char axis : {'x', 'y', 'z'}) {
+                        auto of = [&](bool name) {
+                            return std::any_of(texts.begin(), texts.end(), [&](const AxesText& text) {
+                                return text.axis == axis && (text.text == std::string(1, axis)) == name;
+                            });
+                        };
+                        ASSERT_TRUE(of(true) || !of(false)) << axis << "'s numbers without its name at " << where;
+                    }
+                    if (inclination == 0 || inclination == 90)
+                        continue;
+                    int nameRight = size.width;
+                    int numbersLeft = size.width;
+                    for (const AxesText& text : texts)
+                        if (text.axis == 'z' && text.text == "z")
+                            nameRight = text.box.right;
+                        else if (text.axis == 'z')
+                            numbersLeft = std::min(numbersLeft, text.box.left);
+                    ASSERT_LE(nameRight, numbersLeft) << "z not beside its numbers at " << where;
+                }
+    }
 }
 
 // The fixed grid's axes show its drawn range and z in the formula's units; the label comes last.
