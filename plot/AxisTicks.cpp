@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <charconv>
+#include <limits>
 
 #include "res/TextFormat.h"
 
@@ -88,6 +89,18 @@ std::vector<AxisTick> Texts(long long first, long long last, const Step& step)
     return ticks;
 }
 
+// From a step that gives well over ten ticks upwards, ascending.
+std::vector<Step> Candidates(double span)
+{
+    const int startExponent = static_cast<int>(std::floor(std::log10(span / kMaxTicks))) - 1;
+    static const double kMantissas[] = {1, 2, 2.5, 5};
+    std::vector<Step> candidates;
+    for (int exponent = startExponent; exponent <= startExponent + 4; ++exponent)
+        for (const double mantissa : kMantissas)
+            candidates.push_back(Step{mantissa * std::pow(10.0, exponent), exponent, mantissa == 2.5});
+    return candidates;
+}
+
 // The one value of a range without width, with up to six significant digits.
 std::vector<AxisTick> SingleTick(double value)
 {
@@ -110,14 +123,8 @@ std::vector<AxisTick> ChooseAxisTicks(double from, double to, double room, doubl
         return span == 0 ? SingleTick(from) : std::vector<AxisTick>{};
     const double pixelsPerUnit = room > 0 ? room / span : 0;
 
-    // From a step that gives well over ten ticks upwards; the first that fits wins, and 2.5 only
-    // where the 1, 2, 5 step that fits has too few ticks.
-    const int startExponent = static_cast<int>(std::floor(std::log10(span / kMaxTicks))) - 1;
-    static const double kMantissas[] = {1, 2, 2.5, 5};
-    std::vector<Step> candidates;
-    for (int exponent = startExponent; exponent <= startExponent + 4; ++exponent)
-        for (const double mantissa : kMantissas)
-            candidates.push_back(Step{mantissa * std::pow(10.0, exponent), exponent, mantissa == 2.5});
+    // The first step that fits wins, and 2.5 only where the 1, 2, 5 step that fits has too few ticks.
+    const std::vector<Step> candidates = Candidates(span);
     auto fits = [&](const Step& step) {
         // So many steps from zero that a multiple's index would not fit: no such step.
         if (std::fabs(from) / step.size > 1e15 || std::fabs(to) / step.size > 1e15)
@@ -148,4 +155,20 @@ std::vector<AxisTick> ChooseAxisTicks(double from, double to, double room, doubl
         return SingleTick(std::fabs(from) < std::fabs(to) ? from : to);
     }
     return Texts(FirstMultiple(from, chosen->size), LastMultiple(to, chosen->size), *chosen);
+}
+
+std::vector<std::vector<AxisTick>> EveryAxisTickChoice(double from, double to)
+{
+    if (!std::isfinite(from) || !std::isfinite(to))
+        return {};
+    const double span = std::fabs(to - from);
+    if (span == 0 || !std::isfinite(span))
+        return {ChooseAxisTicks(from, to, 0, 0)};
+    // With room equal to the span a step is as many pixels as its size, so the choice changes only
+    // where the spacing passes a candidate's size; past the largest, only a single tick fits.
+    std::vector<std::vector<AxisTick>> choices{ChooseAxisTicks(from, to, span, 0)};
+    for (const Step& step : Candidates(span))
+        choices.push_back(ChooseAxisTicks(from, to, span, step.size));
+    choices.push_back(ChooseAxisTicks(from, to, span, std::numeric_limits<double>::infinity()));
+    return choices;
 }

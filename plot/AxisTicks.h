@@ -22,3 +22,7 @@ struct AxisTick
 // of an end counts as on it), ascending. A range of one value has that one tick; a range that is
 // not finite has none.
 std::vector<AxisTick> ChooseAxisTicks(double from, double to, double room, double spacing);
+
+// Every set of ticks that ChooseAxisTicks may give for the range, at any room and spacing: what a
+// margin for an axis's numbers has to hold.
+std::vector<std::vector<AxisTick>> EveryAxisTickChoice(double from, double to);

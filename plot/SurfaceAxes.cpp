@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <utility>
 
 #include "plot/AxisTicks.h"
 #include "plot/ScreenInt.h"
@@ -96,8 +98,10 @@ public:
                            TruncateToScreenInt(b.y), 0, 0, m_line);
     }
 
-    // Sets text in a box beyond anchor along out, if the box has room; says whether it did.
-    bool Text(const std::string& text, const ScreenPoint& anchor, const Vec& out, double offset)
+    // The box for text beyond anchor along out, if it lies within the bounds and clear of every
+    // text placed so far and of those in `pending`.
+    std::optional<CRect> Place(const std::string& text, const ScreenPoint& anchor, const Vec& out, double offset,
+                               const std::vector<AxesText>& pending) const
     {
         const CSize size = Extent(m_dc, text);
         const double reach = offset + ExtentAlong(out, size.cx, size.cy) / 2;
@@ -109,19 +113,20 @@ public:
         box.right = box.left + size.cx;
         box.bottom = box.top + size.cy;
         if (!Inside(box, m_frame.bounds))
-            return false;
-        for (const AxesText& placed : m_texts)
-            if (Overlap(box, placed.box))
-                return false;
-        m_dc.TextOut(box.left, box.top, text.data(), static_cast<int>(text.size()));
-        m_texts.push_back(AxesText{box, text});
-        return true;
+            return std::nullopt;
+        for (const std::vector<AxesText>* texts : {&m_texts, &pending})
+            for (const AxesText& placed : *texts)
+                if (Overlap(box, placed.box))
+                    return std::nullopt;
+        return box;
     }
 
     // One axis along the segment from `from` to `to`, whose ends stand for the values first and last;
-    // ticks and numbers point along out. Returns how far its numbers reach beyond the ticks.
-    double Axis(const ScreenPoint& from, const ScreenPoint& to, double first, double last, const Vec& out,
-                const char* name)
+    // ticks and numbers point along out, and the name stands beyond the numbers. Where the name has
+    // no room, the axis shows fewer ticks, and at the last none: a name is never left out while
+    // numbers of its axis are drawn.
+    void Axis(const ScreenPoint& from, const ScreenPoint& to, double first, double last, const Vec& out,
+              char name)
     {
         const Vec along = Unit(Between(from, to), Vec{1, 0});
         const double room = Length(Between(from, to));
@@ -137,18 +142,55 @@ public:
             spacing = needed;
             ticks = ChooseAxisTicks(first, last, room, spacing);
         }
+        for (int round = 0; round < 64 && !ticks.empty(); ++round) {
+            if (AxisWith(ticks, from, to, first, last, out, name))
+                return;
+            spacing *= 2;
+            std::vector<AxisTick> fewer = ChooseAxisTicks(first, last, room, spacing);
+            if (fewer.size() < ticks.size())
+                ticks = std::move(fewer);
+            else if (ticks.size() == 1)
+                ticks.clear();
+        }
+        AxisWith({}, from, to, first, last, out, name);
+    }
+
+    // Draws the axis with these ticks if its name has room beyond their numbers; says whether it did.
+    bool AxisWith(const std::vector<AxisTick>& ticks, const ScreenPoint& from, const ScreenPoint& to, double first,
+                  double last, const Vec& out, char name)
+    {
+        std::vector<ScreenPoint> marks;
+        std::vector<AxesText> numbers;
         double reach = 0;
         for (const AxisTick& tick : ticks) {
             const double t = last != first ? (tick.value - first) / (last - first) : 0.5;
             const ScreenPoint at{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
-            Line(at, ScreenPoint{at.x + out.x * m_metrics.tick, at.y + out.y * m_metrics.tick});
-            const CSize size = Extent(m_dc, tick.text);
-            if (Text(tick.text, at, out, m_metrics.tick + m_metrics.gap))
-                reach = std::max(reach, ExtentAlong(out, size.cx, size.cy));
+            marks.push_back(at);
+            if (const std::optional<CRect> box = Place(tick.text, at, out, m_metrics.tick + m_metrics.gap, numbers)) {
+                numbers.push_back(AxesText{*box, tick.text, name});
+                reach = std::max(reach, ExtentAlong(out, box->right - box->left, box->bottom - box->top));
+            }
         }
+        // Beside the middle, beyond the numbers; where that is taken, past either end.
         const ScreenPoint middle{(from.x + to.x) / 2, (from.y + to.y) / 2};
-        Text(name, middle, out, m_metrics.tick + 2.0 * m_metrics.gap + reach);
-        return reach;
+        const Vec along = Unit(Between(from, to), Vec{1, 0});
+        const std::string nameText(1, name);
+        std::optional<CRect> nameBox =
+            Place(nameText, middle, out, m_metrics.tick + 2.0 * m_metrics.gap + reach, numbers);
+        if (!nameBox)
+            nameBox = Place(nameText, to, along, m_metrics.gap, numbers);
+        if (!nameBox)
+            nameBox = Place(nameText, from, Vec{-along.x, -along.y}, m_metrics.gap, numbers);
+        if (!nameBox)
+            return false;
+        numbers.push_back(AxesText{*nameBox, nameText, name});
+        for (const ScreenPoint& at : marks)
+            Line(at, ScreenPoint{at.x + out.x * m_metrics.tick, at.y + out.y * m_metrics.tick});
+        for (const AxesText& text : numbers) {
+            m_dc.TextOut(text.box.left, text.box.top, text.text.data(), static_cast<int>(text.text.size()));
+            m_texts.push_back(text);
+        }
+        return true;
     }
 
     void Draw()
@@ -189,15 +231,15 @@ public:
         const double zHigh = m_p.DrawnHeight(m_s.valueMax * m_s.heightPerUnit);
         const ScreenPoint zFrom = Ground(zRow, zCol, zBase);
         const ScreenPoint zTo = Ground(zRow, zCol, zHigh);
-        Axis(zFrom, zTo, m_s.valueMin, m_s.valueMax, Vec{-1, 0}, "z");
+        Axis(zFrom, zTo, m_s.valueMin, m_s.valueMax, Vec{-1, 0}, 'z');
 
         // x runs along the columns, y along the rows, each from its first mesh point to its last.
         const ScreenPoint x1 = Ground(frontRow, 1, base);
         const ScreenPoint xN = Ground(frontRow, cols, base);
-        Axis(x1, xN, XFrom(m_s), XTo(m_s), outward(x1, xN), "x");
+        Axis(x1, xN, XFrom(m_s), XTo(m_s), outward(x1, xN), 'x');
         const ScreenPoint y1 = Ground(1, frontCol, base);
         const ScreenPoint yN = Ground(rows, frontCol, base);
-        Axis(y1, yN, YFrom(m_s), YTo(m_s), outward(y1, yN), "y");
+        Axis(y1, yN, YFrom(m_s), YTo(m_s), outward(y1, yN), 'y');
     }
 
     std::vector<AxesText> m_texts;
@@ -226,11 +268,12 @@ AxesFrame FrameAxes(CDC& dc, const MeshShape& shape, CSize client, int labelBand
     frame.bounds = CRect{0, labelBandTop, client.cx, client.cy - labelBandBottom};
     frame.fit = frame.bounds;
     const TextMetrics metrics(dc);
-    // The widest number any axis could show, at its finest ticks.
+    // The widest number any axis could show, at whatever ticks its room gives it.
     int widest = 0;
-    widest = std::max(widest, WidestText(dc, ChooseAxisTicks(XFrom(shape), XTo(shape), 1e9, 0)));
-    widest = std::max(widest, WidestText(dc, ChooseAxisTicks(YFrom(shape), YTo(shape), 1e9, 0)));
-    widest = std::max(widest, WidestText(dc, ChooseAxisTicks(shape.valueMin, shape.valueMax, 1e9, 0)));
+    for (const auto& [from, to] : {std::pair{XFrom(shape), XTo(shape)}, std::pair{YFrom(shape), YTo(shape)},
+                                   std::pair{shape.valueMin, shape.valueMax}})
+        for (const std::vector<AxisTick>& ticks : EveryAxisTickChoice(from, to))
+            widest = std::max(widest, WidestText(dc, ticks));
     const int name = Extent(dc, "x").cx;
     const int h = metrics.height;
     const int side = metrics.tick + 3 * metrics.gap + widest + name;

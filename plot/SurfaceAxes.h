@@ -28,11 +28,13 @@ bool HasAxes(const MeshShape& shape);
 AxesFrame FrameAxes(CDC& dc, const MeshShape& shape, CSize client, int labelBandTop, int labelBandBottom);
 
 // Every number and name drawn, as boxes on the device: none overlaps another, and each lies within
-// frame.bounds. A number without room is left out, never crowded.
+// frame.bounds. A number without room is left out, never crowded; a name only with every number of
+// its axis.
 struct AxesText
 {
     CRect box;
     std::string text;
+    char axis; // 'x', 'y' or 'z'
 };
 std::vector<AxesText> DrawSurfaceAxes(CDC& dc, const SurfaceProjection& projection, const AxesFrame& frame,
                                       COLORREF lineColour, COLORREF background);

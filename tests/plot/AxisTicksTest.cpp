@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "plot/AxisTicks.h"
 
@@ -92,4 +94,45 @@ TEST(AxisTicks, APointWhateverTheLocale)
     EXPECT_EQ(texts.find(','), std::string::npos) << texts;
     EXPECT_NE(texts.find("0.1"), std::string::npos) << texts;
     EXPECT_EQ(single, "0.125");
+}
+
+// Whatever room and spacing an axis gets, its ticks are among the choices that a margin is sized
+// from, and those hold the longer texts of 2.5 steps.
+TEST(AxisTicks, EveryChoiceHoldsWhateverTheRoom)
+{
+    auto joined = [](const std::vector<AxisTick>& ticks) {
+        std::string texts;
+        for (const AxisTick& tick : ticks)
+            texts += (texts.empty() ? "" : " ") + tick.text;
+        return texts;
+    };
+    const struct
+    {
+        double from;
+        double to;
+        const char* among; // one choice, or "" for none in particular
+    } ranges[] = {
+        {-1 / 30.0, 1 / 30.0, "-0.025 0 0.025"},
+        {-10, 10.625, "-10 0 10"},
+        {-15 * (20.0 / 34), 16 * (20.0 / 34), "-7.5 -5 -2.5 0 2.5 5 7.5"},
+        {3.2, 3.7, "3.25 3.5"},
+        {1000, 1010, ""},
+        {-3e-9, 3e-9, ""},
+        {0.125, 0.125, "0.125"},
+    };
+    for (const auto& r : ranges) {
+        std::vector<std::string> choices;
+        for (const std::vector<AxisTick>& ticks : EveryAxisTickChoice(r.from, r.to))
+            choices.push_back(joined(ticks));
+        auto holds = [&](const std::string& texts) {
+            return std::find(choices.begin(), choices.end(), texts) != choices.end();
+        };
+        if (*r.among != '\0') {
+            EXPECT_TRUE(holds(r.among)) << r.among;
+        }
+        for (const double room : {0.0, 1.0, 10.0, 37.0, 100.0, 333.0, 1000.0, 1e5})
+            for (const double spacing : {0.0, 1.0, 4.0, 9.0, 20.0, 40.0, 77.0, 200.0, 1e4})
+                EXPECT_TRUE(holds(joined(ChooseAxisTicks(r.from, r.to, room, spacing))))
+                    << r.from << " " << r.to << " room " << room << " spacing " << spacing;
+    }
 }

@@ -7,6 +7,7 @@
 #include "device/RasterDC.h"
 #include "plot/CSurfacePlot.h"
 #include "plot/PlotPicture.h"
+#include "plot/SurfaceAxes.h"
 
 namespace {
 
@@ -54,6 +55,38 @@ PlotSettings WithAxes(const char* formula)
     return settings;
 }
 
+struct PictureSize
+{
+    int width;
+    int height;
+    double scale;
+    LabelCorner corner = LabelCorner::BottomRight;
+};
+
+std::string Where(const PlotSettings& settings, const PictureSize& size)
+{
+    return std::string(settings.formula) + " " + std::to_string(size.width) + "x" + std::to_string(size.height) + "@"
+        + std::to_string(static_cast<int>(size.scale)) + " r" + std::to_string(settings.rotation) + " i"
+        + std::to_string(settings.inclination);
+}
+
+// Calls check(settings, size) for each surface turned every rotationStep degrees at each inclination
+// from firstInclination to lastInclination in steps of 15, at each size.
+template <class Check>
+void ForEveryView(const std::vector<PlotSettings>& surfaces, const std::vector<PictureSize>& sizes,
+                  int firstInclination, int lastInclination, int rotationStep, Check check)
+{
+    for (const PlotSettings& surface : surfaces)
+        for (const PictureSize& size : sizes)
+            for (int inclination = firstInclination; inclination <= lastInclination; inclination += 15)
+                for (int rotation = 0; rotation < 360; rotation += rotationStep) {
+                    PlotSettings settings = surface;
+                    settings.rotation = rotation;
+                    settings.inclination = inclination;
+                    check(settings, size);
+                }
+}
+
 } // namespace
 
 // From every side and at every size from 320 x 240 up, at pixel ratios 1 and 2: no two texts
@@ -63,37 +96,85 @@ TEST(SurfaceAxes, NumbersNeverOverlapOrRunOffThePicture)
     PlotSettings fixed = WithAxes("(sin(x)+cos(y))/60");
     PlotSettings domain = WithAxes("x*y*1000");
     domain.domain = PlotDomain{-0.001, 0.002, -3, 3, 30, 20};
-    const struct
-    {
-        int width;
-        int height;
-        double scale;
-        LabelCorner corner;
-    } sizes[] = {{320, 240, 1, LabelCorner::BottomRight},
-                 {640, 480, 1, LabelCorner::TopLeft},
-                 {1280, 720, 2, LabelCorner::BottomLeft},
-                 {400, 900, 1, LabelCorner::TopRight}};
+    const std::vector<PictureSize> sizes = {{320, 240, 1, LabelCorner::BottomRight},
+                                            {640, 480, 1, LabelCorner::TopLeft},
+                                            {1280, 720, 2, LabelCorner::BottomLeft},
+                                            {400, 900, 1, LabelCorner::TopRight}};
     CSurfacePlot workspace;
-    for (const PlotSettings* base : {&fixed, &domain})
-        for (const auto& size : sizes)
-            for (int inclination = 0; inclination <= 90; inclination += 15)
-                for (int rotation = 0; rotation < 360; rotation += 5) {
-                    PlotSettings settings = *base;
-                    settings.rotation = rotation;
-                    settings.inclination = inclination;
-                    const Drawn drawn = Draw(settings, size.width, size.height, size.corner, size.scale, workspace);
-                    const std::string where = std::to_string(size.width) + "x" + std::to_string(size.height) + " r"
-                        + std::to_string(rotation) + " i" + std::to_string(inclination);
-                    ASSERT_GE(drawn.boxes.size(), 6u) << where;
-                    for (std::size_t i = 0; i < drawn.boxes.size(); ++i) {
-                        const CRect& box = drawn.boxes[i];
-                        ASSERT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= size.width && box.bottom <= size.height)
-                            << drawn.texts[i] << " off the picture at " << where;
-                        for (std::size_t j = 0; j < i; ++j)
-                            ASSERT_FALSE(Overlap(box, drawn.boxes[j]))
-                                << drawn.texts[i] << " over " << drawn.texts[j] << " at " << where;
-                    }
-                }
+    ForEveryView({fixed, domain}, sizes, 0, 90, 5, [&](const PlotSettings& settings, const PictureSize& size) {
+        const Drawn drawn = Draw(settings, size.width, size.height, size.corner, size.scale, workspace);
+        const std::string where = Where(settings, size);
+        ASSERT_GE(drawn.boxes.size(), 6u) << where;
+        for (std::size_t i = 0; i < drawn.boxes.size(); ++i) {
+            const CRect& box = drawn.boxes[i];
+            ASSERT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= size.width && box.bottom <= size.height)
+                << drawn.texts[i] << " off the picture at " << where;
+            for (std::size_t j = 0; j < i; ++j)
+                ASSERT_FALSE(Overlap(box, drawn.boxes[j]))
+                    << drawn.texts[i] << " over " << drawn.texts[j] << " at " << where;
+        }
+    });
+}
+
+// Wherever the ground is seen at a slant, every axis is named, for numbers of any length: 2.5 steps
+// ("-0.025", "-2.5") are a decimal longer than the finest ticks.
+TEST(SurfaceAxes, EachAxisIsNamedFromEverySlantingView)
+{
+    PlotSettings fixed = WithAxes("(sin(x)+cos(y))/60");
+    PlotSettings domain = WithAxes("x*y/20");
+    domain.domain = PlotDomain{-10, 10, -10, 10, 40, 40};
+    PlotSettings tiny = WithAxes("x*y*1000");
+    tiny.domain = PlotDomain{-0.001, 0.002, -3, 3, 30, 20};
+    CSurfacePlot workspace;
+    ForEveryView({fixed, domain, tiny}, {{320, 240, 1}, {640, 480, 1}, {1024, 768, 1}, {640, 480, 2}, {1600, 1200, 2}},
+                 15, 75, 15, [&](const PlotSettings& settings, const PictureSize& size) {
+                     const Drawn drawn = Draw(settings, size.width, size.height, size.corner, size.scale, workspace);
+                     for (const char* name : {"x", "y", "z"})
+                         ASSERT_TRUE(std::find(drawn.texts.begin(), drawn.texts.end(), name) != drawn.texts.end())
+                             << name << " missing at " << Where(settings, size);
+                 });
+}
+
+// Seen level (inclination 0) or from the top (90) an axis may collapse or lose its room: its name is
+// then left out only together with all its numbers, never leaving numbers without a name. At a slant
+// the margin holds the longest numbers and z's name beside them, level with the axis's middle.
+TEST(SurfaceAxes, ANameStandsBesideItsNumbersOrGoesWithThem)
+{
+    PlotSettings domain = WithAxes("x*y/20");
+    domain.domain = PlotDomain{-10, 10, -10, 10, 40, 40};
+    CSurfacePlot workspace;
+    ForEveryView({WithAxes("(sin(x)+cos(y))/60"), domain}, {{320, 240, 1}, {640, 480, 1}, {640, 480, 2}}, 0, 90, 15,
+                 [&](const PlotSettings& settings, const PictureSize& size) {
+                     FormulaText formula = ToFormula(settings.formula);
+                     workspace.Sample(formula.data(), settings.domain);
+                     RasterDC dc(size.width, size.height);
+                     dc.SetTextScale(size.scale);
+                     const AxesFrame frame = FrameAxes(dc, workspace.Shape(), CSize{size.width, size.height}, 0, 0);
+                     const SurfaceProjection& projection = workspace.Project(
+                         frame.fit.left, frame.fit.top, frame.fit.right, frame.fit.bottom,
+                         static_cast<float>(settings.rotation), static_cast<float>(settings.inclination));
+                     const std::vector<AxesText> texts =
+                         DrawSurfaceAxes(dc, projection, frame, RGB(255, 255, 255), RGB(0, 0, 0));
+                     const std::string where = Where(settings, size);
+                     for (const char axis : {'x', 'y', 'z'}) {
+                         auto of = [&](bool name) {
+                             return std::any_of(texts.begin(), texts.end(), [&](const AxesText& text) {
+                                 return text.axis == axis && (text.text == std::string(1, axis)) == name;
+                             });
+                         };
+                         ASSERT_TRUE(of(true) || !of(false)) << axis << "'s numbers without its name at " << where;
+                     }
+                     if (settings.inclination == 0 || settings.inclination == 90)
+                         return;
+                     int nameRight = size.width;
+                     int numbersLeft = size.width;
+                     for (const AxesText& text : texts)
+                         if (text.axis == 'z' && text.text == "z")
+                             nameRight = text.box.right;
+                         else if (text.axis == 'z')
+                             numbersLeft = std::min(numbersLeft, text.box.left);
+                     ASSERT_LE(nameRight, numbersLeft) << "z not beside its numbers at " << where;
+                 });
 }
 
 // The fixed grid's axes show its drawn range and z in the formula's units; the label comes last.
