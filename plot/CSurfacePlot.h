@@ -98,8 +98,9 @@ public:
     MeshGrid<std::int32_t> m_nScreenX;
     MeshGrid<std::int32_t> m_nScreenY;
     MeshGrid<std::int32_t> m_nLevel;
-    std::int32_t m_nHorizonTop[kHorizonColumns];
-    std::int32_t m_nHorizonBottom[kHorizonColumns];
+    // On cache lines, as the strips' edges are (SharedWorkLimits::stripAlign).
+    alignas(64) std::int32_t m_nHorizonTop[kHorizonColumns];
+    alignas(64) std::int32_t m_nHorizonBottom[kHorizonColumns];
     MeshGrid<float> m_fHeight;
     float m_fMax;
     float m_fMin;
