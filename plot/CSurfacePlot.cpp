@@ -115,6 +115,9 @@ void CSurfacePlot::SizeMesh(int rows, int cols)
     m_nScreenY.Resize(rows, cols);
     m_nLevel.Resize(rows, cols);
     m_fHeight.Resize(rows, cols);
+    // Noted of the points as they were projected.
+    m_columnOneWay.clear();
+    m_rowOneWay.clear();
 }
 
 void CSurfacePlot::Sample(char* formula)

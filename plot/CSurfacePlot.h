@@ -98,8 +98,9 @@ public:
     MeshGrid<std::int32_t> m_nScreenX;
     MeshGrid<std::int32_t> m_nScreenY;
     MeshGrid<std::int32_t> m_nLevel;
-    std::int32_t m_nHorizonTop[kHorizonColumns];
-    std::int32_t m_nHorizonBottom[kHorizonColumns];
+    // On cache lines, as the strips' edges are (SharedWorkLimits::stripAlign).
+    alignas(64) std::int32_t m_nHorizonTop[kHorizonColumns];
+    alignas(64) std::int32_t m_nHorizonBottom[kHorizonColumns];
     MeshGrid<float> m_fHeight;
     float m_fMax;
     float m_fMin;
@@ -128,6 +129,12 @@ private:
     bool m_bFlat = false;
     // Each column's ground step, for the projection's loop.
     std::vector<double> m_columnSteps;
+    // Which lines of the last projection run one way across the screen (RunsOneWay), for a drawing
+    // in strips: the grid's columns by column, its rows by row. Noted by a projection in bands, as it
+    // writes the rows; empty after one on one thread, and then noted by the drawing (NoteLineWays).
+    std::vector<char> m_columnOneWay;
+    std::vector<char> m_rowOneWay;
+    void NoteLineWays();
 
     // What the heights were sampled from: the text as given, as compiled, and the domain.
     bool m_bSampled = false;

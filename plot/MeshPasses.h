@@ -103,6 +103,52 @@ inline bool RunsOneWay(const std::int32_t* xs, std::ptrdiff_t first, std::ptrdif
     return true;
 }
 
+// The same for a whole mesh at once, gathered as the projection writes its rows: whether a line's
+// columns both rise and fall is noted over blocks of kWayBlock neighbouring points, loops the compiler
+// turns into a few vector instructions, where RunsOneWay's early return keeps it to one point at a time.
+constexpr int kWayBlock = 16;
+
+// Whether points first..last of a grid row run one way.
+inline bool RowRunsOneWay(const std::int32_t* row, int first, int last)
+{
+    int rise[kWayBlock] = {};
+    int fall[kWayBlock] = {};
+    int c = first;
+    for (; c + kWayBlock <= last; c += kWayBlock)
+        for (int j = 0; j < kWayBlock; ++j) {
+            rise[j] |= row[c + j + 1] > row[c + j];
+            fall[j] |= row[c + j + 1] < row[c + j];
+        }
+    for (; c < last; ++c) {
+        rise[0] |= row[c + 1] > row[c];
+        fall[0] |= row[c + 1] < row[c];
+    }
+    int rises = 0;
+    int falls = 0;
+    for (int j = 0; j < kWayBlock; ++j) {
+        rises |= rise[j];
+        falls |= fall[j];
+    }
+    return (rises & falls) == 0;
+}
+
+// Notes, point by point across count columns, whether the mesh's columns rise (rise[c] set) or fall
+// from the grid row above to the row here. A column runs one way when it was not noted both ways.
+inline void NoteColumnSteps(std::int32_t* __restrict rise, std::int32_t* __restrict fall,
+                            const std::int32_t* __restrict above, const std::int32_t* __restrict here, int count)
+{
+    int c = 0;
+    for (; c + kWayBlock <= count; c += kWayBlock)
+        for (int j = 0; j < kWayBlock; ++j) {
+            rise[c + j] |= here[c + j] > above[c + j];
+            fall[c + j] |= here[c + j] < above[c + j];
+        }
+    for (; c < count; ++c) {
+        rise[c] |= here[c] > above[c];
+        fall[c] |= here[c] < above[c];
+    }
+}
+
 // The least k in [low, high] for which holds(k), where holds is false and then true; high + 1 if none.
 template <typename Holds>
 int FirstWhere(int low, int high, const Holds& holds)

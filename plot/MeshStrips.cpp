@@ -6,7 +6,7 @@
 #include "plot/SharedWork.h"
 
 std::vector<int> StripEdges(const std::int32_t* xs, std::ptrdiff_t stride, int rows, int cols, int columns, int strips,
-                            int minColumns)
+                            int minColumns, int align)
 {
     constexpr int kSampled = 256; // points sampled along each side at most
     const int rowStep = std::max(1, rows / kSampled);
@@ -25,6 +25,7 @@ std::vector<int> StripEdges(const std::int32_t* xs, std::ptrdiff_t stride, int r
     for (int s = 1; s < strips; ++s) {
         const long long share = total * s / strips;
         int edge = static_cast<int>(std::lower_bound(below.begin(), below.end(), share) - below.begin());
+        edge = (edge + align / 2) / align * align;
         // Every strip at least minColumns wide, the last included.
         edge = std::max(edge, edges[static_cast<std::size_t>(s) - 1] + minColumns);
         edge = std::min(edge, columns - (strips - s) * minColumns);
@@ -44,5 +45,5 @@ std::vector<int> MeshStripEdges(const std::int32_t* xs, std::ptrdiff_t stride, i
     const int strips = std::min(kStripsPerThread * threads, columns / minColumns);
     if (strips <= 1)
         return {};
-    return StripEdges(xs, stride, rows, cols, columns, strips, minColumns);
+    return StripEdges(xs, stride, rows, cols, columns, strips, minColumns, std::max(1, limits.stripAlign));
 }

@@ -29,10 +29,11 @@ inline MeshBand BandOf(int count, int band, int bands)
 }
 
 // The edges of strips of columns 0..columns - 1 that hold about as many mesh points each, as a
-// sample of the points lies across the screen, and at least minColumns wide: strip s is
-// edges[s]..edges[s + 1] - 1. How the columns are cut changes no pixel, only the threads' shares.
+// sample of the points lies across the screen, each edge taken to the nearest multiple of align
+// where the strips' widths allow, and at least minColumns wide: strip s is edges[s]..edges[s + 1] - 1.
+// How the columns are cut changes no pixel, only the threads' shares.
 std::vector<int> StripEdges(const std::int32_t* xs, std::ptrdiff_t stride, int rows, int cols, int columns, int strips,
-                            int minColumns);
+                            int minColumns, int align);
 
 // The edges of the strips a mesh of rows x cols is drawn in on `threads` threads across the first
 // `columns` columns of buffer, or none when it is drawn in one walk: on one thread, for a mesh

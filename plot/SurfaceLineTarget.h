@@ -28,6 +28,7 @@ public:
     // segment is announced.
     SurfaceLineTarget(CDC& dc, int hiddenColumns, int firstColumn, int endColumn) : SurfaceLineTarget(dc)
     {
+        m_acrossBox = SegmentDrawing::HiddenBox(m_clip, hiddenColumns);
         m_clip.left = std::max(m_clip.left, firstColumn);
         m_clip.right = std::min(m_clip.right, endColumn);
         m_plainBox = SegmentDrawing::PlainBox(m_clip);
@@ -88,6 +89,18 @@ private:
                                               std::int32_t* horizonBottom, int columns) const
     {
         Announce(x1, y1, x2, y2);
+        if (m_buffer != nullptr && columns == m_hiddenColumns && m_acrossBox.Holds(x1, y1, x2, y2)) {
+            // Across a strip's edge: every visit lies on the device, so those in the strip's columns
+            // are the clipped walk's, found without its divisions.
+            const BufferPixels sink{m_bits, m_stride, Pixel(levelColour, level, colour)};
+            const int left = m_hiddenBox.left;
+            const int right = m_hiddenBox.right;
+            SegmentDrawing::WalkShort(x1, y1, x2, y2, false, [&](int x, int y) {
+                if (x >= left && x <= right && SegmentDrawing::WidenHorizons(horizonTop, horizonBottom, x, y))
+                    sink(x, y);
+            });
+            return;
+        }
         if (m_buffer != nullptr) {
             Hidden(x1, y1, x2, y2, horizonTop, horizonBottom, columns,
                    BufferPixels{m_bits, m_stride, Pixel(levelColour, level, colour)});
@@ -168,6 +181,9 @@ private:
     // The box for the horizons of m_hiddenColumns columns, the surface plot's.
     int m_hiddenColumns = 0;
     SegmentDrawing::ShortBox m_hiddenBox;
+    // For a strip, the box m_hiddenBox would be on the whole device: a segment in it that leaves
+    // the strip crosses one of the strip's edges.
+    SegmentDrawing::ShortBox m_acrossBox;
     std::uint32_t m_levelPixel[kLevels];
     bool m_announce = true;
 };

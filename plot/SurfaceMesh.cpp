@@ -68,37 +68,10 @@ void CSurfacePlot::DrawMesh(CDC* pDC, int hidden, int levelColour, COLORREF colo
         return;
     }
 
-    // Which lines run one way across the screen: the grid's columns by their column, its rows by
-    // their row. Rows of the grid are read in order, a band of columns or of rows to a piece.
-    std::vector<char> columnOneWay(static_cast<std::size_t>(cols) + 1);
-    std::vector<char> rowOneWay(static_cast<std::size_t>(rows) + 1);
-    const int bands = std::min(cols, 4 * threads);
-    WorkerPool::Run(2 * bands, [&](int piece, int) {
-        const int band = piece % bands;
-        if (piece < bands) {
-            const auto [from, to] = BandOf(cols, band, bands);
-            std::vector<int> way(static_cast<std::size_t>(to - from + 1), 0);
-            std::vector<char> one(static_cast<std::size_t>(to - from + 1), 1);
-            for (int r = 2; r <= rows; ++r) {
-                const std::int32_t* above = xs + (r - 1) * stride;
-                const std::int32_t* here = xs + r * stride;
-                for (int c = from; c <= to; ++c) {
-                    const int step = (here[c] > above[c]) - (here[c] < above[c]);
-                    int& w = way[static_cast<std::size_t>(c - from)];
-                    if (step != 0 && w != step) {
-                        one[static_cast<std::size_t>(c - from)] &= w == 0;
-                        w = step;
-                    }
-                }
-            }
-            for (int c = from; c <= to; ++c)
-                columnOneWay[static_cast<std::size_t>(c)] = one[static_cast<std::size_t>(c - from)];
-        } else {
-            const auto [from, to] = BandOf(rows, band, bands);
-            for (int r = from; r <= to; ++r)
-                rowOneWay[static_cast<std::size_t>(r)] = RunsOneWay(xs, r * stride + 1, 1, cols - 1);
-        }
-    });
+    if (m_rowOneWay.size() != static_cast<std::size_t>(rows) + 1)
+        NoteLineWays();
+    const std::vector<char>& columnOneWay = m_columnOneWay;
+    const std::vector<char>& rowOneWay = m_rowOneWay;
     auto runsOneWay = [&](std::ptrdiff_t first, std::ptrdiff_t step) {
         const bool columnLine = step == stride || step == -stride;
         return (columnLine ? columnOneWay[static_cast<std::size_t>(first % stride)]
@@ -125,6 +98,22 @@ void CSurfacePlot::DrawMesh(CDC* pDC, int hidden, int levelColour, COLORREF colo
         };
         WalkMeshPasses(order, hidden != 0, chain, reset, plain, behind);
     });
+}
+
+void CSurfacePlot::NoteLineWays()
+{
+    const std::size_t width = m_nScreenX[1] - m_nScreenX[0];
+    std::vector<std::int32_t> rise(width);
+    std::vector<std::int32_t> fall(width);
+    m_rowOneWay.assign(static_cast<std::size_t>(m_nRows) + 1, 1);
+    for (int r = 1; r <= m_nRows; ++r) {
+        m_rowOneWay[static_cast<std::size_t>(r)] = RowRunsOneWay(m_nScreenX[r], 1, m_nCols);
+        if (r > 1)
+            NoteColumnSteps(rise.data(), fall.data(), m_nScreenX[r - 1], m_nScreenX[r], static_cast<int>(width));
+    }
+    m_columnOneWay.resize(width);
+    for (std::size_t c = 0; c < width; ++c)
+        m_columnOneWay[c] = (rise[c] & fall[c]) == 0;
 }
 
 MeshOrder CSurfacePlot::DrawingOrder() const

@@ -153,7 +153,8 @@ const SurfaceProjection& CSurfacePlot::Project(int left, int top, int right, int
     m_columnSteps.resize(static_cast<std::size_t>(m_nCols) + 1);
     for (int i = 1; i <= m_nCols; ++i)
         m_columnSteps[i] = shape.ColumnStep(i);
-    auto project = [&](int firstRow, int lastRow) {
+    // noteRow(j) follows row j, while its points are still in the caches.
+    auto project = [&](int firstRow, int lastRow, const auto& noteRow) {
         for (int j = firstRow; j <= lastRow; ++j) {
             const float* heights = m_fHeight[j];
             std::int32_t* screenX = m_nScreenX[j];
@@ -167,17 +168,42 @@ const SurfaceProjection& CSurfacePlot::Project(int left, int top, int right, int
                 screenY[i] = TruncateToScreenInt(at.y);
                 levels[i] = TruncateToScreenInt(levelFactor * (z - m_fMin));
             }
+            noteRow(j);
         }
     };
     const int threads = WorkerPool::ThreadsHere();
     if (threads == 1 || static_cast<long long>(m_nRows) * m_nCols < SharedWork().meshPoints) {
-        project(1, m_nRows);
-    } else {
-        const int bands = std::min(m_nRows, 4 * threads);
-        WorkerPool::Run(bands, [&](int band, int) {
-            const MeshBand rows = BandOf(m_nRows, band, bands);
-            project(rows.first, rows.last);
+        project(1, m_nRows, [](int) {});
+        m_columnOneWay.clear();
+        m_rowOneWay.clear();
+        return m_projection;
+    }
+    // Each band notes which ways its columns step between its own rows; the steps into each band's
+    // first row are noted once all are written.
+    const int bands = std::min(m_nRows, 4 * threads);
+    const std::size_t width = m_nScreenX[1] - m_nScreenX[0];
+    std::vector<std::int32_t> rises(static_cast<std::size_t>(bands) * width);
+    std::vector<std::int32_t> falls(rises.size());
+    m_rowOneWay.assign(static_cast<std::size_t>(m_nRows) + 1, 1);
+    WorkerPool::Run(bands, [&](int band, int) {
+        const MeshBand rows = BandOf(m_nRows, band, bands);
+        std::int32_t* rise = rises.data() + static_cast<std::size_t>(band) * width;
+        std::int32_t* fall = falls.data() + static_cast<std::size_t>(band) * width;
+        project(rows.first, rows.last, [&](int j) {
+            m_rowOneWay[static_cast<std::size_t>(j)] = RowRunsOneWay(m_nScreenX[j], 1, m_nCols);
+            if (j > rows.first)
+                NoteColumnSteps(rise, fall, m_nScreenX[j - 1], m_nScreenX[j], static_cast<int>(width));
         });
+    });
+    m_columnOneWay.assign(width, 1);
+    for (int band = 0; band < bands; ++band) {
+        const MeshBand rows = BandOf(m_nRows, band, bands);
+        std::int32_t* rise = rises.data() + static_cast<std::size_t>(band) * width;
+        std::int32_t* fall = falls.data() + static_cast<std::size_t>(band) * width;
+        if (rows.first > 1 && rows.first <= rows.last)
+            NoteColumnSteps(rise, fall, m_nScreenX[rows.first - 1], m_nScreenX[rows.first], static_cast<int>(width));
+        for (std::size_t c = 0; c < width; ++c)
+            m_columnOneWay[c] &= (rise[c] & fall[c]) == 0;
     }
     return m_projection;
 }

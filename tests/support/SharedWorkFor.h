@@ -11,14 +11,14 @@ public:
     enum class Strips
     {
         AsLarge, // the program's own limits
-        Always,  // any mesh, strips of one column and up, any background in bands
+        Always,  // any mesh, strips of one column and up at any column, any background in bands
     };
 
     explicit SharedWorkFor(int threads, Strips strips = Strips::Always) : m_limits(SharedWork())
     {
         WorkerPool::SetThreads(threads);
         if (strips == Strips::Always)
-            SharedWork() = SharedWorkLimits{0, 1, 0};
+            SharedWork() = SharedWorkLimits{0, 1, 1, 0};
     }
     ~SharedWorkFor()
     {
