@@ -135,6 +135,11 @@ private:
     std::vector<char> m_columnOneWay;
     std::vector<char> m_rowOneWay;
     void NoteLineWays();
+    // Row j's notes: whether it runs one way, and past its band's first row the ways each column
+    // steps into it from row j - 1, into rise and fall, one entry a column of the grids.
+    void NoteRowWays(int j, int bandFirst, std::int32_t* rise, std::int32_t* fall);
+    // A column that stepped both ways in a band does not run one way.
+    void JoinColumnWays(const std::int32_t* rise, const std::int32_t* fall);
 
     // What the heights were sampled from: the text as given, as compiled, and the domain.
     bool m_bSampled = false;

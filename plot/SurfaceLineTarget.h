@@ -89,18 +89,6 @@ private:
                                               std::int32_t* horizonBottom, int columns) const
     {
         Announce(x1, y1, x2, y2);
-        if (m_buffer != nullptr && columns == m_hiddenColumns && m_acrossBox.Holds(x1, y1, x2, y2)) {
-            // Across a strip's edge: every visit lies on the device, so those in the strip's columns
-            // are the clipped walk's, found without its divisions.
-            const BufferPixels sink{m_bits, m_stride, Pixel(levelColour, level, colour)};
-            const int left = m_hiddenBox.left;
-            const int right = m_hiddenBox.right;
-            SegmentDrawing::WalkShort(x1, y1, x2, y2, false, [&](int x, int y) {
-                if (x >= left && x <= right && SegmentDrawing::WidenHorizons(horizonTop, horizonBottom, x, y))
-                    sink(x, y);
-            });
-            return;
-        }
         if (m_buffer != nullptr) {
             Hidden(x1, y1, x2, y2, horizonTop, horizonBottom, columns,
                    BufferPixels{m_bits, m_stride, Pixel(levelColour, level, colour)});
@@ -125,13 +113,23 @@ private:
     void Hidden(int x1, int y1, int x2, int y2, std::int32_t* horizonTop, std::int32_t* horizonBottom, int columns,
                 const Sink& sink) const
     {
-        if (columns == m_hiddenColumns && m_hiddenBox.Holds(x1, y1, x2, y2))
+        if (columns == m_hiddenColumns && m_hiddenBox.Holds(x1, y1, x2, y2)) {
             SegmentDrawing::WalkShort(x1, y1, x2, y2, Sink::kCalls, [&](int x, int y) {
                 if (SegmentDrawing::WidenHorizons(horizonTop, horizonBottom, x, y))
                     sink(x, y);
             });
-        else
+        } else if (columns == m_hiddenColumns && m_acrossBox.Holds(x1, y1, x2, y2)) {
+            // Across a strip's edge: every visit lies on the device, so those in the strip's columns
+            // are the clipped walk's, found without its divisions.
+            const int left = m_hiddenBox.left;
+            const int right = m_hiddenBox.right;
+            SegmentDrawing::WalkShort(x1, y1, x2, y2, Sink::kCalls, [&](int x, int y) {
+                if (x >= left && x <= right && SegmentDrawing::WidenHorizons(horizonTop, horizonBottom, x, y))
+                    sink(x, y);
+            });
+        } else {
             SegmentDrawing::ClipHiddenWalk(SegmentWalk(x1, y1, x2, y2), m_clip, horizonTop, horizonBottom, columns, sink);
+        }
     }
 
     void Announce(int x1, int y1, int x2, int y2) const

@@ -100,22 +100,6 @@ void CSurfacePlot::DrawMesh(CDC* pDC, int hidden, int levelColour, COLORREF colo
     });
 }
 
-void CSurfacePlot::NoteLineWays()
-{
-    const std::size_t width = m_nScreenX[1] - m_nScreenX[0];
-    std::vector<std::int32_t> rise(width);
-    std::vector<std::int32_t> fall(width);
-    m_rowOneWay.assign(static_cast<std::size_t>(m_nRows) + 1, 1);
-    for (int r = 1; r <= m_nRows; ++r) {
-        m_rowOneWay[static_cast<std::size_t>(r)] = RowRunsOneWay(m_nScreenX[r], 1, m_nCols);
-        if (r > 1)
-            NoteColumnSteps(rise.data(), fall.data(), m_nScreenX[r - 1], m_nScreenX[r], static_cast<int>(width));
-    }
-    m_columnOneWay.resize(width);
-    for (std::size_t c = 0; c < width; ++c)
-        m_columnOneWay[c] = (rise[c] & fall[c]) == 0;
-}
-
 MeshOrder CSurfacePlot::DrawingOrder() const
 {
     return MeshOrder{m_nRows, m_nCols, m_nScreenX[1] - m_nScreenX[0], m_projection.colsReversed,

@@ -185,25 +185,45 @@ const SurfaceProjection& CSurfacePlot::Project(int left, int top, int right, int
     std::vector<std::int32_t> rises(static_cast<std::size_t>(bands) * width);
     std::vector<std::int32_t> falls(rises.size());
     m_rowOneWay.assign(static_cast<std::size_t>(m_nRows) + 1, 1);
+    m_columnOneWay.assign(width, 1);
     WorkerPool::Run(bands, [&](int band, int) {
         const MeshBand rows = BandOf(m_nRows, band, bands);
         std::int32_t* rise = rises.data() + static_cast<std::size_t>(band) * width;
         std::int32_t* fall = falls.data() + static_cast<std::size_t>(band) * width;
-        project(rows.first, rows.last, [&](int j) {
-            m_rowOneWay[static_cast<std::size_t>(j)] = RowRunsOneWay(m_nScreenX[j], 1, m_nCols);
-            if (j > rows.first)
-                NoteColumnSteps(rise, fall, m_nScreenX[j - 1], m_nScreenX[j], static_cast<int>(width));
-        });
+        project(rows.first, rows.last, [&](int j) { NoteRowWays(j, rows.first, rise, fall); });
     });
-    m_columnOneWay.assign(width, 1);
     for (int band = 0; band < bands; ++band) {
         const MeshBand rows = BandOf(m_nRows, band, bands);
         std::int32_t* rise = rises.data() + static_cast<std::size_t>(band) * width;
         std::int32_t* fall = falls.data() + static_cast<std::size_t>(band) * width;
         if (rows.first > 1 && rows.first <= rows.last)
             NoteColumnSteps(rise, fall, m_nScreenX[rows.first - 1], m_nScreenX[rows.first], static_cast<int>(width));
-        for (std::size_t c = 0; c < width; ++c)
-            m_columnOneWay[c] &= (rise[c] & fall[c]) == 0;
+        JoinColumnWays(rise, fall);
     }
     return m_projection;
+}
+
+void CSurfacePlot::NoteRowWays(int j, int bandFirst, std::int32_t* rise, std::int32_t* fall)
+{
+    m_rowOneWay[static_cast<std::size_t>(j)] = RowRunsOneWay(m_nScreenX[j], 1, m_nCols);
+    if (j > bandFirst)
+        NoteColumnSteps(rise, fall, m_nScreenX[j - 1], m_nScreenX[j], static_cast<int>(m_columnOneWay.size()));
+}
+
+void CSurfacePlot::JoinColumnWays(const std::int32_t* rise, const std::int32_t* fall)
+{
+    for (std::size_t c = 0; c < m_columnOneWay.size(); ++c)
+        m_columnOneWay[c] &= (rise[c] & fall[c]) == 0;
+}
+
+void CSurfacePlot::NoteLineWays()
+{
+    const std::size_t width = m_nScreenX[1] - m_nScreenX[0];
+    std::vector<std::int32_t> rise(width);
+    std::vector<std::int32_t> fall(width);
+    m_rowOneWay.assign(static_cast<std::size_t>(m_nRows) + 1, 1);
+    m_columnOneWay.assign(width, 1);
+    for (int j = 1; j <= m_nRows; ++j)
+        NoteRowWays(j, 1, rise.data(), fall.data());
+    JoinColumnWays(rise.data(), fall.data());
 }
