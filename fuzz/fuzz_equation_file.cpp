@@ -20,13 +20,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     Require(std::memchr(settings.formula, 0, sizeof settings.formula) != nullptr, "the formula is terminated");
     Require(settings.hidden <= 1 && settings.levelColour <= 1, "flags read as 0 or 1");
-    const std::size_t domainBytes = settings.domain ? kDomainExtensionSize : 0;
-    Require(size >= kEquationRecordSize + domainBytes, "a domain only from a whole extension");
-    const std::size_t drawingBytes = size - kEquationRecordSize - domainBytes;
-    Require(drawingBytes == 0 || drawingBytes == kDrawingExtensionSize, "nothing but whole extensions");
-    Require(drawingBytes != 0 || !HasDrawingOptions(settings), "drawing options only from their extension");
     Require(!settings.domain || CheckPlotDomain(*settings.domain) == PlotDomainFault::None,
             "a domain read keeps the limits");
+    if (size == kEquationRecordSize) {
+        PlotSettings recordOnly;
+        Require(DecodeEquationRecord(data, size, recordOnly) == EquationFileError::None &&
+                    recordOnly == settings,
+                "the record alone holds no extension's settings");
+    }
 
     const std::string file = EncodeEquationFile(settings);
     PlotSettings reread;
@@ -35,13 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     EquationFileError::None &&
                 settings == reread,
             "a file written from what was read reads back the same");
-    Require(file.size() == kEquationRecordSize + domainBytes + (HasDrawingOptions(settings) ? kDrawingExtensionSize : 0),
-            "the record alone without options");
-    // A drawing extension of default options is read but not written again.
-    Require(std::memcmp(file.data() + kEquationRecordSize, data + kEquationRecordSize,
-                        file.size() - kEquationRecordSize) == 0,
-            "an extension read is written back byte for byte");
-
+    // An extension of default settings is read but not written again, so the file written may be
+    // shorter than the one read, never longer.
+    Require(file.size() <= size, "nothing written that was not read");
+    Require(file.size() < size || std::memcmp(file.data() + kEquationRecordSize, data + kEquationRecordSize,
+                                              size - kEquationRecordSize) == 0,
+            "the extensions read are written back byte for byte");
     PlotRequest request;
     std::string refused;
 

@@ -13,6 +13,12 @@ constexpr const char* kFileBadDomain =
     "El archivo %1 no es un archivo de ecuación válido: el dominio y la malla están dañados.";
 constexpr const char* kFileBadDrawing =
     "El archivo %1 no es un archivo de ecuación válido: las opciones de dibujo están dañadas.";
+constexpr const char* kFileBadZRange =
+    "El archivo %1 no es un archivo de ecuación válido: el rango de z está dañado.";
+constexpr const char* kFileBadShape =
+    "El archivo %1 no es un archivo de ecuación válido: las curvas de nivel, la vista o el sombreado están dañados.";
+constexpr const char* kFileBadParameters =
+    "El archivo %1 no es un archivo de ecuación válido: los parámetros están dañados.";
 // %2 is the syntax check's message for the file's formula.
 constexpr const char* kFileBadFormula = "El archivo %1 no es un archivo de ecuación válido: %2";
 constexpr const char* kFileCannotRead = "No se puede abrir el archivo %1: %2";

@@ -4,17 +4,26 @@
 //  92  inclination (int32)   96 rotation (int32)
 // 100  background (COLORREF) 104 line colour (COLORREF)
 // 108  hidden-line flag      109 colour-by-level flag     110..111 reserved
-// Settings with a domain and mesh add one extension after the record, which a reader of the record
-// alone never reaches; without one the file is the record alone, as it always was.
-// 112  tag "QDOM"            116 version (uint16, 1)       118 length of what follows (uint16, 40)
-// 120  x from, x to, y from, y to (IEEE 754 doubles)
-// 152  points along x (int32) 156 points along y (int32)
-// Settings that draw more than the wire mesh (HasDrawingOptions) add a second extension, after the
-// domain's when there is one:
-//   0  tag "QDRW"           4 version (uint16, 1)        6 length of what follows (uint16, 4)
+// Settings beyond the record add extensions after it, which a reader of the record alone never
+// reaches; settings without them are the record alone, as files always were. Each extension is
+// written only when the settings need it, at most once, in this order, after an 8-byte header:
+//   0  tag (4 bytes)        4 version (uint16)          6 length of what follows (uint16)
+// "QDOM", version 1, 40 bytes, for a domain and its mesh:
+//   8  x from, x to, y from, y to (IEEE 754 doubles)    40 points along x (int32)  44 along y (int32)
+// "QDRW", version 1, 4 bytes, for settings that draw more than the wire mesh (HasDrawingOptions):
 //   8  axes (0 or 1)        9 fill (0 or 1)             10 lines (0 or 1)
 //  11  colour scale (0 levels, 1 viridis)
-// The whole is little-endian; the values keep CheckPlotDomain's limits.
+// "QZRG", version 1, 20 bytes, for a z range other than all the heights:
+//   8  choice (1 given, 2 trimmed)  9..11 zero          12 z from, 20 z to (doubles; zero unless given)
+// "QSHP", version 1, 8 bytes, for level curves, a map or light (HasShapeOptions):
+//   8  curves (0 none, 1 surface, 2 base, 3 both)       9 view (0 perspective, 1 map)
+//  10  light (0 or 1)       11 zero                     12 levels (int32; 0 at the z axis's ticks)
+// "QPAR", version 1, 132 bytes, for parameters:
+//   8  count (1 to 4)       9..11 zero
+//  12  four entries of 32 bytes, those past the count zero: letter (1 byte), 7 zero bytes, value,
+//      least, greatest (doubles)
+// The whole is little-endian; the values keep CheckPlotDomain's, CheckPlotZRange's and
+// CheckPlotParameters' limits.
 
 #include <cstddef>
 #include <string>
@@ -24,7 +33,19 @@
 constexpr std::size_t kEquationRecordSize = 112;
 constexpr std::size_t kDomainExtensionSize = 48;
 constexpr std::size_t kDrawingExtensionSize = 12;
-constexpr std::size_t kEquationFileMaxSize = kEquationRecordSize + kDomainExtensionSize + kDrawingExtensionSize;
+constexpr std::size_t kZRangeExtensionSize = 28;
+constexpr std::size_t kShapeExtensionSize = 16;
+constexpr std::size_t kParametersExtensionSize = 140;
+// Every extension's size, in the order a file holds them; a new one is added here and to the table
+// that reads and writes it.
+constexpr std::size_t kExtensionSizes[] = {kDomainExtensionSize, kDrawingExtensionSize, kZRangeExtensionSize,
+                                           kShapeExtensionSize, kParametersExtensionSize};
+constexpr std::size_t kEquationFileMaxSize = [] {
+    std::size_t size = kEquationRecordSize;
+    for (std::size_t extension : kExtensionSizes)
+        size += extension;
+    return size;
+}();
 
 enum class EquationFileError
 {
@@ -36,6 +57,12 @@ enum class EquationFileError
                    // limits; bytes after the record or the domain that begin no extension
     DrawingCut,    // a drawing extension cut short
     DrawingBroken, // a drawing extension with a wrong version, length or value, or bytes after it
+    ZRangeCut,     // each later extension cut short, or damaged or followed by bytes that begin none
+    ZRangeBroken,
+    ShapeCut,
+    ShapeBroken,
+    ParametersCut,
+    ParametersBroken,
 };
 
 // Writes the record; bytes without meaning are zero.

@@ -25,6 +25,9 @@ bool ReadEquationFile(const std::string& path, PlotSettings& settings, std::stri
         return false;
     case EquationFileError::DomainCut:
     case EquationFileError::DrawingCut:
+    case EquationFileError::ZRangeCut:
+    case EquationFileError::ShapeCut:
+    case EquationFileError::ParametersCut:
         message = FormatText(Messages::kFileTooShort, {path});
         return false;
     case EquationFileError::DomainBroken:
@@ -32,6 +35,15 @@ bool ReadEquationFile(const std::string& path, PlotSettings& settings, std::stri
         return false;
     case EquationFileError::DrawingBroken:
         message = FormatText(Messages::kFileBadDrawing, {path});
+        return false;
+    case EquationFileError::ZRangeBroken:
+        message = FormatText(Messages::kFileBadZRange, {path});
+        return false;
+    case EquationFileError::ShapeBroken:
+        message = FormatText(Messages::kFileBadShape, {path});
+        return false;
+    case EquationFileError::ParametersBroken:
+        message = FormatText(Messages::kFileBadParameters, {path});
         return false;
     }
     return false;

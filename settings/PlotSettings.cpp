@@ -8,7 +8,9 @@ bool operator==(const PlotSettings& a, const PlotSettings& b)
     return std::strncmp(a.formula, b.formula, kFormulaCapacity) == 0 && a.inclination == b.inclination
         && a.rotation == b.rotation && a.hidden == b.hidden && a.levelColour == b.levelColour
         && a.background == b.background && a.lineColour == b.lineColour && a.domain == b.domain
-        && a.axes == b.axes && a.fill == b.fill && a.lines == b.lines && a.colourScale == b.colourScale;
+        && a.axes == b.axes && a.fill == b.fill && a.lines == b.lines && a.colourScale == b.colourScale
+        && a.zRange == b.zRange && a.contours == b.contours && a.contourLevels == b.contourLevels
+        && a.view == b.view && a.shade == b.shade && a.parameters == b.parameters;
 }
 
 bool HasDrawingOptions(const PlotSettings& settings)
@@ -16,6 +18,13 @@ bool HasDrawingOptions(const PlotSettings& settings)
     const PlotSettings defaults;
     return settings.axes != defaults.axes || settings.fill != defaults.fill || settings.lines != defaults.lines
         || settings.colourScale != defaults.colourScale;
+}
+
+bool HasShapeOptions(const PlotSettings& settings)
+{
+    const PlotSettings defaults;
+    return settings.contours != defaults.contours || settings.contourLevels != defaults.contourLevels
+        || settings.view != defaults.view || settings.shade != defaults.shade;
 }
 
 FormulaText ToFormula(std::string_view text)

@@ -10,6 +10,8 @@
 #include "settings/COLORREF.h"
 #include "settings/PlotDomain.h"
 #include "settings/PlotLimits.h"
+#include "settings/PlotParameters.h"
+#include "settings/PlotZRange.h"
 
 // The colours a filled surface takes by height: the eight level colours in bands, or a continuous,
 // perceptually uniform scale.
@@ -18,6 +20,25 @@ enum class ColourScale : std::uint8_t
     Levels,
     Viridis,
 };
+
+// Where level curves are drawn: nowhere, on the surface, on the floor of the box, or both.
+enum class ContourPlacement : std::uint8_t
+{
+    None,
+    Surface,
+    Base,
+    Both,
+};
+
+// How the surface is looked at: from the settings' angles, or straight down as a map.
+enum class PlotView : std::uint8_t
+{
+    Perspective,
+    Map,
+};
+
+// Level curves at most; 0 takes the z axis's ticks.
+constexpr std::int32_t kMaxContourLevels = 100;
 
 struct PlotSettings
 {
@@ -37,10 +58,19 @@ struct PlotSettings
     bool fill = false; // every mesh cell filled with the colour of its height
     bool lines = true; // with fill, the mesh lines over it; without fill the lines are always drawn
     ColourScale colourScale = ColourScale::Levels;
+    PlotZRange zRange;
+    ContourPlacement contours = ContourPlacement::None;
+    std::int32_t contourLevels = 0; // 0: at the z axis's ticks; else that many round values
+    PlotView view = PlotView::Perspective;
+    bool shade = false; // a fill lit by one light
+    PlotParameters parameters;
 };
 
-// Whether the settings draw anything beyond the wire mesh of every picture before these options.
+// Whether the settings draw anything beyond the wire mesh of every picture before these options:
+// the axes, the fill and its lines and scale.
 bool HasDrawingOptions(const PlotSettings& settings);
+// Whether they ask for level curves, a map or light.
+bool HasShapeOptions(const PlotSettings& settings);
 
 bool operator==(const PlotSettings& a, const PlotSettings& b);
 inline bool operator!=(const PlotSettings& a, const PlotSettings& b) { return !(a == b); }
