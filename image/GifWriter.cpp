@@ -28,7 +28,7 @@ struct FrameRectangle
 
 // The least rectangle outside which after equals before; a single pixel where nothing changed, as
 // a frame holds one at least.
-FrameRectangle ChangedFrameRectangle(const std::uint8_t* before, const std::uint8_t* after, int width, int height)
+FrameRectangle ChangedRectangle(const std::uint8_t* before, const std::uint8_t* after, int width, int height)
 {
     const std::size_t rowBytes = static_cast<std::size_t>(width);
     const auto rowChanged = [&](int y) {
@@ -158,8 +158,9 @@ bool GifWriter::PutFrame(const PixelBuffer& frame)
     const std::size_t rowBytes = static_cast<std::size_t>(m_width);
     for (int y = 0; y < m_height; ++y)
         m_palette.MapRow(frame.Row(y), m_width, m_next.data() + y * rowBytes);
-    const FrameRectangle changed = m_frames == 0 ? FrameRectangle{0, 0, m_width, m_height}
-                                            : ChangedFrameRectangle(m_shown.data(), m_next.data(), m_width, m_height);
+    const FrameRectangle changed = m_frames == 0
+                                       ? FrameRectangle{0, 0, m_width, m_height}
+                                       : ChangedRectangle(m_shown.data(), m_next.data(), m_width, m_height);
 
     // Each frame stays in place under the next, which covers only what changes.
     GraphicsControlBlock control = {};

@@ -1,11 +1,18 @@
 #pragma once
 // An animated GIF through giflib, made a frame at a time so that a sweep need not hold its frames:
-// one colour table for all of them (GifPalette), every frame shown for the same delay, the whole
-// repeated without end (the NETSCAPE2.0 application extension). A frame after the first is stored
-// as the rectangle in which it differs from the frame before, laid over that one: it decodes to the
-// same pixels, and what a sweep leaves in place is not stored again. The table is written last, in
-// its place at the head of the file, so that it holds the colours of every frame however late they
-// come. The bytes are the caller's to write, through io/ as every file is.
+// one colour table for all of them, every frame shown for the same delay, the whole repeated
+// without end (the NETSCAPE2.0 application extension). A frame after the first is stored as the
+// rectangle in which it differs from the frame before, laid over that one: it decodes to the same
+// pixels, and what a sweep leaves in place is not stored again. The bytes are the caller's to
+// write, through io/ as every file is.
+//
+// The table (GifPalette) is written last, in its place at the head of the file, and takes each
+// colour as it first comes. A writer started with an empty one is therefore exact in one pass,
+// holding no frame, whenever the frames hold at most 256 colours among them, as wire and level
+// pictures do. Frames that may hold more want a table chosen before the first frame: from a
+// ColourCensus of every frame (drawn twice), or of a sample of them, such as the first frames a
+// sweep draws at once and holds anyway; colours the sample missed still take free entries, and
+// once the table is full, the nearest one.
 
 #include <cstddef>
 #include <cstdint>
@@ -43,10 +50,6 @@ public:
     // The whole file, into gif; the writer is spent after it. false, with gif empty, when no frame
     // was added or a call failed.
     bool Finish(std::string& gif);
-
-    int Frames() const { return m_frames; }
-    // The table's colours as the frames so far have filled it.
-    const GifPalette& Palette() const { return m_palette; }
 
 private:
     struct Output
