@@ -1,34 +1,8 @@
 #include "image/PicturePalette.h"
 
 #include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
-namespace {
-
-constexpr std::uint32_t kRgb = 0x00FFFFFFu;
-
-// The first x from `from` on where the row's colour is not colour, or width. Runs of one colour
-// are most of a plot picture, so they are skipped four pixels at a time where the processor can.
-int RunEnd(const std::uint32_t* row, int from, int width, std::uint32_t colour)
-{
-    int x = from;
-#if defined(__SSE2__)
-    const __m128i mask = _mm_set1_epi32(static_cast<int>(kRgb));
-    const __m128i wanted = _mm_set1_epi32(static_cast<int>(colour));
-    for (; x + 4 <= width; x += 4) {
-        const __m128i pixels = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x)), mask);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(pixels, wanted)) != 0xFFFF)
-            break;
-    }
-#endif
-    while (x < width && (row[x] & kRgb) == colour)
-        ++x;
-    return x;
-}
-
-} // namespace
+#include "image/ColourRuns.h"
 
 std::size_t PicturePalette::SlotOf(std::uint32_t colour)
 {
@@ -59,12 +33,12 @@ bool PicturePalette::PackRow(const std::uint32_t* row, int width, int bitDepth, 
     if (bitDepth == 4)
         std::memset(out, 0, static_cast<std::size_t>(width + 1) / 2);
     for (int x = 0; x < width;) {
-        const std::uint32_t colour = row[x] & kRgb;
+        const std::uint32_t colour = row[x] & kPixelRgb;
         const int found = IndexOf(colour, limit);
         if (found < 0)
             return false;
         const unsigned index = static_cast<unsigned>(found);
-        const int end = RunEnd(row, x + 1, width, colour);
+        const int end = ColourRunEnd(row, x + 1, width, colour);
         if (bitDepth == 8) {
             std::memset(out + x, static_cast<int>(index), static_cast<std::size_t>(end - x));
             x = end;

@@ -7,14 +7,14 @@ QUELT_BUILD=${QUELT_BUILD:-$QUELT_ROOT/build}
 # What building and running the two programs needs (run.sh).
 QUELT_RUN_PACKAGES=(
   cmake make g++ pkg-config
-  qt6-base-dev qt6-translations-l10n libgl-dev libpng-dev
+  qt6-base-dev qt6-translations-l10n libgl-dev libpng-dev libgif-dev
   fonts-dejavu-core
 )
 # Everything: the programs, the tests, the benchmarks, the sanitizer and fuzzing builds (test.sh,
 # sanitize.sh, fuzz/run).
 QUELT_PACKAGES=(
   "${QUELT_RUN_PACKAGES[@]}"
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev imagemagick
   locales
   clang libclang-rt-14-dev
   ccache
