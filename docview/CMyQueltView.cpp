@@ -183,10 +183,12 @@ PlotRequest CMyQueltView::RequestFor(const PlotSettings& settings, const PlotFra
     PlotRequest request;
     std::string refused;
     if (!AcceptPlotSettings(settings, frame, request, refused)) {
-        PlotSettings blank = settings;
-        SetFormula(blank, "");
-        blank.domain.reset();
-        AcceptPlotSettings(blank, frame, request, refused);
+        // Settings no request is made of (a view's before it takes its document's) show no surface:
+        // the background and the label of an empty formula, over the fixed grid.
+        request.settings = settings;
+        SetFormula(request.settings, "");
+        request.settings.domain.reset();
+        request.frame = frame;
     }
     return request;
 }

@@ -127,14 +127,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings.lines = provider.ConsumeBool();
     settings.colourScale = provider.ConsumeBool() ? ColourScale::Viridis : ColourScale::Levels;
 
-    // A domain the limits refuse is drawn too, as the fixed grid, so the request is then built
+    // A domain the limits refuse, and an empty formula, are drawn too, so the request is then built
     // around the check.
     const PlotFrame frame{corner, CSize{width, height}};
     PlotRequest request{settings, frame};
     std::string refused;
     const bool domainKept = !settings.domain || CheckPlotDomain(*settings.domain) == PlotDomainFault::None;
-    Require(AcceptPlotSettings(settings, frame, request, refused) == domainKept,
-            "a formula that passes the check makes a request unless the domain breaks a limit");
+    const bool formulaKept = CheckFormula(settings.formula) == 0;
+    Require(AcceptPlotSettings(settings, frame, request, refused) == (domainKept && formulaKept),
+            "a formula the check accepts makes a request unless the domain breaks a limit, and no other does");
 
     static std::vector<COLORREF> storage;
     static CSurfacePlot* const held = new CSurfacePlot;

@@ -1,18 +1,47 @@
 #include "platform/UiHooks.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QDialog>
 #include <QMessageBox>
 #include <QStringList>
+#include <algorithm>
+#include <cstdio>
 
 #include "platform/FileChooser.h"
 #include "platform/StringResources.h"
 #include "res/Resource.h"
+#include "res/ShellTexts.h"
+
+namespace {
+
+// The platforms that draw into memory only, which nobody sees or answers.
+bool PlatformWithoutDisplay()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+}
+
+bool AnyWindowShown()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget* window) { return window->isVisible(); });
+}
+
+} // namespace
 
 int QtUiHooks::ExecDialog(QDialog& dialog) { return dialog.exec(); }
 
 void QtUiHooks::MessageBox(const QString& text)
 {
+    // Printing from the command line, or a file that fails to open at start-up, shows no window: on
+    // a platform without a display the box would wait for ever. The run goes on to its failure.
+    if (PlatformWithoutDisplay() && !AnyWindowShown()) {
+        const QByteArray line = QString::fromUtf8(ShellTexts::kMessageOnStandardError).arg(text).toUtf8() + '\n';
+        std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
+        std::fflush(stderr);
+        return;
+    }
     QMessageBox box(QMessageBox::Warning, StringTable::Load(AFX_IDS_APP_TITLE), text, QMessageBox::Ok, Owner());
     box.exec();
 }

@@ -49,7 +49,8 @@ private:
     QPointer<QWidget> m_owner;
 };
 
-// Qt's own dialogs and message boxes.
+// Qt's own dialogs and message boxes. On a platform without a display (offscreen, minimal), while
+// no window is on show, a message goes to standard error instead of a box nobody could answer.
 class QtUiHooks : public UiHooks
 {
 public:

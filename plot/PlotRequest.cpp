@@ -19,8 +19,8 @@ bool AcceptPlotSettings(const PlotSettings& settings, const PlotFrame& frame, Pl
                         std::string& message)
 {
     const int verdict = CheckFormula(settings.formula);
-    if (verdict > 0) {
-        message = SyntaxFaultText(verdict);
+    if (verdict != 0) {
+        message = verdict == kFormulaNotChecked ? Messages::kEmptyFormula : SyntaxFaultText(verdict);
         return false;
     }
     if (settings.domain) {

@@ -39,9 +39,9 @@ bool operator==(const PlotRequest& a, const PlotRequest& b);
 inline bool operator!=(const PlotRequest& a, const PlotRequest& b) { return !(a == b); }
 
 // The one way settings become a request, whether they come from the dialog, an equation file or
-// quelt-render's options: the formula must pass the syntax check (a formula of blanks only is drawn
-// empty), a domain, if any, must keep CheckPlotDomain's limits, and the request holds the formula
-// normalised; settings themselves are not changed. Angles are
+// quelt-render's options: the formula must pass CheckFormula (one empty once normalised is refused,
+// as the dialog refuses it), a domain, if any, must keep CheckPlotDomain's limits, and the request
+// holds the formula normalised; settings themselves are not changed. Angles are
 // taken as given: the dialog and quelt-render's options refuse what lies outside their ranges, and
 // equation files carry what they hold. On a refusal returns false and sets message (UTF-8).
 bool AcceptPlotSettings(const PlotSettings& settings, const PlotFrame& frame, PlotRequest& request,

@@ -78,6 +78,11 @@ constexpr const char* kSyntaxErrors[] = {
 };
 constexpr int kSyntaxErrorCount = sizeof(kSyntaxErrors) / sizeof(kSyntaxErrors[0]);
 
+// A formula with nothing left once blanks, control and 8-bit characters are dropped, given by an
+// equation file or quelt-render's options (the plot dialog reopens without a message of its own).
+constexpr const char* kEmptyFormula =
+    "Error de Sintaxis: Formula vacia; los espacios y los signos como á, ñ o € no cuentan. Ej: é";
+
 constexpr const char* SyntaxErrorMessage(int code)
 {
     return code >= 0 && code < kSyntaxErrorCount ? kSyntaxErrors[code] : "";

@@ -93,5 +93,8 @@ constexpr const char* kNoDefaultPrinter = "No hay ninguna impresora predetermina
                                           "o elija otra con Configurar impresora.";
 constexpr const char* kPrinterNotFound = "No se encuentra la impresora \"%1\".";
 constexpr const char* kPrintFailed = "No se pudo imprimir en la impresora \"%1\".";
+// A message nobody could answer in a box (a platform without a display, and no window on show), as
+// standard error gets it. %1 is the message.
+constexpr const char* kMessageOnStandardError = "quelt: %1";
 
 } // namespace ShellTexts

@@ -23,6 +23,19 @@ ProgramRun RunWithoutDisplay(const QStringList& arguments, const char* display =
     return RunProgram(QUELT_BINARY_DIR "/app/quelt", args, std::string(), unset);
 }
 
+// On a platform that draws into memory only, with no printer to be found and a profile of its
+// own; under a time limit, so that a box waiting for an answer fails the test instead of hanging it.
+ProgramRun RunOffscreen(const QStringList& arguments, const QString& folder)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("CUPS_SERVER", QFile::encodeName(folder + "/no-cups.sock"));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder));
+    std::vector<std::string> args{"60", QUELT_BINARY_DIR "/app/quelt"};
+    for (const QString& argument : arguments)
+        args.push_back(argument.toStdString());
+    return RunProgram("/usr/bin/timeout", args, folder.toStdString());
+}
+
 } // namespace
 
 class NoDisplayTest : public QObject
@@ -96,6 +109,53 @@ private slots:
                  QStringLiteral("quelt: no se puede abrir la pantalla: Quelt necesita un servidor gráfico (X11 o "
                                 "Wayland), y ninguno responde. Compruebe DISPLAY o WAYLAND_DISPLAY; para dibujar "
                                 "sin pantalla, use quelt-render.\n"));
+    }
+
+    void messagesWithNoWindowOnPlatformWithoutDisplay_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message"); // the line on standard error after "quelt: "; ": " ends a reason
+        QTest::newRow("no default printer") << QStringList{"/p", "silla.ecu"}
+                                            << QString::fromUtf8("No hay ninguna impresora predeterminada. Instale una "
+                                                                 "impresora o elija otra con Configurar impresora.");
+        QTest::newRow("printer not found") << QStringList{"/pt", "silla.ecu", "no-existe"}
+                                           << QStringLiteral("No se encuentra la impresora \"no-existe\".");
+        QTest::newRow("no file to print") << QStringList{"/p"}
+                                          << QStringLiteral("Falta el nombre del archivo que se debe imprimir.");
+        QTest::newRow("file to print missing") << QStringList{"/p", "falta.ecu"}
+                                               << QStringLiteral("No se puede abrir el archivo falta.ecu: ");
+        QTest::newRow("file to open missing") << QStringList{"falta.ecu"}
+                                              << QStringLiteral("No se puede abrir el archivo falta.ecu: ");
+    }
+
+    // No window is shown, so nobody could answer a box: the message goes to standard error and
+    // the program ends with status 1 (before, it waited for ever).
+    void messagesWithNoWindowOnPlatformWithoutDisplay()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QFile file(folder.filePath("silla.ecu"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QByteArray record("x*y/20");
+        record.resize(112, '\0');
+        QCOMPARE(file.write(record), 112);
+        file.close();
+
+        const ProgramRun run = RunOffscreen(arguments, folder.path());
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(QString::fromStdString(run.out), QString());
+        // Qt may say things of its own on the way; the program says one thing.
+        QStringList said;
+        for (const QString& line : QString::fromStdString(run.err).split(QLatin1Char('\n')))
+            if (line.startsWith(QStringLiteral("quelt: ")))
+                said << line.mid(7);
+        QCOMPARE(said.size(), 1);
+        if (message.endsWith(QStringLiteral(": ")))
+            QVERIFY2(said[0].startsWith(message) && said[0].size() > message.size(), qPrintable(said[0]));
+        else
+            QCOMPARE(said[0], message);
     }
 };
 

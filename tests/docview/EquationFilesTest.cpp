@@ -10,7 +10,6 @@
 #include "docview/CMyQueltDoc.h"
 #include "docview/CMyQueltView.h"
 #include "expr/FormulaCheck.h"
-#include "res/Messages.h"
 #include "tests/support/DialogScript.h"
 #include "tests/support/LabelFinder.h"
 #include "tests/support/PendingPaints.h"
@@ -252,18 +251,20 @@ void EquationFilesTest::damagedFilesAreRefused_data()
     QTest::addColumn<QString>("message");
 
     const auto file = [](const char* name) { return DataFile(name); };
-    QTest::newRow("empty, as save-as used to write")
-        << file("empty.ecu") << QString::fromUtf8(Messages::kFileTooShort).arg(file("empty.ecu"));
-    QTest::newRow("111 bytes") << file("short.ecu") << QString::fromUtf8(Messages::kFileTooShort).arg(file("short.ecu"));
-    QTest::newRow("no terminator") << file("no_terminator.ecu")
-                                   << QString::fromUtf8(Messages::kFileNoTerminator).arg(file("no_terminator.ecu"));
+    const QString tooShort = QString::fromUtf8("El archivo %1 no es un archivo de ecuación válido: es demasiado corto.");
+    QTest::newRow("empty, as save-as used to write") << file("empty.ecu") << tooShort.arg(file("empty.ecu"));
+    QTest::newRow("111 bytes") << file("short.ecu") << tooShort.arg(file("short.ecu"));
+    QTest::newRow("no terminator")
+        << file("no_terminator.ecu")
+        << QString::fromUtf8("El archivo %1 no es un archivo de ecuación válido: la fórmula está dañada.")
+               .arg(file("no_terminator.ecu"));
     QTest::newRow("formula failing the check")
         << file("syntax_error.ecu")
         << QString::fromUtf8("El archivo %1 no es un archivo de ecuación válido: "
                              "Error de Sintaxis: Dobles Operandos. Ej: 5*/3")
                .arg(file("syntax_error.ecu"));
     QTest::newRow("missing") << file("missing.ecu")
-                             << QString::fromUtf8(Messages::kFileCannotRead).arg(file("missing.ecu"), "%2");
+                             << QStringLiteral("No se puede abrir el archivo %1: %2").arg(file("missing.ecu"), "%2");
 }
 
 void EquationFilesTest::damagedFilesAreRefused()
@@ -356,7 +357,7 @@ void EquationFilesTest::failedSaveKeepsOldFile()
 
     QVERIFY(!saved);
     const QString reason = QString::fromUtf8(std::strerror(readOnlyFolder ? EACCES : EFBIG));
-    QCOMPARE(hooks.messages, QStringList{QString::fromUtf8(Messages::kFileCannotWrite).arg(path, reason)});
+    QCOMPARE(hooks.messages, QStringList{QStringLiteral("No se puede guardar el archivo %1: %2").arg(path, reason)});
     QCOMPARE(ReadFileBytes(path), old);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"old.ecu"});
 }
@@ -365,8 +366,10 @@ void EquationFilesTest::saveNeverReplacesWhatIsNotAFile_data()
 {
     QTest::addColumn<bool>("fifo"); // otherwise a folder
     QTest::addColumn<QString>("reason");
-    QTest::newRow("FIFO nobody reads") << true << QString::fromUtf8(Messages::kWriteFifoWithoutReader);
-    QTest::newRow("folder") << false << QString::fromUtf8(Messages::kWriteTargetIsFolder);
+    QTest::newRow("FIFO nobody reads") << true
+                                       << QString::fromUtf8(
+                                              "es una tubería con nombre (FIFO) que ningún programa está leyendo");
+    QTest::newRow("folder") << false << QStringLiteral("es una carpeta, no un archivo normal");
 }
 
 void EquationFilesTest::saveNeverReplacesWhatIsNotAFile()
@@ -381,7 +384,7 @@ void EquationFilesTest::saveNeverReplacesWhatIsNotAFile()
 
     Window window(hooks);
     QVERIFY(!window.view.SaveToPath(path));
-    QCOMPARE(hooks.messages, QStringList{QString::fromUtf8(Messages::kFileCannotWrite).arg(path, reason)});
+    QCOMPARE(hooks.messages, QStringList{QStringLiteral("No se puede guardar el archivo %1: %2").arg(path, reason)});
     struct stat status = {};
     QCOMPARE(lstat(name.constData(), &status), 0);
     QVERIFY(fifo ? S_ISFIFO(status.st_mode) : S_ISDIR(status.st_mode));

@@ -6,7 +6,6 @@
 
 #include "FifoReader.h"
 #include "io/FileWrite.h"
-#include "res/Messages.h"
 #include "tests/support/ScratchFolder.h"
 
 TEST(FileBatch, EveryFileIsWrittenAndNothingElseIsLeft)
@@ -150,6 +149,6 @@ TEST(FileBatch, SameFileTwiceIsRefusedBeforeWriting)
     WriteError error;
     EXPECT_FALSE(WriteFilesAllOrNothing({{folder.Path("x.png"), "one"}, {folder.Path("./x.png"), "two"}}, error));
     EXPECT_EQ(error.failure, WriteFailure::NamedTwice);
-    EXPECT_EQ(WriteErrorReason(error), Messages::kWriteNamedTwice);
+    EXPECT_EQ(WriteErrorReason(error), "se ha pedido escribirlo dos veces a la vez");
     EXPECT_TRUE(NamesIn(folder.Path()).empty());
 }

@@ -8,7 +8,6 @@
 #include <sys/un.h>
 
 #include "io/FileRead.h"
-#include "res/Messages.h"
 #include "tests/support/ScratchFolder.h"
 
 TEST(FileRead, ReadsAtMostWhatIsAskedFor)
@@ -89,11 +88,11 @@ TEST(FileRead, AnythingButARegularFileIsRefusedAtOnce)
         TargetKind kind;
         const char* reason;
     } cases[] = {
-        {fifo, TargetKind::Fifo, Messages::kTargetIsFifo},
-        {folder.Path("enlace.ecu"), TargetKind::Fifo, Messages::kTargetIsFifo},
-        {folder.Path("vacia.ecu"), TargetKind::Fifo, Messages::kTargetIsFifo},
-        {"/dev/zero", TargetKind::CharDevice, Messages::kTargetIsCharDevice},
-        {socketPath, TargetKind::Socket, Messages::kWriteTargetIsSocket},
+        {fifo, TargetKind::Fifo, "es una tubería con nombre (FIFO), no un archivo normal"},
+        {folder.Path("enlace.ecu"), TargetKind::Fifo, "es una tubería con nombre (FIFO), no un archivo normal"},
+        {folder.Path("vacia.ecu"), TargetKind::Fifo, "es una tubería con nombre (FIFO), no un archivo normal"},
+        {"/dev/zero", TargetKind::CharDevice, "es un dispositivo de caracteres, no un archivo normal"},
+        {socketPath, TargetKind::Socket, "es un socket, no un archivo normal"},
     };
     for (const auto& c : cases) {
         std::string bytes = "untouched";

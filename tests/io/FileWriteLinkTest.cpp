@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "io/FileWrite.h"
-#include "res/Messages.h"
 #include "tests/support/ScratchFolder.h"
 
 TEST(FileWriteLink, ChainOfRelativeLinksWritesTheLastFile)
@@ -131,7 +130,7 @@ TEST(FileWriteLink, AnotherUsersLinkInASharedFolderIsNotFollowed)
         EXPECT_EQ(NamesIn(shared), std::vector<std::string>{"plot.png"});
         if (!c.followed) {
             EXPECT_EQ(error.failure, WriteFailure::ForeignLink);
-            EXPECT_EQ(WriteErrorReason(error), Messages::kWriteForeignLink);
+            EXPECT_EQ(WriteErrorReason(error), "es un enlace simbólico de otro usuario en una carpeta compartida, y no se sigue");
         }
     }
 }

@@ -14,7 +14,6 @@
 
 #include "FifoReader.h"
 #include "io/FileWrite.h"
-#include "res/Messages.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -81,7 +80,7 @@ TEST(FileWriteNode, FifoWithoutReaderFailsAtOnceAndStays)
     WriteError error;
     EXPECT_FALSE(WriteFileContents(path, "record", error));
     EXPECT_EQ(error.failure, WriteFailure::FifoWithoutReader);
-    EXPECT_EQ(WriteErrorReason(error), Messages::kWriteFifoWithoutReader);
+    EXPECT_EQ(WriteErrorReason(error), "es una tubería con nombre (FIFO) que ningún programa está leyendo");
     const struct stat after = LinkStatus(path);
     EXPECT_TRUE(S_ISFIFO(after.st_mode));
     EXPECT_TRUE(SamePlace(before, after));
@@ -151,15 +150,15 @@ TEST(FileWriteNode, FoldersSocketsAndBlockDevicesAreRefusedUntouched)
         bool needsSuperuser;
     };
     const Case cases[] = {
-        {"folder", WriteFailure::Folder, Messages::kWriteTargetIsFolder,
+        {"folder", WriteFailure::Folder, "es una carpeta, no un archivo normal",
          [](const std::string& path) {
              return ::mkdir(path.c_str(), 0755) == 0 && ::close(::creat((path + "/inside").c_str(), 0644)) == 0;
          },
          false},
-        {"empty folder", WriteFailure::Folder, Messages::kWriteTargetIsFolder,
+        {"empty folder", WriteFailure::Folder, "es una carpeta, no un archivo normal",
          [](const std::string& path) { return ::mkdir(path.c_str(), 0755) == 0; }, false},
-        {"socket", WriteFailure::Socket, Messages::kWriteTargetIsSocket, MakeSocket, false},
-        {"block device", WriteFailure::BlockDevice, Messages::kWriteTargetIsBlockDevice,
+        {"socket", WriteFailure::Socket, "es un socket, no un archivo normal", MakeSocket, false},
+        {"block device", WriteFailure::BlockDevice, "es un dispositivo de bloques, no un archivo normal",
          [](const std::string& path) { return ::mknod(path.c_str(), S_IFBLK | 0600, makedev(7, 0)) == 0; }, true},
     };
     for (const Case& c : cases) {

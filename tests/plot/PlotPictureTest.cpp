@@ -135,8 +135,7 @@ TEST(PlotPicture, AcceptedRequestHoldsTheNormalisedFormula)
     } cases[] = {
         {" SIN( X ) + Y ", "sin(x)+y"},
         {"X*\tY/20\xA0", "x*y/20"},
-        {"", ""},
-        {" ", ""},
+        {"x \xE9", "x"},
         {"(sin(x)+cos(y))/60", "(sin(x)+cos(y))/60"},
     };
     for (const auto& c : cases) {
@@ -158,7 +157,8 @@ TEST(PlotPicture, AcceptedRequestHoldsTheNormalisedFormula)
     }
 }
 
-// A formula the check refuses makes no request, and the message names the fault and its limit.
+// A formula the check refuses, or one empty once normalised, makes no request, and the message
+// names the fault and its limit.
 TEST(PlotPicture, RefusedFormulaMakesNoRequest)
 {
     const struct {
@@ -167,6 +167,9 @@ TEST(PlotPicture, RefusedFormulaMakesNoRequest)
     } cases[] = {
         {"5*/3", "Error de Sintaxis: Dobles Operandos. Ej: 5*/3"},
         {"x\x1Fy", "Error de Sintaxis: signos raros Ej:!@#~`"},
+        // Nothing left once normalised: refused as the dialog refuses it.
+        {"", "Error de Sintaxis: Formula vacia; los espacios y los signos como á, ñ o € no cuentan. Ej: é"},
+        {" \t\xE9\xA0\x80 ", "Error de Sintaxis: Formula vacia; los espacios y los signos como á, ñ o € no cuentan. Ej: é"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.formula);

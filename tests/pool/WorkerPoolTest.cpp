@@ -4,6 +4,8 @@
 #include <signal.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <mutex>
 #include <set>
@@ -43,6 +45,40 @@ TEST(WorkerPoolTest, EveryPieceRunsOnceOnASlotOfThePool)
         for (auto& count : bySlot)
             total += count;
         EXPECT_EQ(total, kPieces);
+    }
+}
+
+// As many pieces as threads, each waiting until all of them have begun: the run can only end
+// with every piece under way at once, each on a thread and a slot of its own. A wait that runs out
+// fails the test instead of hanging it; the time allowed is only for threads slow to be scheduled.
+TEST(WorkerPoolTest, AsManyPiecesAsThreadsRunAtOnceOnThreadsOfTheirOwn)
+{
+    constexpr auto kPatience = std::chrono::seconds(30);
+    for (const int threads : {2, 3, 7}) {
+        const ThreadsFor pool(threads);
+        std::mutex mutex;
+        std::condition_variable arrived;
+        int waiting = 0;
+        bool gaveUp = false;
+        std::set<std::thread::id> ids;
+        std::set<int> slots;
+        int met = 0;
+        WorkerPool::Run(threads, [&](int, int slot) {
+            std::unique_lock<std::mutex> lock(mutex);
+            ids.insert(std::this_thread::get_id());
+            slots.insert(slot);
+            if (++waiting == threads)
+                arrived.notify_all();
+            if (arrived.wait_for(lock, kPatience, [&] { return waiting == threads || gaveUp; }) && !gaveUp)
+                ++met;
+            else {
+                gaveUp = true;
+                arrived.notify_all();
+            }
+        });
+        ASSERT_EQ(met, threads) << "pieces that met the others, with " << threads << " threads";
+        EXPECT_EQ(ids.size(), static_cast<std::size_t>(threads));
+        EXPECT_EQ(slots.size(), static_cast<std::size_t>(threads));
     }
 }
 

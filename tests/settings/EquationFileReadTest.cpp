@@ -6,8 +6,6 @@
 #include <string>
 
 #include "io/SystemErrorText.h"
-#include "res/Messages.h"
-#include "res/TextFormat.h"
 #include "settings/EquationFile.h"
 #include "settings/EquationFileRead.h"
 #include "tests/support/EquationRecordBytes.h"
@@ -68,22 +66,28 @@ TEST(EquationFileRead, NamesTheFileAndWhyItCannotBeRead)
     ASSERT_GE(writer, 0);
     const std::string record = EquationRecordBytes("x*y", 10);
     ASSERT_EQ(::write(writer, record.data(), record.size()), static_cast<ssize_t>(record.size()));
+    const auto unopened = [&folder](const char* name, const std::string& why) {
+        return "No se puede abrir el archivo " + folder.Path(name) + ": " + why;
+    };
+    const auto invalid = [&folder](const char* name, const std::string& why) {
+        return "El archivo " + folder.Path(name) + " no es un archivo de ecuación válido: " + why;
+    };
     const struct
     {
         const char* name;
         std::string expected;
     } cases[] = {
-        {"missing.ecu", FormatText(Messages::kFileCannotRead, {folder.Path("missing.ecu"), SystemErrorText(ENOENT)})},
-        {"carpeta.ecu", FormatText(Messages::kFileCannotRead, {folder.Path("carpeta.ecu"), SystemErrorText(EISDIR)})},
-        {"short.ecu", FormatText(Messages::kFileTooShort, {folder.Path("short.ecu")})},
-        {"open.ecu", FormatText(Messages::kFileNoTerminator, {folder.Path("open.ecu")})},
-        {"cut.ecu", FormatText(Messages::kFileTooShort, {folder.Path("cut.ecu")})},
-        {"trailing.ecu", FormatText(Messages::kFileBadDomain, {folder.Path("trailing.ecu")})},
-        {"long.ecu", FormatText(Messages::kFileBadDomain, {folder.Path("long.ecu")})},
-        {"drawing.ecu", FormatText(Messages::kFileBadDrawing, {folder.Path("drawing.ecu")})},
-        {"drawing-cut.ecu", FormatText(Messages::kFileTooShort, {folder.Path("drawing-cut.ecu")})},
-        {"drawing-long.ecu", FormatText(Messages::kFileBadDrawing, {folder.Path("drawing-long.ecu")})},
-        {"tubo.ecu", FormatText(Messages::kFileCannotRead, {folder.Path("tubo.ecu"), Messages::kTargetIsFifo})},
+        {"missing.ecu", unopened("missing.ecu", SystemErrorText(ENOENT))},
+        {"carpeta.ecu", unopened("carpeta.ecu", SystemErrorText(EISDIR))},
+        {"short.ecu", invalid("short.ecu", "es demasiado corto.")},
+        {"open.ecu", invalid("open.ecu", "la fórmula está dañada.")},
+        {"cut.ecu", invalid("cut.ecu", "es demasiado corto.")},
+        {"trailing.ecu", invalid("trailing.ecu", "el dominio y la malla están dañados.")},
+        {"long.ecu", invalid("long.ecu", "el dominio y la malla están dañados.")},
+        {"drawing.ecu", invalid("drawing.ecu", "las opciones de dibujo están dañadas.")},
+        {"drawing-cut.ecu", invalid("drawing-cut.ecu", "es demasiado corto.")},
+        {"drawing-long.ecu", invalid("drawing-long.ecu", "las opciones de dibujo están dañadas.")},
+        {"tubo.ecu", unopened("tubo.ecu", "es una tubería con nombre (FIFO), no un archivo normal")},
     };
     for (const auto& c : cases) {
         PlotSettings settings;

@@ -9,7 +9,6 @@
 #include <sys/stat.h>
 
 #include "io/SystemErrorText.h"
-#include "res/Messages.h"
 #include "tests/support/EquationRecordBytes.h"
 #include "tests/tools/RenderSupport.h"
 
@@ -138,10 +137,10 @@ void RenderFilesTest::aFailingFileLeavesEveryFileAsItWas_data()
         << QStringLiteral("No se puede guardar el archivo {dir}/no-existe/s.ecu: ") + noFolder;
     QTest::newRow("--save fails after both were staged")
         << QStringList{"fifo:tuberia"} << QStringList{"-o", "{dir}/old.png", "--save", "{dir}/tuberia"}
-        << QString::fromUtf8(Messages::kWriteFifoWithoutReader);
+        << QString::fromUtf8("es una tubería con nombre (FIFO) que ningún programa está leyendo");
     QTest::newRow("--save is a folder") << QStringList{"folder:carpeta"}
                                         << QStringList{"-o", "{dir}/old.png", "--save", "{dir}/carpeta"}
-                                        << QString::fromUtf8(Messages::kWriteTargetIsFolder);
+                                        << QStringLiteral("es una carpeta, no un archivo normal");
     QTest::newRow("a new picture and a failing --save")
         << QStringList{} << QStringList{"-o", "{dir}/new.png", "--save", "{dir}/no-existe/s.ecu"} << noFolder;
     QTest::newRow("--svg cannot be staged after the picture was")
@@ -149,7 +148,7 @@ void RenderFilesTest::aFailingFileLeavesEveryFileAsItWas_data()
         << QStringLiteral("no se puede escribir la imagen {dir}/no-existe/s.svg: ") + noFolder;
     QTest::newRow("--save fails after the SVG picture was staged")
         << QStringList{"folder:carpeta"} << QStringList{"--svg", "{dir}/old.png", "--save", "{dir}/carpeta"}
-        << QString::fromUtf8(Messages::kWriteTargetIsFolder);
+        << QStringLiteral("es una carpeta, no un archivo normal");
     QTest::newRow("the picture fails, the old equation file stays")
         << QStringList{} << QStringList{"-o", "{dir}/no-existe/p.png", "--save", "{dir}/old.ecu"}
         << QStringLiteral("no se puede escribir la imagen ");

@@ -124,9 +124,15 @@ void RenderOptionsTest::formulaBytesAreReadAsUtf8_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message"); // the whole of standard error
     const QString strangeSign = "quelt-render: Error de Sintaxis: signos raros Ej:!@#~`\n";
-    QTest::newRow("a byte never in UTF-8") << QByteArray("x+\xff") << 2 << strangeSign;
-    QTest::newRow("cut short at the end") << QByteArray("x*\xc3") << 2 << strangeSign;
-    QTest::newRow("surrogate") << QByteArray("x+\xed\xa0\x80") << 2 << strangeSign;
+    // Bytes that are not UTF-8 are the 8-bit text an equation file would hold, whose 8-bit
+    // characters compiling drops.
+    QTest::newRow("bytes never in UTF-8") << QByteArray("\xff\xfex*y") << 0 << QString();
+    QTest::newRow("cut short at the end") << QByteArray("x*y\xc3") << 0 << QString();
+    QTest::newRow("surrogate") << QByteArray("x\xed\xa0\x80+y") << 0 << QString();
+    QTest::newRow("not UTF-8, and nothing else") << QByteArray("\xff\xfe") << 2
+                                                 << QString::fromUtf8("quelt-render: Error de Sintaxis: Formula vacia; "
+                                                                      "los espacios y los signos como á, ñ o € no "
+                                                                      "cuentan. Ej: é\n");
     QTest::newRow("no 8-bit form") << QByteArray("x+\xe4\xb8\xad") << 2 << strangeSign;
     QTest::newRow("Spanish function name") << QByteArray("sen(x)+coseno(y)") << 0 << QString();
     // Counted in characters, not bytes: 90 characters in 91 bytes are not too long.

@@ -11,8 +11,6 @@
 #include <unistd.h>
 
 #include "io/SystemErrorText.h"
-#include "res/Messages.h"
-#include "res/RenderTexts.h"
 #include "res/TextFormat.h"
 #include "tests/support/EquationRecordBytes.h"
 #include "tests/tools/RenderSupport.h"
@@ -78,8 +76,8 @@ void RenderSignalsTest::anEquationFileThatIsAFifoIsRefusedAtOnce()
     const ProgramRun run = Render({fifo, "-o", folder.Path("x.png")});
     ::close(writer);
     QCOMPARE(run.exitCode, 1);
-    QCOMPARE(run.err, std::string(RenderTexts::kErrorPrefix)
-                          + FormatText(Messages::kFileCannotRead, {fifo, Messages::kTargetIsFifo}) + "\n");
+    QCOMPARE(run.err, "quelt-render: No se puede abrir el archivo " + fifo
+                          + ": es una tubería con nombre (FIFO), no un archivo normal\n");
     QCOMPARE(NamesIn(folder.Path()), std::vector<std::string>{"tubo.ecu"});
 }
 

@@ -5,7 +5,6 @@
 
 #include <sys/stat.h>
 
-#include "res/Messages.h"
 #include "tests/tools/RenderSupport.h"
 
 using namespace RenderTest;
@@ -182,8 +181,8 @@ void RenderSweepTest::aFrameThatCannotBeWrittenLeavesEveryFileAsItWas_data()
 {
     QTest::addColumn<bool>("fifo"); // the frame at 60 degrees: a FIFO nobody reads, else a folder
     QTest::addColumn<QString>("message");
-    QTest::newRow("found when the frames are written") << true << QString::fromUtf8(Messages::kWriteFifoWithoutReader);
-    QTest::newRow("found before drawing") << false << QString::fromUtf8(Messages::kWriteTargetIsFolder);
+    QTest::newRow("found when the frames are written") << true << QString::fromUtf8("es una tubería con nombre (FIFO) que ningún programa está leyendo");
+    QTest::newRow("found before drawing") << false << QStringLiteral("es una carpeta, no un archivo normal");
 }
 
 void RenderSweepTest::aFrameThatCannotBeWrittenLeavesEveryFileAsItWas()

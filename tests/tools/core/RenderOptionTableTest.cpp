@@ -4,7 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <set>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tools/OptionCompletion.h"
 #include "tools/RenderOptions.h"
@@ -58,25 +64,129 @@ TEST(RenderOptionTable, HelpLinesStandInTheirColumns)
     EXPECT_EQ(help.rfind("Uso: quelt-render [ARCHIVO.ecu] [opciones]\n", 0), 0u);
 }
 
-// Each option of the table reaches its own handler: none is taken for another or refused.
-TEST(RenderOptionTable, EveryOptionIsReadByItsRow)
+namespace {
+
+// Every field of the options, by name, as the test reads it: an option given must change the
+// fields its row is for, and no other.
+std::vector<std::pair<std::string, std::string>> Fields(const RenderOptions& o)
 {
-    for (const RenderOption& option : RenderOptionTable()) {
-        for (const char* name : {option.name, option.alias}) {
-            if (!name)
-                continue;
-            std::vector<std::string> arguments{name};
-            if (std::string(name) == "--sweep")
-                arguments.insert(arguments.end(), {"rotation", "0:10:5", "-o", "g%d.png"});
-            else if (option.values == 1)
-                arguments.emplace_back(option.completion == ValueCompletion::Words ? "tl" : "1");
-            RenderOptions options;
-            std::string error;
-            ParseRenderOptions(arguments, options, error);
-            EXPECT_EQ(error.find("opción desconocida"), std::string::npos) << name << ": " << error;
-            EXPECT_EQ(error.find("no lleva valor"), std::string::npos) << name << ": " << error;
-        }
+    const auto yesNo = [](const std::optional<bool>& v) { return v ? std::string(*v ? "1" : "0") : "-"; };
+    const auto number = [](const auto& v) { return v ? std::to_string(*v) : std::string("-"); };
+    const auto colour = [](const std::optional<COLORREF>& v) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%06X", v ? static_cast<unsigned>(*v) : 0u);
+        return v ? std::string(text) : std::string("-");
+    };
+    const auto range = [](const std::optional<AxisRange>& v) {
+        std::ostringstream text;
+        if (v)
+            text << v->from << ':' << v->to;
+        return v ? text.str() : std::string("-");
+    };
+    std::string palette = "-";
+    if (o.palette)
+        palette = *o.palette == ColourScale::Levels ? "levels" : "viridis";
+    const char* corners[] = {"tl", "tr", "bl", "br", "none"};
+    std::string sweep = "-";
+    if (o.sweep)
+        sweep = std::string(o.sweep->angle == SweptAngle::Rotation ? "rotation " : "inclination ")
+                + std::to_string(o.sweep->from) + ':' + std::to_string(o.sweep->to) + ':'
+                + std::to_string(o.sweep->step);
+    return {
+        {"help", o.help ? "1" : "0"},
+        {"version", o.version ? "1" : "0"},
+        {"quiet", o.quiet ? "1" : "0"},
+        {"equationFile", o.equationFile},
+        {"formula", o.formula.value_or("-")},
+        {"rotation", number(o.rotation)},
+        {"inclination", number(o.inclination)},
+        {"hidden", yesNo(o.hidden)},
+        {"axes", yesNo(o.axes)},
+        {"levelColour", yesNo(o.levelColour)},
+        {"background", colour(o.background)},
+        {"lineColour", colour(o.lineColour)},
+        {"fill", yesNo(o.fill)},
+        {"lines", yesNo(o.lines)},
+        {"palette", palette},
+        {"xRange", range(o.xRange)},
+        {"yRange", range(o.yRange)},
+        {"mesh", o.mesh ? std::to_string(o.mesh->cols) + 'x' + std::to_string(o.mesh->rows) : "-"},
+        {"labelCorner", corners[static_cast<int>(o.labelCorner)]},
+        {"size", std::to_string(o.width) + 'x' + std::to_string(o.height)},
+        {"output", o.output},
+        {"saveFile", o.saveFile},
+        {"svgFile", o.svgFile},
+        {"sweep", sweep},
+        {"threads", std::to_string(o.threads)},
+    };
+}
+
+// The fields that differ from the defaults, as "name=value", a space between each.
+std::string ChangedFields(const RenderOptions& options)
+{
+    const auto given = Fields(options);
+    const auto defaults = Fields(RenderOptions{});
+    std::string changed;
+    for (std::size_t i = 0; i < given.size(); ++i)
+        if (given[i] != defaults[i])
+            changed += (changed.empty() ? "" : " ") + given[i].first + '=' + given[i].second;
+    return changed;
+}
+
+} // namespace
+
+// Each name of the table, given alone with a value, reaches its own handler: the fields it is for
+// change, as the row says, and nothing else. A row wired to another option's handler, or to its
+// pair's, changes the wrong field. Every name of the table has its case here.
+TEST(RenderOptionTable, EveryOptionSetsOnlyItsOwnField)
+{
+    const struct
+    {
+        std::vector<std::string> arguments;
+        const char* changed;
+    } cases[] = {
+        {{"--formula", "x*y"}, "formula=x*y"},
+        {{"--rotation", "30"}, "rotation=30"},
+        {{"--inclination", "20"}, "inclination=20"},
+        {{"--hidden"}, "hidden=1"},
+        {{"--no-hidden"}, "hidden=0"},
+        {{"--level"}, "levelColour=1"},
+        {{"--no-level"}, "levelColour=0"},
+        {{"--background", "102030"}, "background=302010"},
+        {{"--line", "A0B0C0"}, "lineColour=C0B0A0"},
+        {{"--fill"}, "fill=1"},
+        {{"--no-fill"}, "fill=0"},
+        {{"--lines"}, "lines=1"},
+        {{"--no-lines"}, "lines=0"},
+        {{"--palette", "viridis"}, "palette=viridis"},
+        {{"--label", "tl"}, "labelCorner=tl"},
+        {{"--size", "640x480"}, "size=640x480"},
+        {{"--xrange", "-3:2"}, "xRange=-3:2"},
+        {{"--yrange", "-1:4"}, "yRange=-1:4"},
+        {{"--mesh", "20x30"}, "mesh=20x30"},
+        {{"--axes"}, "axes=1"},
+        {{"--no-axes"}, "axes=0"},
+        {{"-o", "a.png"}, "output=a.png"},
+        {{"--save", "a.ecu"}, "saveFile=a.ecu"},
+        {{"--svg", "a.svg"}, "svgFile=a.svg"},
+        {{"--sweep", "inclination", "10:20:5"}, "sweep=inclination 10:20:5"},
+        {{"--quiet"}, "quiet=1"},
+        {{"--threads", "3"}, "threads=3"},
+        {{"--help"}, "help=1"},
+        {{"-h"}, "help=1"},
+        {{"--version"}, "version=1"},
+    };
+    std::set<std::string> covered;
+    for (const auto& c : cases) {
+        covered.insert(c.arguments[0]);
+        RenderOptions options;
+        std::string error;
+        EXPECT_TRUE(ParseRenderOptions(c.arguments, options, error)) << c.arguments[0] << ": " << error;
+        EXPECT_EQ(ChangedFields(options), c.changed) << c.arguments[0];
     }
+    for (const RenderOption& option : RenderOptionTable())
+        for (const char* name : {option.name, option.alias})
+            EXPECT_TRUE(!name || covered.count(name) == 1) << name << " has no case";
 }
 
 // Each word that completion offers for a value is one its handler takes, and a word beside them is
