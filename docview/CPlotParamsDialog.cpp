@@ -1,5 +1,6 @@
 #include "docview/CPlotParamsDialog.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -318,7 +319,7 @@ QWidget* CPlotParamsDialog::MakeControl(const ControlRow& row, QWidget* parent)
         return new QCheckBox(text, parent);
     case ControlKind::RadioButton: {
         auto* radio = new QRadioButton(text, parent);
-        radio->setFocusPolicy(Qt::ClickFocus); // not a tab stop
+        radio->setFocusPolicy(Qt::ClickFocus); // until it is its group's tab stop
         return radio;
     }
     case ControlKind::GroupBox:
@@ -346,6 +347,16 @@ void CPlotParamsDialog::CreateControls()
                     [this, clicked] { (this->*clicked)(); });
         m_controls.emplace_back(row.id, control);
     }
+    for (std::size_t row = 0; row < m_controls.size(); ++row) {
+        const bool startsGroup = kControlTable[row].kind == ControlKind::RadioButton
+                                 && (row == 0 || kControlTable[row - 1].kind != ControlKind::RadioButton);
+        if (!startsGroup)
+            continue;
+        const QWidget* first = m_controls[row].second;
+        for (QAbstractButton* radio : RadioGroup(first))
+            connect(radio, &QAbstractButton::toggled, this, [this, first] { TabStopOnCheckedRadio(first); });
+        TabStopOnCheckedRadio(first);
+    }
     setFixedSize(units.MapDialogSize(kDialogWidth, kDialogHeight));
     // What a formula can be written with, as plain text: each line a line of the tip.
     GetDlgItem(IDC_FORMULA)->setToolTip(QString::fromStdString(FormulaVocabulary("")).trimmed());
@@ -369,6 +380,17 @@ std::vector<QAbstractButton*> CPlotParamsDialog::RadioGroup(const QWidget* first
     for (; row < m_controls.size() && kControlTable[row].kind == ControlKind::RadioButton; ++row)
         group.push_back(As<QAbstractButton>(m_controls[row].second));
     return group;
+}
+
+void CPlotParamsDialog::TabStopOnCheckedRadio(const QWidget* first)
+{
+    const std::vector<QAbstractButton*> group = RadioGroup(first);
+    const auto checked = std::find_if(group.begin(), group.end(), [](const QAbstractButton* radio) {
+        return radio->isChecked();
+    });
+    const QAbstractButton* stop = checked != group.end() ? *checked : group.front();
+    for (QAbstractButton* radio : group)
+        radio->setFocusPolicy(radio == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 int CPlotParamsDialog::DoModal()

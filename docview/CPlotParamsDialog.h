@@ -118,7 +118,7 @@ private:
         Static,
         Edit,
         CheckBox,
-        RadioButton, // a run of them is one group
+        RadioButton, // a run of them is one group, one stop in the tab order
         GroupBox,
         DropDownList,
     };
@@ -164,6 +164,9 @@ private:
     void EnableControls();
     // The radio buttons of the group that starts at first.
     std::vector<QAbstractButton*> RadioGroup(const QWidget* first) const;
+    // Tab reaches a group at its checked button, or at its first while none is checked, and the arrow
+    // keys move within it.
+    void TabStopOnCheckedRadio(const QWidget* first);
     void FailOnDomain(CDataExchange* pDX) const;
 
     UiHooks& m_hooks;
