@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "expr/FormulaVocabulary.h"
 #include "platform/DataExchange.h"
@@ -396,8 +397,28 @@ void CPlotParamsDialog::TabStopOnCheckedRadio(const QWidget* first)
 int CPlotParamsDialog::DoModal()
 {
     OnInitDialog();
-    GetDlgItem(IDOK)->setFocus(Qt::OtherFocusReason); // the first tab stop, on every opening
+    if (m_closedAt) {
+        // A window manager puts a window it gave up back where its frame stood, which is a title bar
+        // higher than the window itself was; shown from there, it would come back that much lower.
+        move(*m_closedAt);
+        // As after a refused field: the cursor in it, its text selected. Filling the field left a change
+        // queued that would take a selection made now away again, so it is made after that.
+        auto* formula = As<QLineEdit>(GetDlgItem(IDC_FORMULA));
+        formula->setFocus(Qt::OtherFocusReason);
+        QTimer::singleShot(0, formula, [formula] {
+            formula->setFocus(Qt::OtherFocusReason);
+            formula->selectAll();
+        });
+    } else {
+        GetDlgItem(IDOK)->setFocus(Qt::OtherFocusReason); // the first tab stop
+    }
     return m_hooks.ExecDialog(*this) == QDialog::Accepted ? IDOK : IDCANCEL;
+}
+
+void CPlotParamsDialog::done(int result)
+{
+    m_closedAt = pos();
+    QDialog::done(result);
 }
 
 bool CPlotParamsDialog::UpdateData(bool saveAndValidate)

@@ -8,10 +8,12 @@
 // enabled, and the member it exchanges at which step. The controls, their signals, the enabling and
 // the exchange are all made from it, so a new control is a new row (and its id, member and text).
 
+#include <optional>
 #include <vector>
 
 #include <QByteArray>
 #include <QDialog>
+#include <QPoint>
 
 #include "plot/PlotRequest.h"
 #include "settings/COLORREF.h"
@@ -78,7 +80,9 @@ public:
     // Where the label goes: the corner of the last exchange, or before any the repaint's corner.
     LabelCorner ChosenLabelCorner() const;
 
-    // Fills the controls (OnInitDialog), then runs the dialog modally through the UI hooks.
+    // Fills the controls (OnInitDialog), then runs the dialog modally through the UI hooks: the first
+    // time where its owner puts it, with "&Aceptar" focused; shown again, as it is only after its
+    // formula was refused, where it was when it closed, with the cursor in the formula.
     // Returns IDOK or IDCANCEL.
     int DoModal();
     bool UpdateData(bool saveAndValidate = true);
@@ -101,6 +105,7 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX);
     bool OnInitDialog();
+    void done(int result) override;
 
 private slots:
     void OnOK();
@@ -172,4 +177,5 @@ private:
     UiHooks& m_hooks;
     PlotSettings m_given; // what FromSettings had, for what the dialog does not show
     std::vector<std::pair<int, QWidget*>> m_controls; // a control for each row of the table, in its order
+    std::optional<QPoint> m_closedAt;                 // where the dialog's frame was when it last closed
 };

@@ -40,6 +40,7 @@ private slots:
     void syntaxMessages_data();
     void syntaxMessages();
     void rejectedFormulaReopensWithSameEntries();
+    void rejectedFormulaReopensWhereItWas();
     void coloursReachViewOnlyWhenAccepted();
     void cancelDrawsTheWindowsOwnAngles_data();
     void cancelDrawsTheWindowsOwnAngles();
@@ -210,6 +211,49 @@ void PlotViewTest::rejectedFormulaReopensWithSameEntries()
     QVERIFY(reopenedHidden);
     QVERIFY(reopenedTopLeft);
     QCOMPARE(shown.view.Settings().hidden, 0);
+}
+
+// After the syntax message the dialog comes back where it was when it closed (moved there by the
+// user), whatever the window manager did with it meanwhile, with the cursor in the formula and the
+// formula selected, as after a refused field.
+void PlotViewTest::rejectedFormulaReopensWhereItWas()
+{
+    ScriptedUiHooks hooks;
+    ShownView shown(hooks, kClientSize);
+    QVERIFY(shown.Drawn());
+    QPointer<QDialog> closed;
+    QPoint closedAt, reopenedAt;
+    bool formulaFocused = false;
+    QString selected;
+    hooks.dialogSteps.push_back([&](QDialog& dialog) {
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.move(dialog.pos() + QPoint(37, 23));
+        closedAt = dialog.pos();
+        closed = &dialog;
+        Enter({"5*/3", QString(), QString(), -1, CPlotParamsDialog::IDOK})(dialog);
+    });
+    // As openbox does with a window it gives up: it puts the window where its frame stood, a title bar
+    // higher, and so the window, shown from there, would stand a title bar lower.
+    hooks.whileMessage = [&](const QString&) {
+        if (closed && !closed->isVisible())
+            closed->setGeometry(closed->geometry().translated(1, 20));
+    };
+    hooks.dialogSteps.push_back([&](QDialog& dialog) {
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        reopenedAt = dialog.pos();
+        QLineEdit* formula = Edit(dialog, CPlotParamsDialog::IDC_FORMULA);
+        formulaFocused = QApplication::focusWidget() == formula;
+        selected = formula->selectedText();
+        Click(dialog, CPlotParamsDialog::IDCANCEL);
+    });
+
+    shown.view.OnPlot();
+
+    QCOMPARE(hooks.messages.size(), 1);
+    QCOMPARE(reopenedAt, closedAt);
+    QVERIFY(formulaFocused);
+    QCOMPARE(selected, QString("5*/3"));
 }
 
 void PlotViewTest::coloursReachViewOnlyWhenAccepted()
