@@ -43,6 +43,7 @@
 #include "settings/EquationFile.h"
 #include "tests/support/AppSession.h"
 #include "tests/support/PdfContent.h"
+#include "tests/support/RunProgram.h"
 #include "tests/support/ScriptedUiHooks.h"
 
 namespace {
@@ -665,15 +666,20 @@ private slots:
         QVERIFY(!s.Frame().isVisible());
     }
 
+    // The About box names the program as its windows do, and its version as "quelt --version" prints it.
     void aboutBox()
     {
+        const ProgramRun version = RunProgram(QUELT_BINARY_DIR "/app/quelt", {"--version"});
+        const QString line = QString::fromStdString(version.out);
+        QVERIFY2(QRegularExpression("^quelt [0-9]+(\\.[0-9]+)+\n$").match(line).hasMatch(), qPrintable(line));
+        const QString product = QStringLiteral("Quelt (versión %1)").arg(line.section(' ', 1).trimmed());
         Session s(Pdf());
         QVERIFY(s.Start());
         QVERIFY(QTest::qWaitForWindowExposed(&s.Frame()));
         for (int time = 0; time < 2; ++time) {
-            s.ui.dialogSteps.push_back([&s](QDialog& dialog) {
-                QCOMPARE(dialog.windowTitle(), QStringLiteral("Acerca de Vornal"));
-                QCOMPARE(dialog.findChild<QLabel*>("product")->text(), QStringLiteral("Vornal (versión 5.0)"));
+            s.ui.dialogSteps.push_back([&s, product](QDialog& dialog) {
+                QCOMPARE(dialog.windowTitle(), QStringLiteral("Acerca de Quelt"));
+                QCOMPARE(dialog.findChild<QLabel*>("product")->text(), product);
                 QVERIFY(!dialog.findChild<QLabel*>("icon")->pixmap().isNull());
                 const QPoint offset = dialog.frameGeometry().center() - s.Frame().frameGeometry().center();
                 QVERIFY2(offset.manhattanLength() <= 4, "centred over the main window");
