@@ -256,8 +256,8 @@ private slots:
         QStringList opened;
         const auto cancelPlotDialog = [&opened](QDialog& dialog) {
             opened << QString::fromLatin1(dialog.metaObject()->className());
-            static_cast<QAbstractButton*>(static_cast<CPlotParamsDialog&>(dialog).GetDlgItem(CPlotParamsDialog::IDCANCEL))
-                ->click();
+            auto& plot = static_cast<CPlotParamsDialog&>(dialog);
+            static_cast<QAbstractButton*>(plot.GetDlgItem(CPlotParamsDialog::IDCANCEL))->click();
         };
         QAction* item = nullptr;
         for (QAction* popup : s.Frame().menuBar()->actions())
