@@ -841,7 +841,6 @@ void PlotParamsDialogTest::buttonsStandUnderEveryGroup()
     QVERIFY(cancel.bottom() < dialog.height());
 }
 
-QTEST_MAIN(PlotParamsDialogTest)
 // "Líneas" and "Escala" are for a fill; "&Color Líneas..." serves the lines over a fill even with
 // colour by level. Each opening shows the settings; a click on "Relleno" sets the others going.
 void PlotParamsDialogTest::drawingGroupFollowsFill_data()
@@ -927,4 +926,5 @@ void PlotParamsDialogTest::drawingChoicesRoundTrip()
     QVERIFY(plain.ToSettings() == PlotSettings{});
 }
 
+QTEST_MAIN(PlotParamsDialogTest)
 #include "PlotParamsDialogTest.moc"
