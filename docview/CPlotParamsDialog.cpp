@@ -398,8 +398,8 @@ int CPlotParamsDialog::DoModal()
 {
     OnInitDialog();
     if (m_closedAt) {
-        // A window manager puts a window it gave up back where its frame stood, which is a title bar
-        // higher than the window itself was; shown from there, it would come back that much lower.
+        // Shown again without a place of its own, the window comes back where the window manager left
+        // it when it went, which under openbox is a title bar lower.
         move(*m_closedAt);
         // As after a refused field: the cursor in it, its text selected. Filling the field left a change
         // queued that would take a selection made now away again, so it is made after that.

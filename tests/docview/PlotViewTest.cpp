@@ -265,8 +265,8 @@ void PlotViewTest::rejectedFormulaReopensWhereItWas()
         closed = &dialog;
         Enter({"5*/3", QString(), QString(), -1, CPlotParamsDialog::IDOK})(dialog);
     });
-    // As openbox does with a window it gives up: it puts the window where its frame stood, a title bar
-    // higher, and so the window, shown from there, would stand a title bar lower.
+    // What openbox does to it meanwhile: shown again without a place of its own, the dialog came back a
+    // title bar and a border lower.
     hooks.whileMessage = [&](const QString&) {
         if (closed && !closed->isVisible())
             closed->setGeometry(closed->geometry().translated(1, 20));
