@@ -9,6 +9,7 @@ std::vector<AcceleratorResource> LoadAcceleratorResource()
         {QKeySequence(Qt::CTRL | Qt::Key_A), ID_FILE_OPEN},
         {QKeySequence(Qt::CTRL | Qt::Key_G), ID_FILE_SAVE},
         {QKeySequence(Qt::CTRL | Qt::Key_P), ID_FILE_PRINT},
+        {QKeySequence(Qt::Key_F5), ID_PLOT},
         // The print item names Ctrl+I, so that key prints as well.
         {QKeySequence(Qt::CTRL | Qt::Key_I), ID_FILE_PRINT},
         {QKeySequence(Qt::CTRL | Qt::Key_Z), ID_EDIT_UNDO},

@@ -1,5 +1,6 @@
 #pragma once
-// Dialog 100, the About box: the product's name and version, the author and release date.
+// Dialog 100, the About box: the program's name and version, as the application's title and
+// "quelt --version" give them, the author and release date.
 
 #include <QDialog>
 

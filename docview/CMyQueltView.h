@@ -1,13 +1,14 @@
 #pragma once
-// The window in which one surface is drawn. It holds the live plot settings of its window,
-// runs the plot command and draws the whole picture again on every repaint.
+// The window in which one surface is drawn. It holds the live plot settings of its window and runs
+// the plot command. Its client pixels keep the last picture drawn: a paint shows them, and draws
+// first only when the picture asked for is not the one they hold.
 //
 // Qt lets a widget paint only inside its paint event, so the view keeps two plot requests: the
 // "next" one, which the next paint draws, and the "shown" one, which the client pixels hold (a
-// client-sized buffer that the paint shows through an image over the same memory). A paint draws
-// "next" when it differs from "shown", then forgets it: a paint that Qt asks for draws the redraw
-// form, the view's settings with the label at the bottom right. The plot command draws its request
-// at once and makes it "next", so the paint that follows only shows it and the corner chosen in the
+// client-sized buffer that the paint shows through an image over the same memory). A paint takes
+// "next", or without one the redraw form (the view's settings with the label at the bottom right),
+// draws it when it differs from "shown", and forgets "next". The plot command draws its request at
+// once and makes it "next", so the paint that follows only shows it and the corner chosen in the
 // dialog stays; while its dialog is open there is no "next", so a repaint draws the redraw form.
 //
 // A left-button drag or the arrow keys turn the surface: the new angles become the view's settings

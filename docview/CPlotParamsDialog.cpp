@@ -1,5 +1,6 @@
 #include "docview/CPlotParamsDialog.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -12,6 +13,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "expr/FormulaVocabulary.h"
 #include "platform/DataExchange.h"
@@ -23,111 +25,6 @@
 #include "settings/PlotLimits.h"
 
 namespace {
-
-enum class ControlKind
-{
-    DefaultButton,
-    Button,
-    Static,
-    Edit,
-    CheckBox,
-    RadioButton,
-    GroupBox,
-    DropDownList,
-};
-
-struct ControlTemplate
-{
-    int id; // -1: a static text without id
-    ControlKind kind;
-    const char* text;
-    int x, y, width, height; // dialog units
-    bool disabled;
-};
-
-constexpr int kDialogWidth = 291;
-constexpr int kDialogHeight = 224;
-
-// Template order is the tab order. Aceptar and Cancelar come first in it and stand at the bottom
-// right, under every group.
-const ControlTemplate kTemplate[] = {
-    {CPlotParamsDialog::IDOK, ControlKind::DefaultButton, DialogTexts::kAccept, 176, 205, 50, 14, false},
-    {CPlotParamsDialog::IDCANCEL, ControlKind::Button, DialogTexts::kCancel, 235, 205, 50, 14, false},
-    {CPlotParamsDialog::IDC_FORMULA_CAPTION, ControlKind::Static, DialogTexts::kFormula, 7, 12, 34, 9, false},
-    {CPlotParamsDialog::IDC_FORMULA, ControlKind::Edit, "", 42, 13, 241, 13, false},
-    {CPlotParamsDialog::IDC_HIDDEN_LINES, ControlKind::CheckBox, DialogTexts::kHiddenLines, 8, 48, 65, 11, false},
-    {CPlotParamsDialog::IDC_ROTATION_CAPTION, ControlKind::Static, DialogTexts::kRotation, 8, 30, 34, 10, false},
-    {CPlotParamsDialog::IDC_INCLINATION_CAPTION, ControlKind::Static, DialogTexts::kInclination, 86, 30, 36, 12, false},
-    {CPlotParamsDialog::IDC_ROTATION, ControlKind::Edit, "", 42, 30, 37, 11, false},
-    {CPlotParamsDialog::IDC_INCLINATION, ControlKind::Edit, "", 127, 29, 32, 12, false},
-    {CPlotParamsDialog::IDC_BACKGROUND_COLOUR, ControlKind::Button, DialogTexts::kBackgroundColour, 75, 61, 55, 12, false},
-    {CPlotParamsDialog::IDC_LINE_COLOUR, ControlKind::Button, DialogTexts::kLineColour, 7, 61, 55, 12, true},
-    {CPlotParamsDialog::IDC_COLOUR_BY_LEVEL, ControlKind::CheckBox, DialogTexts::kColourByLevel, 75, 49, 71, 9, false},
-    {-1, ControlKind::Static, DialogTexts::kLabelPosition, 6, 79, 59, 10, false},
-    {CPlotParamsDialog::IDC_TOP_LEFT, ControlKind::RadioButton, DialogTexts::kTopLeft, 73, 80, 76, 10, false},
-    {CPlotParamsDialog::IDC_TOP_RIGHT, ControlKind::RadioButton, DialogTexts::kTopRight, 157, 80, 75, 11, false},
-    {CPlotParamsDialog::IDC_BOTTOM_LEFT, ControlKind::RadioButton, DialogTexts::kBottomLeft, 73, 91, 65, 12, false},
-    {CPlotParamsDialog::IDC_BOTTOM_RIGHT, ControlKind::RadioButton, DialogTexts::kBottomRight, 157, 91, 69, 12, false},
-    // The domain group, below everything above and after it in the tab order.
-    {CPlotParamsDialog::IDC_DOMAIN_GROUP, ControlKind::GroupBox, DialogTexts::kDomainGroup, 6, 108, 279, 59, false},
-    {CPlotParamsDialog::IDC_X_FROM_CAPTION, ControlKind::Static, DialogTexts::kXFrom, 14, 123, 28, 9, false},
-    {CPlotParamsDialog::IDC_X_FROM, ControlKind::Edit, "", 44, 121, 76, 12, false},
-    {CPlotParamsDialog::IDC_X_TO_CAPTION, ControlKind::Static, DialogTexts::kXTo, 128, 123, 22, 9, false},
-    {CPlotParamsDialog::IDC_X_TO, ControlKind::Edit, "", 152, 121, 76, 12, false},
-    {CPlotParamsDialog::IDC_Y_FROM_CAPTION, ControlKind::Static, DialogTexts::kYFrom, 14, 138, 28, 9, false},
-    {CPlotParamsDialog::IDC_Y_FROM, ControlKind::Edit, "", 44, 136, 76, 12, false},
-    {CPlotParamsDialog::IDC_Y_TO_CAPTION, ControlKind::Static, DialogTexts::kYTo, 128, 138, 22, 9, false},
-    {CPlotParamsDialog::IDC_Y_TO, ControlKind::Edit, "", 152, 136, 76, 12, false},
-    {CPlotParamsDialog::IDC_MESH_CAPTION, ControlKind::Static, DialogTexts::kMesh, 14, 153, 28, 9, false},
-    {CPlotParamsDialog::IDC_MESH_COLS, ControlKind::Edit, "", 44, 151, 30, 12, false},
-    {CPlotParamsDialog::IDC_MESH_TIMES, ControlKind::Static, DialogTexts::kMeshTimes, 78, 153, 8, 9, false},
-    {CPlotParamsDialog::IDC_MESH_ROWS, ControlKind::Edit, "", 90, 151, 30, 12, false},
-    {CPlotParamsDialog::IDC_AXES, ControlKind::CheckBox, DialogTexts::kAxes, 132, 152, 50, 10, false},
-    {CPlotParamsDialog::IDC_DEFAULT_DOMAIN, ControlKind::Button, DialogTexts::kDefaultDomain, 230, 150, 50, 14, false},
-    // The drawing group, below the domain group and after it in the tab order.
-    {CPlotParamsDialog::IDC_DRAWING_GROUP, ControlKind::GroupBox, DialogTexts::kDrawingGroup, 6, 171, 279, 28, false},
-    {CPlotParamsDialog::IDC_FILL, ControlKind::CheckBox, DialogTexts::kFill, 14, 184, 50, 10, false},
-    {CPlotParamsDialog::IDC_LINES, ControlKind::CheckBox, DialogTexts::kLines, 70, 184, 45, 10, true},
-    {CPlotParamsDialog::IDC_COLOUR_SCALE_CAPTION, ControlKind::Static, DialogTexts::kColourScale, 128, 185, 24, 9, false},
-    {CPlotParamsDialog::IDC_COLOUR_SCALE, ControlKind::DropDownList, "", 152, 182, 76, 13, true},
-};
-
-QWidget* MakeControl(const ControlTemplate& control, QWidget* parent)
-{
-    const QString text = QString::fromUtf8(control.text);
-    switch (control.kind) {
-    case ControlKind::DefaultButton:
-    case ControlKind::Button: {
-        auto* button = new QPushButton(text, parent);
-        button->setDefault(control.kind == ControlKind::DefaultButton);
-        return button;
-    }
-    case ControlKind::Static: {
-        auto* label = new QLabel(text, parent);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        return label;
-    }
-    case ControlKind::Edit:
-        return new QLineEdit(parent);
-    case ControlKind::CheckBox:
-        return new QCheckBox(text, parent);
-    case ControlKind::RadioButton: {
-        auto* radio = new QRadioButton(text, parent);
-        radio->setFocusPolicy(Qt::ClickFocus); // not a tab stop
-        return radio;
-    }
-    case ControlKind::GroupBox:
-        // A frame with a caption behind the controls that follow it, which stay the dialog's own.
-        return new QGroupBox(text, parent);
-    case ControlKind::DropDownList: {
-        auto* list = new QComboBox(parent);
-        for (const char* entry : DialogTexts::kColourScales)
-            list->addItem(QString::fromUtf8(entry));
-        return list;
-    }
-    }
-    return nullptr;
-}
 
 // A bound as the domain group shows it: at most 6 significant digits, as a person writes them, with
 // a point; an exponent only for magnitudes that would otherwise need many zeros.
@@ -203,7 +100,139 @@ void DDV_Bound(CDataExchange* pDX, double value)
     }
 }
 
+template <typename Control>
+Control* As(QWidget* control)
+{
+    return qobject_cast<Control*>(control);
+}
+
+void ExchangeFormula(CPlotParamsDialog& dialog, CDataExchange* pDX, QWidget* control)
+{
+    DDX_Text(pDX, As<QLineEdit>(control), dialog.m_formula);
+    DDV_MaxChars(pDX, dialog.m_formula, kMaxFormulaChars);
+}
+
+template <int CPlotParamsDialog::*kDegrees, int kMin, int kMax>
+void ExchangeDegrees(CPlotParamsDialog& dialog, CDataExchange* pDX, QWidget* control)
+{
+    DDX_Text(pDX, As<QLineEdit>(control), dialog.*kDegrees);
+    DDV_MinMaxInt(pDX, dialog.*kDegrees, kMin, kMax);
+}
+
+template <int CPlotParamsDialog::*kSwitch>
+void ExchangeCheck(CPlotParamsDialog& dialog, CDataExchange* pDX, QWidget* control)
+{
+    DDX_Check(pDX, As<QAbstractButton>(control), dialog.*kSwitch);
+}
+
+template <double PlotDomain::*kBound>
+void ExchangeBound(CPlotParamsDialog& dialog, CDataExchange* pDX, QWidget* control)
+{
+    DDX_Bound(pDX, As<QLineEdit>(control), dialog.m_domain.*kBound);
+    DDV_Bound(pDX, dialog.m_domain.*kBound);
+}
+
+template <std::int32_t PlotDomain::*kPoints>
+void ExchangePoints(CPlotParamsDialog& dialog, CDataExchange* pDX, QWidget* control)
+{
+    DDX_Text(pDX, As<QLineEdit>(control), dialog.m_domain.*kPoints);
+    DDV_MinMaxInt(pDX, dialog.m_domain.*kPoints, kMeshPointsMin, kMeshPointsMax);
+}
+
+void ExchangeColourScale(CPlotParamsDialog& dialog, CDataExchange* pDX, QWidget* control)
+{
+    DDX_CBIndex(pDX, As<QComboBox>(control), dialog.m_colourScale);
+}
+
+// "Color Líneas..." serves lines in one colour: without colour by level, or over a fill. "Líneas"
+// and "Escala" only mean something with a fill.
+bool WantsLineColour(const CPlotParamsDialog& dialog)
+{
+    return dialog.m_levelColour == 0 || dialog.m_fill != 0;
+}
+
+bool Fills(const CPlotParamsDialog& dialog)
+{
+    return dialog.m_fill != 0;
+}
+
+constexpr int kDialogWidth = 291;
+constexpr int kDialogHeight = 224;
+
 } // namespace
+
+// Template order, which is the tab order. Aceptar and Cancelar come first in it and stand at the
+// bottom right, under every group; each group box comes before its controls, which stay the dialog's
+// own.
+const CPlotParamsDialog::ControlRow CPlotParamsDialog::kControlTable[] = {
+    {IDOK, ControlKind::DefaultButton, DialogTexts::kAccept, {176, 205, 50, 14}, false,
+     &CPlotParamsDialog::OnOK},
+    {IDCANCEL, ControlKind::Button, DialogTexts::kCancel, {235, 205, 50, 14}, false,
+     &CPlotParamsDialog::reject},
+    {IDC_FORMULA_CAPTION, ControlKind::Static, DialogTexts::kFormula, {7, 12, 34, 9}, false},
+    {IDC_FORMULA, ControlKind::Edit, "", {42, 13, 241, 13}, false,
+     nullptr, nullptr, ExchangeStep::Formula, ExchangeFormula},
+    {IDC_HIDDEN_LINES, ControlKind::CheckBox, DialogTexts::kHiddenLines, {8, 48, 65, 11}, false,
+     nullptr, nullptr, ExchangeStep::Switches, ExchangeCheck<&CPlotParamsDialog::m_hidden>},
+    {IDC_ROTATION_CAPTION, ControlKind::Static, DialogTexts::kRotation, {8, 30, 34, 10}, false},
+    {IDC_INCLINATION_CAPTION, ControlKind::Static, DialogTexts::kInclination, {86, 30, 36, 12}, false},
+    {IDC_ROTATION, ControlKind::Edit, "", {42, 30, 37, 11}, false,
+     nullptr, nullptr, ExchangeStep::Rotation,
+     ExchangeDegrees<&CPlotParamsDialog::m_rotation, kRotationRange.min, kRotationRange.max>},
+    {IDC_INCLINATION, ControlKind::Edit, "", {127, 29, 32, 12}, false,
+     nullptr, nullptr, ExchangeStep::Inclination,
+     ExchangeDegrees<&CPlotParamsDialog::m_inclination, kInclinationRange.min, kInclinationRange.max>},
+    {IDC_BACKGROUND_COLOUR, ControlKind::Button, DialogTexts::kBackgroundColour, {75, 61, 55, 12}, false,
+     &CPlotParamsDialog::OnBackgroundColour},
+    {IDC_LINE_COLOUR, ControlKind::Button, DialogTexts::kLineColour, {7, 61, 55, 12}, true,
+     &CPlotParamsDialog::OnLineColour, WantsLineColour},
+    {IDC_COLOUR_BY_LEVEL, ControlKind::CheckBox, DialogTexts::kColourByLevel, {75, 49, 71, 9}, false,
+     &CPlotParamsDialog::OnColourByLevel, nullptr, ExchangeStep::Switches,
+     ExchangeCheck<&CPlotParamsDialog::m_levelColour>},
+    {-1, ControlKind::Static, DialogTexts::kLabelPosition, {6, 79, 59, 10}, false},
+    {IDC_TOP_LEFT, ControlKind::RadioButton, DialogTexts::kTopLeft, {73, 80, 76, 10}, false,
+     nullptr, nullptr, ExchangeStep::Corner,
+     [](CPlotParamsDialog& dialog, CDataExchange* pDX, QWidget* first) {
+         DDX_Radio(pDX, dialog.RadioGroup(first), dialog.m_labelCorner);
+     }},
+    {IDC_TOP_RIGHT, ControlKind::RadioButton, DialogTexts::kTopRight, {157, 80, 75, 11}, false},
+    {IDC_BOTTOM_LEFT, ControlKind::RadioButton, DialogTexts::kBottomLeft, {73, 91, 65, 12}, false},
+    {IDC_BOTTOM_RIGHT, ControlKind::RadioButton, DialogTexts::kBottomRight, {157, 91, 69, 12}, false},
+    // The domain as a whole is checked after each of its fields, so that it can then only fail on a span.
+    {IDC_DOMAIN_GROUP, ControlKind::GroupBox, DialogTexts::kDomainGroup, {6, 108, 279, 59}, false,
+     nullptr, nullptr, ExchangeStep::Domain,
+     [](CPlotParamsDialog& dialog, CDataExchange* pDX, QWidget*) { dialog.FailOnDomain(pDX); }},
+    {IDC_X_FROM_CAPTION, ControlKind::Static, DialogTexts::kXFrom, {14, 123, 28, 9}, false},
+    {IDC_X_FROM, ControlKind::Edit, "", {44, 121, 76, 12}, false,
+     nullptr, nullptr, ExchangeStep::DomainFields, ExchangeBound<&PlotDomain::xFrom>},
+    {IDC_X_TO_CAPTION, ControlKind::Static, DialogTexts::kXTo, {128, 123, 22, 9}, false},
+    {IDC_X_TO, ControlKind::Edit, "", {152, 121, 76, 12}, false,
+     nullptr, nullptr, ExchangeStep::DomainFields, ExchangeBound<&PlotDomain::xTo>},
+    {IDC_Y_FROM_CAPTION, ControlKind::Static, DialogTexts::kYFrom, {14, 138, 28, 9}, false},
+    {IDC_Y_FROM, ControlKind::Edit, "", {44, 136, 76, 12}, false,
+     nullptr, nullptr, ExchangeStep::DomainFields, ExchangeBound<&PlotDomain::yFrom>},
+    {IDC_Y_TO_CAPTION, ControlKind::Static, DialogTexts::kYTo, {128, 138, 22, 9}, false},
+    {IDC_Y_TO, ControlKind::Edit, "", {152, 136, 76, 12}, false,
+     nullptr, nullptr, ExchangeStep::DomainFields, ExchangeBound<&PlotDomain::yTo>},
+    {IDC_MESH_CAPTION, ControlKind::Static, DialogTexts::kMesh, {14, 153, 28, 9}, false},
+    {IDC_MESH_COLS, ControlKind::Edit, "", {44, 151, 30, 12}, false,
+     nullptr, nullptr, ExchangeStep::DomainFields, ExchangePoints<&PlotDomain::cols>},
+    {IDC_MESH_TIMES, ControlKind::Static, DialogTexts::kMeshTimes, {78, 153, 8, 9}, false},
+    {IDC_MESH_ROWS, ControlKind::Edit, "", {90, 151, 30, 12}, false,
+     nullptr, nullptr, ExchangeStep::DomainFields, ExchangePoints<&PlotDomain::rows>},
+    {IDC_AXES, ControlKind::CheckBox, DialogTexts::kAxes, {132, 152, 50, 10}, false,
+     nullptr, nullptr, ExchangeStep::AfterDomain, ExchangeCheck<&CPlotParamsDialog::m_axes>},
+    {IDC_DEFAULT_DOMAIN, ControlKind::Button, DialogTexts::kDefaultDomain, {230, 150, 50, 14}, false,
+     &CPlotParamsDialog::OnDefaultDomain},
+    {IDC_DRAWING_GROUP, ControlKind::GroupBox, DialogTexts::kDrawingGroup, {6, 171, 279, 28}, false},
+    {IDC_FILL, ControlKind::CheckBox, DialogTexts::kFill, {14, 184, 50, 10}, false,
+     &CPlotParamsDialog::OnFill, nullptr, ExchangeStep::AfterDomain, ExchangeCheck<&CPlotParamsDialog::m_fill>},
+    {IDC_LINES, ControlKind::CheckBox, DialogTexts::kLines, {70, 184, 45, 10}, true,
+     nullptr, Fills, ExchangeStep::AfterDomain, ExchangeCheck<&CPlotParamsDialog::m_lines>},
+    {IDC_COLOUR_SCALE_CAPTION, ControlKind::Static, DialogTexts::kColourScale, {128, 185, 24, 9}, false},
+    {IDC_COLOUR_SCALE, ControlKind::DropDownList, "", {152, 182, 76, 13}, true,
+     nullptr, Fills, ExchangeStep::AfterDomain, ExchangeColourScale},
+};
 
 CPlotParamsDialog::CPlotParamsDialog(UiHooks& hooks, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
@@ -216,17 +245,6 @@ CPlotParamsDialog::CPlotParamsDialog(UiHooks& hooks, QWidget* parent)
     font.setStyleHint(QFont::SansSerif);
     setFont(font);
     CreateControls();
-
-    connect(qobject_cast<QPushButton*>(GetDlgItem(IDOK)), &QPushButton::clicked, this, &CPlotParamsDialog::OnOK);
-    connect(qobject_cast<QPushButton*>(GetDlgItem(IDCANCEL)), &QPushButton::clicked, this, &QDialog::reject);
-    connect(qobject_cast<QPushButton*>(GetDlgItem(IDC_BACKGROUND_COLOUR)), &QPushButton::clicked, this,
-            &CPlotParamsDialog::OnBackgroundColour);
-    connect(qobject_cast<QPushButton*>(GetDlgItem(IDC_LINE_COLOUR)), &QPushButton::clicked, this,
-            &CPlotParamsDialog::OnLineColour);
-    connect(m_levelColourBox, &QAbstractButton::clicked, this, &CPlotParamsDialog::OnColourByLevel);
-    connect(qobject_cast<QPushButton*>(GetDlgItem(IDC_DEFAULT_DOMAIN)), &QPushButton::clicked, this,
-            &CPlotParamsDialog::OnDefaultDomain);
-    connect(m_fillBox, &QAbstractButton::clicked, this, &CPlotParamsDialog::OnFill);
 }
 
 void CPlotParamsDialog::FromSettings(const PlotSettings& settings)
@@ -281,53 +299,126 @@ LabelCorner CPlotParamsDialog::ChosenLabelCorner() const
     return kRedrawLabelCorner;
 }
 
+QWidget* CPlotParamsDialog::MakeControl(const ControlRow& row, QWidget* parent)
+{
+    const QString text = QString::fromUtf8(row.text);
+    switch (row.kind) {
+    case ControlKind::DefaultButton:
+    case ControlKind::Button: {
+        auto* button = new QPushButton(text, parent);
+        button->setDefault(row.kind == ControlKind::DefaultButton);
+        return button;
+    }
+    case ControlKind::Static: {
+        auto* label = new QLabel(text, parent);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    }
+    case ControlKind::Edit:
+        return new QLineEdit(parent);
+    case ControlKind::CheckBox:
+        return new QCheckBox(text, parent);
+    case ControlKind::RadioButton: {
+        auto* radio = new QRadioButton(text, parent);
+        radio->setFocusPolicy(Qt::ClickFocus); // until it is its group's tab stop
+        return radio;
+    }
+    case ControlKind::GroupBox:
+        // A frame with a caption behind the controls that follow it, which stay the dialog's own.
+        return new QGroupBox(text, parent);
+    case ControlKind::DropDownList: {
+        auto* list = new QComboBox(parent);
+        for (const char* entry : DialogTexts::kColourScales)
+            list->addItem(QString::fromUtf8(entry));
+        return list;
+    }
+    }
+    return nullptr;
+}
+
 void CPlotParamsDialog::CreateControls()
 {
     const DialogUnits units(font());
-    for (const ControlTemplate& control : kTemplate) {
-        QWidget* widget = MakeControl(control, this);
-        widget->setGeometry(units.MapDialogRect(control.x, control.y, control.width, control.height));
-        widget->setEnabled(!control.disabled);
-        m_controls.emplace_back(control.id, widget);
+    for (const ControlRow& row : kControlTable) {
+        QWidget* control = MakeControl(row, this);
+        control->setGeometry(units.MapDialogRect(row.place.x, row.place.y, row.place.width, row.place.height));
+        control->setEnabled(!row.disabled);
+        if (const auto clicked = row.clicked)
+            connect(As<QAbstractButton>(control), &QAbstractButton::clicked, this,
+                    [this, clicked] { (this->*clicked)(); });
+        m_controls.emplace_back(row.id, control);
+    }
+    for (std::size_t row = 0; row < m_controls.size(); ++row) {
+        const bool startsGroup = kControlTable[row].kind == ControlKind::RadioButton
+                                 && (row == 0 || kControlTable[row - 1].kind != ControlKind::RadioButton);
+        if (!startsGroup)
+            continue;
+        const QWidget* first = m_controls[row].second;
+        for (QAbstractButton* radio : RadioGroup(first))
+            connect(radio, &QAbstractButton::toggled, this, [this, first] { TabStopOnCheckedRadio(first); });
+        TabStopOnCheckedRadio(first);
     }
     setFixedSize(units.MapDialogSize(kDialogWidth, kDialogHeight));
-
-    m_formulaEdit = qobject_cast<QLineEdit*>(GetDlgItem(IDC_FORMULA));
     // What a formula can be written with, as plain text: each line a line of the tip.
-    m_formulaEdit->setToolTip(QString::fromStdString(FormulaVocabulary("")).trimmed());
-    m_inclinationEdit = qobject_cast<QLineEdit*>(GetDlgItem(IDC_INCLINATION));
-    m_rotationEdit = qobject_cast<QLineEdit*>(GetDlgItem(IDC_ROTATION));
-    m_hiddenBox = qobject_cast<QAbstractButton*>(GetDlgItem(IDC_HIDDEN_LINES));
-    m_levelColourBox = qobject_cast<QAbstractButton*>(GetDlgItem(IDC_COLOUR_BY_LEVEL));
-    m_lineColourButton = qobject_cast<QAbstractButton*>(GetDlgItem(IDC_LINE_COLOUR));
-    for (int id = IDC_TOP_LEFT; id <= IDC_BOTTOM_RIGHT; ++id)
-        m_cornerGroup.push_back(qobject_cast<QAbstractButton*>(GetDlgItem(id)));
-    m_xFromEdit = qobject_cast<QLineEdit*>(GetDlgItem(IDC_X_FROM));
-    m_xToEdit = qobject_cast<QLineEdit*>(GetDlgItem(IDC_X_TO));
-    m_yFromEdit = qobject_cast<QLineEdit*>(GetDlgItem(IDC_Y_FROM));
-    m_yToEdit = qobject_cast<QLineEdit*>(GetDlgItem(IDC_Y_TO));
-    m_colsEdit = qobject_cast<QLineEdit*>(GetDlgItem(IDC_MESH_COLS));
-    m_rowsEdit = qobject_cast<QLineEdit*>(GetDlgItem(IDC_MESH_ROWS));
-    m_axesBox = qobject_cast<QAbstractButton*>(GetDlgItem(IDC_AXES));
-    m_fillBox = qobject_cast<QAbstractButton*>(GetDlgItem(IDC_FILL));
-    m_linesBox = qobject_cast<QAbstractButton*>(GetDlgItem(IDC_LINES));
-    m_colourScaleList = qobject_cast<QComboBox*>(GetDlgItem(IDC_COLOUR_SCALE));
+    GetDlgItem(IDC_FORMULA)->setToolTip(QString::fromStdString(FormulaVocabulary("")).trimmed());
 }
 
 QWidget* CPlotParamsDialog::GetDlgItem(int id) const
 {
-    for (const auto& [controlId, widget] : m_controls) {
+    for (const auto& [controlId, control] : m_controls) {
         if (controlId == id)
-            return widget;
+            return control;
     }
     return nullptr;
+}
+
+std::vector<QAbstractButton*> CPlotParamsDialog::RadioGroup(const QWidget* first) const
+{
+    std::vector<QAbstractButton*> group;
+    std::size_t row = 0;
+    while (row < m_controls.size() && m_controls[row].second != first)
+        ++row;
+    for (; row < m_controls.size() && kControlTable[row].kind == ControlKind::RadioButton; ++row)
+        group.push_back(As<QAbstractButton>(m_controls[row].second));
+    return group;
+}
+
+void CPlotParamsDialog::TabStopOnCheckedRadio(const QWidget* first)
+{
+    const std::vector<QAbstractButton*> group = RadioGroup(first);
+    const auto checked = std::find_if(group.begin(), group.end(), [](const QAbstractButton* radio) {
+        return radio->isChecked();
+    });
+    const QAbstractButton* stop = checked != group.end() ? *checked : group.front();
+    for (QAbstractButton* radio : group)
+        radio->setFocusPolicy(radio == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 int CPlotParamsDialog::DoModal()
 {
     OnInitDialog();
-    GetDlgItem(IDOK)->setFocus(Qt::OtherFocusReason); // the first tab stop, on every opening
+    if (m_closedAt) {
+        // Shown again without a place of its own, the window comes back where the window manager left
+        // it when it went, which under openbox is a title bar lower.
+        move(*m_closedAt);
+        // As after a refused field: the cursor in it, its text selected. Filling the field left a change
+        // queued that would take a selection made now away again, so it is made after that.
+        auto* formula = As<QLineEdit>(GetDlgItem(IDC_FORMULA));
+        formula->setFocus(Qt::OtherFocusReason);
+        QTimer::singleShot(0, formula, [formula] {
+            formula->setFocus(Qt::OtherFocusReason);
+            formula->selectAll();
+        });
+    } else {
+        GetDlgItem(IDOK)->setFocus(Qt::OtherFocusReason); // the first tab stop
+    }
     return m_hooks.ExecDialog(*this) == QDialog::Accepted ? IDOK : IDCANCEL;
+}
+
+void CPlotParamsDialog::done(int result)
+{
+    m_closedAt = pos();
+    QDialog::done(result);
 }
 
 bool CPlotParamsDialog::UpdateData(bool saveAndValidate)
@@ -339,54 +430,38 @@ bool CPlotParamsDialog::UpdateData(bool saveAndValidate)
 
 void CPlotParamsDialog::DoDataExchange(CDataExchange* pDX)
 {
-    DDX_Text(pDX, m_formulaEdit, m_formula);
-    DDV_MaxChars(pDX, m_formula, kMaxFormulaChars);
-    DDX_Text(pDX, m_inclinationEdit, m_inclination);
-    DDV_MinMaxInt(pDX, m_inclination, kInclinationRange.min, kInclinationRange.max);
-    DDX_Text(pDX, m_rotationEdit, m_rotation);
-    DDV_MinMaxInt(pDX, m_rotation, kRotationRange.min, kRotationRange.max);
-    DDX_Check(pDX, m_hiddenBox, m_hidden);
-    DDX_Check(pDX, m_levelColourBox, m_levelColour);
-    DDX_Radio(pDX, m_cornerGroup, m_labelCorner);
-    ExchangeDomain(pDX, m_domain);
-    DDX_Check(pDX, m_axesBox, m_axes);
-    DDX_Check(pDX, m_fillBox, m_fill);
-    DDX_Check(pDX, m_linesBox, m_lines);
-    DDX_CBIndex(pDX, m_colourScaleList, m_colourScale);
+    for (int step = static_cast<int>(ExchangeStep::None) + 1; step <= static_cast<int>(ExchangeStep::AfterDomain);
+         ++step)
+        Exchange(pDX, static_cast<ExchangeStep>(step));
 }
 
-// Each field on its own first, in the order shown, then the domain as a whole, which can then only
-// fail on a span; the focus goes to the field the message names.
-void CPlotParamsDialog::ExchangeDomain(CDataExchange* pDX, PlotDomain& domain)
+void CPlotParamsDialog::Exchange(CDataExchange* pDX, ExchangeStep step)
 {
-    DDX_Bound(pDX, m_xFromEdit, domain.xFrom);
-    DDV_Bound(pDX, domain.xFrom);
-    DDX_Bound(pDX, m_xToEdit, domain.xTo);
-    DDV_Bound(pDX, domain.xTo);
-    DDX_Bound(pDX, m_yFromEdit, domain.yFrom);
-    DDV_Bound(pDX, domain.yFrom);
-    DDX_Bound(pDX, m_yToEdit, domain.yTo);
-    DDV_Bound(pDX, domain.yTo);
-    DDX_Text(pDX, m_colsEdit, domain.cols);
-    DDV_MinMaxInt(pDX, domain.cols, kMeshPointsMin, kMeshPointsMax);
-    DDX_Text(pDX, m_rowsEdit, domain.rows);
-    DDV_MinMaxInt(pDX, domain.rows, kMeshPointsMin, kMeshPointsMax);
+    for (std::size_t row = 0; row < m_controls.size(); ++row) {
+        if (kControlTable[row].step == step && kControlTable[row].exchange)
+            kControlTable[row].exchange(*this, pDX, m_controls[row].second);
+    }
+}
+
+// The focus goes to the field the message names.
+void CPlotParamsDialog::FailOnDomain(CDataExchange* pDX) const
+{
     if (!pDX->Active() || !pDX->m_bSaveAndValidate)
         return;
-    const PlotDomainFault fault = CheckPlotDomain(domain);
-    if (fault == PlotDomainFault::None)
-        return;
+    const PlotDomainFault fault = CheckPlotDomain(m_domain);
+    int field = 0;
     switch (fault) {
-    case PlotDomainFault::XFromRange: pDX->PrepareControl(m_xFromEdit); break;
+    case PlotDomainFault::None: return;
+    case PlotDomainFault::XFromRange: field = IDC_X_FROM; break;
     case PlotDomainFault::XToRange:
-    case PlotDomainFault::XSpan: pDX->PrepareControl(m_xToEdit); break;
-    case PlotDomainFault::YFromRange: pDX->PrepareControl(m_yFromEdit); break;
+    case PlotDomainFault::XSpan: field = IDC_X_TO; break;
+    case PlotDomainFault::YFromRange: field = IDC_Y_FROM; break;
     case PlotDomainFault::YToRange:
-    case PlotDomainFault::YSpan: pDX->PrepareControl(m_yToEdit); break;
-    case PlotDomainFault::Cols: pDX->PrepareControl(m_colsEdit); break;
-    case PlotDomainFault::Rows: pDX->PrepareControl(m_rowsEdit); break;
-    case PlotDomainFault::None: break;
+    case PlotDomainFault::YSpan: field = IDC_Y_TO; break;
+    case PlotDomainFault::Cols: field = IDC_MESH_COLS; break;
+    case PlotDomainFault::Rows: field = IDC_MESH_ROWS; break;
     }
+    pDX->PrepareControl(GetDlgItem(field));
     pDX->Fail(QString::fromStdString(DomainFaultText(fault)));
 }
 
@@ -397,8 +472,7 @@ bool CPlotParamsDialog::OnInitDialog()
     m_labelCorner = 0;
     UpdateData(false);
     UpdateData(true);
-    EnableLineColourButton();
-    EnableFillControls();
+    EnableControls();
     return true;
 }
 
@@ -422,36 +496,34 @@ void CPlotParamsDialog::OnLineColour()
         m_lineColour = colour;
 }
 
+// When a field before the box fails, the controls keep following the value from before the click.
 void CPlotParamsDialog::OnColourByLevel()
 {
     UpdateData(true);
-    EnableLineColourButton();
+    EnableControls();
 }
 
 // Only the domain group's fields change; the members take them with the next exchange.
 void CPlotParamsDialog::OnDefaultDomain()
 {
-    PlotDomain fixedGrid = DefaultPlotDomain();
+    const PlotDomain shown = m_domain;
+    m_domain = DefaultPlotDomain();
     CDataExchange fill(false, m_hooks);
-    ExchangeDomain(&fill, fixedGrid);
+    Exchange(&fill, ExchangeStep::DomainFields);
+    m_domain = shown;
 }
 
-// As a click on "Color Por Nivel": when a field before the box fails, the controls keep following
-// the value from before the click.
+// As a click on "Color Por Nivel".
 void CPlotParamsDialog::OnFill()
 {
     UpdateData(true);
-    EnableLineColourButton();
-    EnableFillControls();
+    EnableControls();
 }
 
-void CPlotParamsDialog::EnableLineColourButton()
+void CPlotParamsDialog::EnableControls()
 {
-    m_lineColourButton->setEnabled(m_levelColour == 0 || m_fill != 0);
-}
-
-void CPlotParamsDialog::EnableFillControls()
-{
-    m_linesBox->setEnabled(m_fill != 0);
-    m_colourScaleList->setEnabled(m_fill != 0);
+    for (std::size_t row = 0; row < m_controls.size(); ++row) {
+        if (kControlTable[row].enabled)
+            m_controls[row].second->setEnabled(kControlTable[row].enabled(*this));
+    }
 }

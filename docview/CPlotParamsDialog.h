@@ -1,12 +1,19 @@
 #pragma once
 // Dialog 134: the formula, the two angles, the switches, the colours and the label corner of
-// one plot command, below them the domain and mesh, and below those how the surface is drawn. It checks no syntax and never touches the
-// view.
+// one plot command, below them the domain and mesh, and below those how the surface is drawn. It
+// checks no syntax and never touches the view.
+//
+// Each control is one row of one table, kControlTable in CPlotParamsDialog.cpp, in template order,
+// which is the tab order: what it is, its text and place, what a click on it runs, when it is
+// enabled, and the member it exchanges at which step. The controls, their signals, the enabling and
+// the exchange are all made from it, so a new control is a new row (and its id, member and text).
 
+#include <optional>
 #include <vector>
 
 #include <QByteArray>
 #include <QDialog>
+#include <QPoint>
 
 #include "plot/PlotRequest.h"
 #include "settings/COLORREF.h"
@@ -15,8 +22,6 @@
 class CDataExchange;
 class UiHooks;
 class QAbstractButton;
-class QComboBox;
-class QLineEdit;
 
 class CPlotParamsDialog : public QDialog
 {
@@ -75,7 +80,9 @@ public:
     // Where the label goes: the corner of the last exchange, or before any the repaint's corner.
     LabelCorner ChosenLabelCorner() const;
 
-    // Fills the controls (OnInitDialog), then runs the dialog modally through the UI hooks.
+    // Fills the controls (OnInitDialog), then runs the dialog modally through the UI hooks: the first
+    // time where its owner puts it, with "&Aceptar" focused; shown again, as it is only after its
+    // formula was refused, where it was when it closed, with the cursor in the formula.
     // Returns IDOK or IDCANCEL.
     int DoModal();
     bool UpdateData(bool saveAndValidate = true);
@@ -98,6 +105,7 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX);
     bool OnInitDialog();
+    void done(int result) override;
 
 private slots:
     void OnOK();
@@ -108,31 +116,66 @@ private slots:
     void OnFill();
 
 private:
+    enum class ControlKind
+    {
+        DefaultButton,
+        Button,
+        Static,
+        Edit,
+        CheckBox,
+        RadioButton, // a run of them is one group, one stop in the tab order
+        GroupBox,
+        DropDownList,
+    };
+    // The exchange runs the steps in this order, which is not the template's: as the first dialog had
+    // it, the formula, the inclination, the rotation, the two switches and the corner; then the
+    // domain's fields, the domain as a whole, and what comes after it (the last step). Within a step,
+    // template order.
+    enum class ExchangeStep
+    {
+        None,
+        Formula,
+        Inclination,
+        Rotation,
+        Switches,
+        Corner,
+        DomainFields,
+        Domain,
+        AfterDomain,
+    };
+    struct DialogRect
+    {
+        int x, y, width, height; // dialog units
+    };
+    struct ControlRow
+    {
+        int id; // -1: a static text without id
+        ControlKind kind;
+        const char* text;
+        DialogRect place;
+        bool disabled; // in the template, until the dialog opens
+        void (CPlotParamsDialog::*clicked)() = nullptr;
+        // Once the dialog has opened, and after each click that reads the controls; null: always enabled.
+        bool (*enabled)(const CPlotParamsDialog& dialog) = nullptr;
+        ExchangeStep step = ExchangeStep::None;
+        void (*exchange)(CPlotParamsDialog& dialog, CDataExchange* pDX, QWidget* control) = nullptr;
+    };
+    static const ControlRow kControlTable[];
+
+    static QWidget* MakeControl(const ControlRow& row, QWidget* parent);
     void CreateControls();
-    // "Color Líneas..." serves lines in one colour: without colour by level, or over a fill. "Líneas"
-    // and "Escala" only mean something with a fill.
-    void EnableLineColourButton();
-    void EnableFillControls();
-    void ExchangeDomain(CDataExchange* pDX, PlotDomain& domain);
+    // The rows of one step, in template order.
+    void Exchange(CDataExchange* pDX, ExchangeStep step);
+    void EnableControls();
+    // The radio buttons of the group that starts at first.
+    std::vector<QAbstractButton*> RadioGroup(const QWidget* first) const;
+    // Tab reaches a group at its checked button, or at its first while none is checked, and the arrow
+    // keys move within it.
+    void TabStopOnCheckedRadio(const QWidget* first);
+    void FailOnDomain(CDataExchange* pDX) const;
 
     UiHooks& m_hooks;
     PlotSettings m_given; // what FromSettings had, for what the dialog does not show
-    std::vector<std::pair<int, QWidget*>> m_controls; // in template order, which is the tab order
-    QLineEdit* m_formulaEdit = nullptr;
-    QLineEdit* m_inclinationEdit = nullptr;
-    QLineEdit* m_rotationEdit = nullptr;
-    QAbstractButton* m_hiddenBox = nullptr;
-    QAbstractButton* m_levelColourBox = nullptr;
-    QAbstractButton* m_lineColourButton = nullptr;
-    std::vector<QAbstractButton*> m_cornerGroup;
-    QLineEdit* m_xFromEdit = nullptr;
-    QLineEdit* m_xToEdit = nullptr;
-    QLineEdit* m_yFromEdit = nullptr;
-    QLineEdit* m_yToEdit = nullptr;
-    QLineEdit* m_colsEdit = nullptr;
-    QLineEdit* m_rowsEdit = nullptr;
-    QAbstractButton* m_axesBox = nullptr;
-    QAbstractButton* m_fillBox = nullptr;
-    QAbstractButton* m_linesBox = nullptr;
-    QComboBox* m_colourScaleList = nullptr;
+    std::vector<std::pair<int, QWidget*>> m_controls; // a control for each row of the table, in its order
+    std::optional<QPoint> m_closedAt;                 // where the dialog's frame was when it last closed
 };

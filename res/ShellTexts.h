@@ -4,9 +4,10 @@
 
 namespace ShellTexts {
 
-// Dialog 100
-constexpr const char* kAboutCaption = "Acerca de Vornal";
-constexpr const char* kAboutProduct = "Vornal (versión 5.0)";
+// Dialog 100. %1 is the program's name, the string table's application title; %2 its version, as
+// "quelt --version" prints it.
+constexpr const char* kAboutCaption = "Acerca de %1";
+constexpr const char* kAboutProduct = "%1 (versión %2)";
 constexpr const char* kAboutAuthor = "Graficador de superficies z = F(x, y)\n"
                                      "escrito por el equipo de Quelt.\n"
                                      "Publicado en diciembre de 2026.";

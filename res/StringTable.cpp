@@ -13,7 +13,7 @@ struct Entry
 constexpr Entry kStrings[] = {
     {IDR_MAINFRAME, "Quelt"},
     {IDR_MYQUELTYPE, "\nMyQuelt\nMyQuelt\n\n\nMyQuelt.Document\nMyQuelt Document"},
-    {ID_PLOT, "Grafica a gran velocidad"},
+    {ID_PLOT, "Grafica a gran velocidad\nGraficar"},
     {AFX_IDS_APP_TITLE, "Quelt"},
     {AFX_IDS_IDLEMESSAGE, "Preparado"},
     {ID_INDICATOR_CAPS, "MAY"},

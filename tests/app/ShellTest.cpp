@@ -34,6 +34,7 @@
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
 #include "app/CMyQueltApp.h"
+#include "docview/CPlotParamsDialog.h"
 #include "docview/EquationFileIO.h"
 #include "platform/PrinterHooks.h"
 #include "res/DialogTexts.h"
@@ -42,6 +43,7 @@
 #include "settings/EquationFile.h"
 #include "tests/support/AppSession.h"
 #include "tests/support/PdfContent.h"
+#include "tests/support/RunProgram.h"
 #include "tests/support/ScriptedUiHooks.h"
 
 namespace {
@@ -132,8 +134,8 @@ private slots:
             "  &Cerrar 57602",    "  &Guardar\tCtrl+G 57603", "  Guardar c&omo... 57604",
             "  &Exportar imagen... 32777", "  -",                "  &Imprimir...\tCtrl+I 57607", "  &Presentación preliminar 57609",
             "  Con&figurar impresora... 57606", "  -",       "  &Salir 57665",
-            "&Ver",               "  Barra de &herramientas 59392", "  Barra de &estado 59393",
-            "  Barra de Grafico 32776",
+            "&Ver",               "  &Graficar...\tF5 32771", "  -",
+            "  Barra de &herramientas 59392", "  Barra de &estado 59393", "  Barra de Grafico 32776",
             "Ven&tana",           "  &Nueva ventana 57648",   "  &Cascada 57650",
             "  &Mosaico 57651",   "  &Organizar iconos 57649", "  -",
             "  &1 MyQuelt1",
@@ -239,8 +241,66 @@ private slots:
         }
         QCOMPARE(s.Frame().CommandAction(ID_FILE_SAVE)->toolTip(), QStringLiteral("Guardar"));
         QCOMPARE(s.Frame().CommandAction(ID_FILE_SAVE)->statusTip(), QStringLiteral("Guarda el documento activo"));
-        QCOMPARE(s.Frame().CommandAction(ID_PLOT)->toolTip(), QString()); // a prompt without a tool tip
         QCOMPARE(s.Frame().CommandAction(ID_PLOT)->statusTip(), QStringLiteral("Grafica a gran velocidad"));
+        // The globe names its command when the pointer rests on it.
+        QCOMPARE(plot->widgetForAction(s.Frame().CommandAction(ID_PLOT))->toolTip(), QStringLiteral("Graficar"));
+    }
+
+    // "Ver › Graficar..." and F5 run the plot command, as the globe and the right button do, while a plot
+    // window is active, and do nothing while none is.
+    void plotCommandHasAMenuItemAndAKey()
+    {
+        Session s(Pdf());
+        QVERIFY(s.Start());
+        QVERIFY(QTest::qWaitForWindowActive(&s.Frame()));
+        QStringList opened;
+        const auto cancelPlotDialog = [&opened](QDialog& dialog) {
+            opened << QString::fromLatin1(dialog.metaObject()->className());
+            auto& plot = static_cast<CPlotParamsDialog&>(dialog);
+            static_cast<QAbstractButton*>(plot.GetDlgItem(CPlotParamsDialog::IDCANCEL))->click();
+        };
+        QAction* item = nullptr;
+        for (QAction* popup : s.Frame().menuBar()->actions())
+            for (QAction* entry : popup->menu()->actions())
+                if (entry->text() == QStringLiteral("&Graficar...\tF5"))
+                    item = entry;
+        QVERIFY(item);
+        QCOMPARE(item->data().toInt(), ID_PLOT);
+        s.ui.dialogSteps.push_back(cancelPlotDialog);
+        item->trigger();
+        s.ui.dialogSteps.push_back(cancelPlotDialog);
+        QTest::keyClick(&s.Frame(), Qt::Key_F5);
+        QCOMPARE(opened, QStringList({"CPlotParamsDialog", "CPlotParamsDialog"}));
+
+        s.Command(ID_FILE_CLOSE);
+        Session::FlushClosed();
+        QTest::keyClick(&s.Frame(), Qt::Key_F5);
+        QCOMPARE(opened.size(), 2);
+        QCOMPARE(s.ui.unscriptedDialogs, 0);
+    }
+
+    // A key that a menu item shows after its text is a key that runs the item's command.
+    void shortcutsShownInTheMenusAreBound()
+    {
+        Session s(Pdf());
+        QVERIFY(s.Start());
+        QStringList unbound;
+        int shown = 0;
+        for (int resourceId : {IDR_MAINFRAME, IDR_MYQUELTYPE}) {
+            for (const PopupResource& popup : LoadMenuResource(resourceId)) {
+                for (const MenuItemResource& item : popup.items) {
+                    const QString text = QString::fromStdString(item.text);
+                    if (!text.contains(QLatin1Char('\t')))
+                        continue;
+                    ++shown;
+                    const QKeySequence keys(text.section(QLatin1Char('\t'), 1), QKeySequence::PortableText);
+                    if (!s.Frame().CommandAction(item.command)->shortcuts().contains(keys))
+                        unbound << text;
+                }
+            }
+        }
+        QVERIFY(shown > 0);
+        QCOMPARE(unbound, QStringList());
     }
 
     void acceleratorsBothPrintKeys()
@@ -606,15 +666,20 @@ private slots:
         QVERIFY(!s.Frame().isVisible());
     }
 
+    // The About box names the program as its windows do, and its version as "quelt --version" prints it.
     void aboutBox()
     {
+        const ProgramRun version = RunProgram(QUELT_BINARY_DIR "/app/quelt", {"--version"});
+        const QString line = QString::fromStdString(version.out);
+        QVERIFY2(QRegularExpression("^quelt [0-9]+(\\.[0-9]+)+\n$").match(line).hasMatch(), qPrintable(line));
+        const QString product = QStringLiteral("Quelt (versión %1)").arg(line.section(' ', 1).trimmed());
         Session s(Pdf());
         QVERIFY(s.Start());
         QVERIFY(QTest::qWaitForWindowExposed(&s.Frame()));
         for (int time = 0; time < 2; ++time) {
-            s.ui.dialogSteps.push_back([&s](QDialog& dialog) {
-                QCOMPARE(dialog.windowTitle(), QStringLiteral("Acerca de Vornal"));
-                QCOMPARE(dialog.findChild<QLabel*>("product")->text(), QStringLiteral("Vornal (versión 5.0)"));
+            s.ui.dialogSteps.push_back([&s, product](QDialog& dialog) {
+                QCOMPARE(dialog.windowTitle(), QStringLiteral("Acerca de Quelt"));
+                QCOMPARE(dialog.findChild<QLabel*>("product")->text(), product);
                 QVERIFY(!dialog.findChild<QLabel*>("icon")->pixmap().isNull());
                 const QPoint offset = dialog.frameGeometry().center() - s.Frame().frameGeometry().center();
                 QVERIFY2(offset.manhattanLength() <= 4, "centred over the main window");

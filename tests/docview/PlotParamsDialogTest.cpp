@@ -73,6 +73,7 @@ private slots:
     void templateControls_data();
     void templateControls();
     void tabOrderFollowsTemplate();
+    void cornersAreOneTabStop();
     void opensWithTopLeftCorner();
     void lineColourButtonFollowsColourByLevel();
     void validation_data();
@@ -193,27 +194,83 @@ void PlotParamsDialogTest::templateControls()
     QCOMPARE(shownText, text);
 }
 
+// The corners are one stop, after "Color Por Nivel": before the dialog opens, at the first of them.
 void PlotParamsDialogTest::tabOrderFollowsTemplate()
 {
     ScriptedUiHooks hooks;
     CPlotParamsDialog dialog(hooks);
     const QList<int> expected = {Id::IDOK,         Id::IDCANCEL,   Id::IDC_FORMULA,
                                  Id::IDC_HIDDEN_LINES, Id::IDC_ROTATION, Id::IDC_INCLINATION,
-                                 Id::IDC_BACKGROUND_COLOUR, Id::IDC_LINE_COLOUR, Id::IDC_COLOUR_BY_LEVEL};
+                                 Id::IDC_BACKGROUND_COLOUR, Id::IDC_LINE_COLOUR, Id::IDC_COLOUR_BY_LEVEL,
+                                 Id::IDC_TOP_LEFT};
+    const QList<int> named = expected + QList<int>{Id::IDC_TOP_RIGHT, Id::IDC_BOTTOM_LEFT, Id::IDC_BOTTOM_RIGHT};
     QList<int> tabStops;
     QWidget* start = dialog.GetDlgItem(Id::IDOK);
     QWidget* widget = start;
     do {
         if (widget->focusPolicy() & Qt::TabFocus) {
-            for (int id : expected)
+            for (int id : named)
                 if (dialog.GetDlgItem(id) == widget)
                     tabStops << id;
         }
         widget = widget->nextInFocusChain();
     } while (widget != start);
     QCOMPARE(tabStops, expected);
-    for (int id = Id::IDC_TOP_LEFT; id <= Id::IDC_BOTTOM_RIGHT; ++id)
-        QVERIFY(!(dialog.GetDlgItem(id)->focusPolicy() & Qt::TabFocus));
+}
+
+// Tab and Shift+Tab reach the corners at the one that is chosen, between "Color Por Nivel" and "x desde";
+// the arrow keys move among the four and choose as they go, as in a 2 x 2 grid. Opened again at
+// "Superior Izquierda", the group is reached there, not where the arrows left it.
+void PlotParamsDialogTest::cornersAreOneTabStop()
+{
+    ScriptedUiHooks hooks;
+    CPlotParamsDialog dialog(hooks);
+    Prefill(dialog);
+    const QList<int> corners = {Id::IDC_TOP_LEFT, Id::IDC_TOP_RIGHT, Id::IDC_BOTTOM_LEFT, Id::IDC_BOTTOM_RIGHT};
+    const QList<int> named = QList<int>{Id::IDC_COLOUR_BY_LEVEL, Id::IDC_X_FROM} + corners;
+    QStringList walk; // after each key: the control with the focus, and the corner chosen
+    const auto keys = [&](const QList<QPair<Qt::Key, Qt::KeyboardModifiers>>& presses, int button) {
+        return [&, presses, button](QDialog& shown) {
+            shown.activateWindow();
+            if (!QTest::qWaitForWindowActive(&shown))
+                walk << "not active";
+            dialog.GetDlgItem(Id::IDC_COLOUR_BY_LEVEL)->setFocus(Qt::TabFocusReason);
+            for (const auto& [key, modifiers] : presses) {
+                QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+                QString focused = "?";
+                for (int id : named)
+                    if (QApplication::focusWidget() == dialog.GetDlgItem(id))
+                        focused = QString::number(id);
+                QString chosen = "none";
+                for (int id : corners)
+                    if (Button(shown, id)->isChecked())
+                        chosen = QString::number(id);
+                walk << focused + " " + chosen;
+            }
+            Click(shown, button);
+        };
+    };
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    hooks.dialogSteps.push_back(keys({{Qt::Key_Tab, none},
+                                      {Qt::Key_Tab, none},
+                                      {Qt::Key_Tab, Qt::ShiftModifier},
+                                      {Qt::Key_Right, none},
+                                      {Qt::Key_Down, none},
+                                      {Qt::Key_Tab, none},
+                                      {Qt::Key_Tab, Qt::ShiftModifier},
+                                      {Qt::Key_Left, none},
+                                      {Qt::Key_Tab, Qt::ShiftModifier},
+                                      {Qt::Key_Tab, none}},
+                                     Id::IDOK));
+    QCOMPARE(dialog.DoModal(), int(Id::IDOK));
+    QCOMPARE(walk, (QStringList{"1042 1042", "1052 1042", "1042 1042", "1043 1043", "1045 1045", "1052 1045",
+                                "1045 1045", "1044 1044", "1041 1044", "1044 1044"}));
+    QCOMPARE(dialog.m_labelCorner, 2);
+
+    walk.clear();
+    hooks.dialogSteps.push_back(keys({{Qt::Key_Tab, none}}, Id::IDCANCEL));
+    QCOMPARE(dialog.DoModal(), int(Id::IDCANCEL));
+    QCOMPARE(walk, QStringList{"1042 1042"});
 }
 
 void PlotParamsDialogTest::opensWithTopLeftCorner()
@@ -478,7 +535,7 @@ void PlotParamsDialogTest::settingsRoundTrip()
 }
 
 // Every tab stop, from "&Aceptar" round to it again: the controls above as before, then the domain
-// group's fields and its button.
+// group's fields and its button, then the drawing group's.
 void PlotParamsDialogTest::domainGroupFollowsInTabOrder()
 {
     ScriptedUiHooks hooks;
@@ -492,6 +549,7 @@ void PlotParamsDialogTest::domainGroupFollowsInTabOrder()
                                  Id::IDC_BACKGROUND_COLOUR,
                                  Id::IDC_LINE_COLOUR,
                                  Id::IDC_COLOUR_BY_LEVEL,
+                                 Id::IDC_TOP_LEFT,
                                  Id::IDC_X_FROM,
                                  Id::IDC_X_TO,
                                  Id::IDC_Y_FROM,
@@ -783,7 +841,6 @@ void PlotParamsDialogTest::buttonsStandUnderEveryGroup()
     QVERIFY(cancel.bottom() < dialog.height());
 }
 
-QTEST_MAIN(PlotParamsDialogTest)
 // "Líneas" and "Escala" are for a fill; "&Color Líneas..." serves the lines over a fill even with
 // colour by level. Each opening shows the settings; a click on "Relleno" sets the others going.
 void PlotParamsDialogTest::drawingGroupFollowsFill_data()
@@ -869,4 +926,5 @@ void PlotParamsDialogTest::drawingChoicesRoundTrip()
     QVERIFY(plain.ToSettings() == PlotSettings{});
 }
 
+QTEST_MAIN(PlotParamsDialogTest)
 #include "PlotParamsDialogTest.moc"

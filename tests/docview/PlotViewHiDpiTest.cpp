@@ -33,29 +33,19 @@ QImage Picture(const PlotSettings& settings, QSize size, LabelCorner corner, dou
     return ImageTakingOver(std::move(pixels)).convertToFormat(QImage::Format_RGB32);
 }
 
-// The label's box in device pixels at a corner: the label's size at ratio 1, times the ratio.
-QRect LabelBox(const PlotSettings& settings, LabelCorner corner)
-{
-    const QByteArray text = QByteArray("Z=") + settings.formula;
-    RasterDC measure(1, 1);
-    const CSize extent = measure.GetTextExtent(text.constData(), static_cast<int>(text.size()));
-    const QSize box(extent.cx * kRatio, extent.cy * kRatio);
-    switch (corner) {
-    case LabelCorner::TopLeft: return QRect(QPoint(0, 0), box);
-    case LabelCorner::TopRight: return QRect(QPoint(kDeviceSize.width() - box.width(), 0), box);
-    case LabelCorner::BottomLeft: return QRect(QPoint(0, kDeviceSize.height() - box.height()), box);
-    default: return QRect(QPoint(kDeviceSize.width() - box.width(), kDeviceSize.height() - box.height()), box);
-    }
-}
+// The label's box in the window's device pixels, written out: at ratio 1 the label font sets
+// "Z=(sin(x)+cos(y))/60" in 165 x 16 pixels and "Z=x*y/40" in 73 x 16, and the window enlarges each
+// pixel to a square of the ratio.
+const QRect kDefaultLabelBottomRight(600 - 330, 400 - 32, 330, 32);
+const QRect kSaddleLabelTopLeft(0, 0, 146, 32);
 
 // The pixels of the window that differ from the picture outside the label's box, and those of the
 // box that differ from the label at ratio 1 with each pixel made a square of the ratio.
-QString Differences(const QImage& window, const PlotSettings& settings, LabelCorner corner)
+QString Differences(const QImage& window, const PlotSettings& settings, const QRect& box)
 {
     if (window.size() != kDeviceSize)
         return QStringLiteral("window of %1x%2 device pixels").arg(window.width()).arg(window.height());
     const QImage surface = Picture(settings, kDeviceSize, LabelCorner::None);
-    const QRect box = LabelBox(settings, corner);
     const QImage label = Picture(settings, box.size() / kRatio, LabelCorner::TopLeft).copy(QRect(QPoint(0, 0), box.size() / kRatio));
     int outside = 0, inside = 0;
     for (int y = 0; y < kDeviceSize.height(); ++y)
@@ -92,9 +82,9 @@ void PlotViewHiDpiTest::windowDrawsAtDevicePixels()
 
     QCOMPARE(shown.view.ClientImage().size(), kDeviceSize);
     QCOMPARE(Differences(shown.view.ClientImage().convertToFormat(QImage::Format_RGB32), shown.view.Settings(),
-                         LabelCorner::BottomRight),
+                         kDefaultLabelBottomRight),
              QString());
-    QTRY_COMPARE(Differences(shown.OnScreen(), shown.view.Settings(), LabelCorner::BottomRight), QString());
+    QTRY_COMPARE(Differences(shown.OnScreen(), shown.view.Settings(), kDefaultLabelBottomRight), QString());
 }
 
 // Wire or filled, a surface entered in the dialog and then dragged is the picture of the window's
@@ -119,7 +109,7 @@ void PlotViewHiDpiTest::turnedSurfaceDrawsAtDevicePixels()
     });
     shown.view.OnPlot();
     QCOMPARE(shown.view.Settings().fill, fill);
-    QTRY_COMPARE(Differences(shown.OnScreen(), shown.view.Settings(), LabelCorner::TopLeft), QString());
+    QTRY_COMPARE(Differences(shown.OnScreen(), shown.view.Settings(), kSaddleLabelTopLeft), QString());
 
     const QPoint press(100, 100);
     QTest::mousePress(&shown.view, Qt::LeftButton, {}, press);
@@ -127,7 +117,7 @@ void PlotViewHiDpiTest::turnedSurfaceDrawsAtDevicePixels()
     QTest::mouseRelease(&shown.view, Qt::LeftButton, {}, press + QPoint(20, 10));
     QCOMPARE(shown.view.Settings().rotation, 70);
     QCOMPARE(shown.view.Settings().inclination, 25);
-    QTRY_COMPARE(Differences(shown.OnScreen(), shown.view.Settings(), LabelCorner::TopLeft), QString());
+    QTRY_COMPARE(Differences(shown.OnScreen(), shown.view.Settings(), kSaddleLabelTopLeft), QString());
 }
 
 // The lines that printing scales to the page and the SVG export holds are those of the window's
@@ -192,7 +182,7 @@ void PlotViewHiDpiTest::pictureBeforeTheFirstPaint()
     QImage painted = view.ClientImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(painted.size(), kDeviceSize);
     painted.setDevicePixelRatio(1.0); // compared pixel for pixel
-    QCOMPARE(Differences(painted, view.Settings(), LabelCorner::BottomRight), QString());
+    QCOMPARE(Differences(painted, view.Settings(), kDefaultLabelBottomRight), QString());
 
     QCOMPARE(copied.size(), kDeviceSize);
     QCOMPARE(copied, painted);

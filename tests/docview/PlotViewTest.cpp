@@ -17,6 +17,19 @@ Q_DECLARE_METATYPE(QList<ScriptedUiHooks::DialogStep>)
 namespace {
 
 const QSize kClientSize(360, 280);
+// The reference pictures' size: the pictures that quelt-render and the picture routine's own tests
+// are held to, drawn once and kept in tests/data/render.
+const QSize kReferenceSize(200, 150);
+
+QImage Reference(const char* name)
+{
+    return QImage(QStringLiteral(QUELT_TEST_DATA "/render/") + name).convertToFormat(QImage::Format_RGB32);
+}
+
+QImage Pixels(const QImage& image)
+{
+    return image.convertToFormat(QImage::Format_RGB32);
+}
 
 // Passes the syntax check and is exactly 90 characters long.
 const QByteArray kLongestFormula =
@@ -35,11 +48,13 @@ class PlotViewTest : public QObject
 
 private slots:
     void newViewDrawsDefaultsWithoutDialog();
+    void acceptedEntriesAreDrawn();
     void dialogLoop_data();
     void dialogLoop();
     void syntaxMessages_data();
     void syntaxMessages();
     void rejectedFormulaReopensWithSameEntries();
+    void rejectedFormulaReopensWhereItWas();
     void coloursReachViewOnlyWhenAccepted();
     void cancelDrawsTheWindowsOwnAngles_data();
     void cancelDrawsTheWindowsOwnAngles();
@@ -55,7 +70,7 @@ private slots:
 void PlotViewTest::newViewDrawsDefaultsWithoutDialog()
 {
     ScriptedUiHooks hooks;
-    ShownView shown(hooks, kClientSize);
+    ShownView shown(hooks, kReferenceSize);
     QVERIFY(shown.Drawn());
 
     QCOMPARE(hooks.unscriptedDialogs, 0);
@@ -65,7 +80,26 @@ void PlotViewTest::newViewDrawsDefaultsWithoutDialog()
     QCOMPARE(shown.view.Settings().hidden, 0);
     QCOMPARE(shown.view.Settings().levelColour, 1);
     QCOMPARE(FindLabelCorner(shown.view.ClientImage(), "(sin(x)+cos(y))/60"), 3);
-    QCOMPARE(shown.view.ClientImage(), shown.view.RenderImage(kClientSize.width(), kClientSize.height()));
+    QCOMPARE(Pixels(shown.view.ClientImage()), Reference("defaults.png"));
+}
+
+// What the dialog takes is what the window draws: the saddle with hidden lines, its label at the top left.
+void PlotViewTest::acceptedEntriesAreDrawn()
+{
+    ScriptedUiHooks hooks;
+    ShownView shown(hooks, kReferenceSize);
+    QVERIFY(shown.Drawn());
+    hooks.dialogSteps.push_back([](QDialog& dialog) {
+        Click(dialog, CPlotParamsDialog::IDC_HIDDEN_LINES);
+        Enter({"X*Y/20", "60", "30", 0, CPlotParamsDialog::IDOK})(dialog); // inclination 60, rotation 30
+    });
+
+    shown.view.OnPlot();
+
+    QCOMPARE(hooks.dialogSteps.size(), std::size_t(0));
+    QCOMPARE(Pixels(shown.view.ClientImage()), Reference("label-tl.png"));
+    QVERIFY(DeliverPendingPaints(shown.view));
+    QCOMPARE(Pixels(shown.view.ClientImage()), Reference("label-tl.png"));
 }
 
 void PlotViewTest::dialogLoop_data()
@@ -212,6 +246,49 @@ void PlotViewTest::rejectedFormulaReopensWithSameEntries()
     QCOMPARE(shown.view.Settings().hidden, 0);
 }
 
+// After the syntax message the dialog comes back where it was when it closed (moved there by the
+// user), whatever the window manager did with it meanwhile, with the cursor in the formula and the
+// formula selected, as after a refused field.
+void PlotViewTest::rejectedFormulaReopensWhereItWas()
+{
+    ScriptedUiHooks hooks;
+    ShownView shown(hooks, kClientSize);
+    QVERIFY(shown.Drawn());
+    QPointer<QDialog> closed;
+    QPoint closedAt, reopenedAt;
+    bool formulaFocused = false;
+    QString selected;
+    hooks.dialogSteps.push_back([&](QDialog& dialog) {
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.move(dialog.pos() + QPoint(37, 23));
+        closedAt = dialog.pos();
+        closed = &dialog;
+        Enter({"5*/3", QString(), QString(), -1, CPlotParamsDialog::IDOK})(dialog);
+    });
+    // What openbox does to it meanwhile: shown again without a place of its own, the dialog came back a
+    // title bar and a border lower.
+    hooks.whileMessage = [&](const QString&) {
+        if (closed && !closed->isVisible())
+            closed->setGeometry(closed->geometry().translated(1, 20));
+    };
+    hooks.dialogSteps.push_back([&](QDialog& dialog) {
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        reopenedAt = dialog.pos();
+        QLineEdit* formula = Edit(dialog, CPlotParamsDialog::IDC_FORMULA);
+        formulaFocused = QApplication::focusWidget() == formula;
+        selected = formula->selectedText();
+        Click(dialog, CPlotParamsDialog::IDCANCEL);
+    });
+
+    shown.view.OnPlot();
+
+    QCOMPARE(hooks.messages.size(), 1);
+    QCOMPARE(reopenedAt, closedAt);
+    QVERIFY(formulaFocused);
+    QCOMPARE(selected, QString("5*/3"));
+}
+
 void PlotViewTest::coloursReachViewOnlyWhenAccepted()
 {
     ScriptedUiHooks hooks;
@@ -308,28 +385,34 @@ void PlotViewTest::cancelDrawsTheWindowsOwnAngles()
     QCOMPARE(shown.view.ClientImage(), own);
 }
 
+// While the dialog is open a repaint draws the window's settings in the redraw form: the hidden lines
+// accepted before, not what is being typed.
 void PlotViewTest::repaintWhileDialogOpenDrawsStoredSettings()
 {
     ScriptedUiHooks hooks;
-    ShownView shown(hooks, kClientSize);
+    ShownView shown(hooks, kReferenceSize);
     QVERIFY(shown.Drawn());
-    hooks.dialogSteps.push_back(Enter({"x*y/30", "20", "70", 0, CPlotParamsDialog::IDOK}));
+    hooks.dialogSteps.push_back([](QDialog& dialog) {
+        Click(dialog, CPlotParamsDialog::IDC_HIDDEN_LINES);
+        Click(dialog, CPlotParamsDialog::IDOK);
+    });
     shown.view.OnPlot();
 
-    int nestedCorner = -3;
     QImage nested;
     hooks.dialogSteps.push_back([&](QDialog& dialog) {
         Edit(dialog, CPlotParamsDialog::IDC_FORMULA)->setText("x-y");
+        Edit(dialog, CPlotParamsDialog::IDC_INCLINATION)->setText("10");
+        Edit(dialog, CPlotParamsDialog::IDC_ROTATION)->setText("80");
+        Click(dialog, CPlotParamsDialog::IDC_HIDDEN_LINES);
+        Click(dialog, CPlotParamsDialog::IDC_BOTTOM_RIGHT);
         shown.view.repaint();
-        nested = shown.view.ClientImage();
-        nestedCorner = FindLabelCorner(nested, "x*y/30");
+        nested = Pixels(shown.view.ClientImage());
         Click(dialog, CPlotParamsDialog::IDCANCEL);
     });
     shown.view.OnPlot();
 
-    QCOMPARE(nestedCorner, 3);
-    QCOMPARE(nested, shown.view.RenderImage(kClientSize.width(), kClientSize.height()));
-    QCOMPARE(FindLabelCorner(shown.view.ClientImage(), "x*y/30"), 0);
+    QCOMPARE(nested, Reference("hidden.png"));
+    QCOMPARE(FindLabelCorner(shown.view.ClientImage(), "(sin(x)+cos(y))/60"), 0);
     QCOMPARE(hooks.unscriptedDialogs, 0);
 }
 
@@ -375,21 +458,24 @@ void PlotViewTest::repaintAfterEmptyEntryDrawsTheOldFormula()
     QCOMPARE(FindLabelCorner(shown.view.ClientImage(), "(sin(x)+cos(y))/60"), 0);
 }
 
+// Resized, the window draws its settings again at its new size, in the redraw form: the hidden lines
+// accepted at the top left, now with the label at the bottom right.
 void PlotViewTest::resizeRedrawsInRedrawForm()
 {
     ScriptedUiHooks hooks;
     ShownView shown(hooks, kClientSize);
     QVERIFY(shown.Drawn());
-    hooks.dialogSteps.push_back(Enter({"x*y/30", "20", "70", 0, CPlotParamsDialog::IDOK}));
+    hooks.dialogSteps.push_back([](QDialog& dialog) {
+        Click(dialog, CPlotParamsDialog::IDC_HIDDEN_LINES);
+        Click(dialog, CPlotParamsDialog::IDOK);
+    });
     shown.view.OnPlot();
     QVERIFY(DeliverPendingPaints(shown.view)); // the paint that shows the plot command's picture must not re-plot
-    QCOMPARE(FindLabelCorner(shown.view.ClientImage(), "x*y/30"), 0);
+    QCOMPARE(FindLabelCorner(shown.view.ClientImage(), "(sin(x)+cos(y))/60"), 0);
 
-    const QSize larger(400, 300);
-    shown.view.resize(larger);
-    QTRY_COMPARE(shown.view.ClientImage().size(), larger);
-    QCOMPARE(shown.view.ClientImage(), shown.view.RenderImage(larger.width(), larger.height()));
-    QCOMPARE(FindLabelCorner(shown.view.ClientImage(), "x*y/30"), 3);
+    shown.view.resize(kReferenceSize);
+    QTRY_COMPARE(shown.view.ClientImage().size(), kReferenceSize);
+    QCOMPARE(Pixels(shown.view.ClientImage()), Reference("hidden.png"));
     QCOMPARE(hooks.unscriptedDialogs, 0);
 }
 

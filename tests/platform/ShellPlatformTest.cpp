@@ -217,7 +217,9 @@ private slots:
         QCOMPARE(StringTable::StatusPrompt(ID_FILE_NEW), QStringLiteral("Crea un nuevo documento"));
         QCOMPARE(StringTable::ToolTip(ID_FILE_NEW), QStringLiteral("Nuevo"));
         QCOMPARE(StringTable::StatusPrompt(ID_PLOT), QStringLiteral("Grafica a gran velocidad"));
-        QCOMPARE(StringTable::ToolTip(ID_PLOT), QString());
+        QCOMPARE(StringTable::ToolTip(ID_PLOT), QStringLiteral("Graficar"));
+        QCOMPARE(StringTable::StatusPrompt(ID_FILE_MRU_FILE1), QStringLiteral("Abre este documento"));
+        QCOMPARE(StringTable::ToolTip(ID_FILE_MRU_FILE1), QString()); // a prompt without a tool tip
         QCOMPARE(StringTable::Load(ID_VIEW_PLOT_BAR), QString());
         QCOMPARE(StringTable::Field(IDR_MYQUELTYPE, 1), QStringLiteral("MyQuelt"));
     }
