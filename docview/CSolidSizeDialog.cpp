@@ -20,7 +20,7 @@ CSolidSizeDialog::CSolidSizeDialog(UiHooks& hooks, double size, QWidget* parent)
     m_sizeEdit->setObjectName(QStringLiteral("IDC_SOLID_SIZE"));
     auto* field = new QFormLayout;
     field->addRow(QString::fromUtf8(SolidTexts::kSizeLabel), m_sizeEdit);
-    auto* note = new QLabel(QString::fromUtf8(SolidTexts::kSizeNote), this);
+    auto* note = new QLabel(QString::fromUtf8(SolidTexts::kSizeNote).arg(SolidSize{}.base), this);
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* ok = buttons->addButton(QString::fromUtf8(DialogTexts::kAccept), QDialogButtonBox::AcceptRole);

@@ -85,6 +85,8 @@ struct AdmeshCase
     std::function<SurfaceSolid()> solid;
 };
 
+void PrintTo(const AdmeshCase& c, std::ostream* os) { *os << c.name; }
+
 std::function<SurfaceSolid()> Sampled(const PlotSettings& settings)
 {
     return [settings] {

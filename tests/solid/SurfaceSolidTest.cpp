@@ -26,6 +26,8 @@ struct SolidCase
     SolidSize size;
 };
 
+void PrintTo(const SolidCase& c, std::ostream* os) { *os << c.name; }
+
 std::vector<SolidCase> Cases()
 {
     // Holes on a pattern of their own, the same every run.
