@@ -106,8 +106,8 @@ constexpr OptionHelp kStlHelp{"ARCHIVO.stl",
                               "--formula \"x*y\" --xrange -1:1 --yrange -1:1 --mesh 100x100 --stl silla.stl"};
 // %1 and %2: the least and greatest size; %3: the default one.
 constexpr OptionHelp kStlSizeHelp{"MM",
-                                  "lado más largo de la base del sólido de --stl, en milímetros, de %1 a %2\n"
-                                  "(por omisión %3)",
+                                  "lado más largo del sólido de --stl visto desde arriba, en milímetros,\n"
+                                  "de %1 a %2 (por omisión %3)",
                                   "--stl silla.stl --stl-size 150"};
 // %1 and %2: the least and greatest thickness; %3: the default one.
 constexpr OptionHelp kStlBaseHelp{"MM",

@@ -31,7 +31,7 @@ TEST(RenderOptionTable, HelpShowsTheLimitsNumbers)
         "(por omisión 000000, negro)",
         "(por omisión FFFFFF, blanco)",
         "(por omisión quelt.png, en la carpeta actual)",
-        "en milímetros, de 1 a 10000\n                        (por omisión 100)",
+        "en milímetros,\n                        de 1 a 10000 (por omisión 100)",
         "milímetros, de 0.1 a 1000 (por omisión 2)",
     };
     for (const char* text : numbers)
