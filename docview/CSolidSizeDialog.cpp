@@ -36,6 +36,7 @@ CSolidSizeDialog::CSolidSizeDialog(UiHooks& hooks, double size, QWidget* parent)
     layout->addLayout(field);
     layout->addWidget(note);
     layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     CDataExchange fill(false, m_hooks);
     DDX_Text(&fill, m_sizeEdit, m_size);

@@ -1,6 +1,6 @@
 #pragma once
-// What the solid tests look at: the triangles of a solid or an STL file, read back on their own
-// terms, and whether they close a volume.
+// What the solid tests look at: grids of heights, the triangles of a solid, and whether they close a
+// volume.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "solid/SurfaceSolid.h"
+#include "tests/support/SolidTopology.h"
 #include "tests/support/StlFileReader.h"
 
 // A grid of rows × cols box heights, row by row, on the picture's ground of 660 by 620 units.
@@ -60,54 +61,11 @@ inline std::vector<SolidTriangle> TrianglesOf(const SurfaceSolid& solid)
     return triangles;
 }
 
-inline std::tuple<float, float, float> Key(const SolidPoint& p) { return {p.x, p.y, p.z}; }
-
-// Twice the area's vector, by the right hand from the corners' order.
-inline std::array<double, 3> AreaVector(const SolidTriangle& t)
-{
-    const double u[3] = {double(t.b.x) - t.a.x, double(t.b.y) - t.a.y, double(t.b.z) - t.a.z};
-    const double v[3] = {double(t.c.x) - t.a.x, double(t.c.y) - t.a.y, double(t.c.z) - t.a.z};
-    return {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
-}
-
-// The volume the triangles enclose, positive when they face outwards (the divergence theorem).
-inline double EnclosedVolume(const std::vector<SolidTriangle>& triangles)
-{
-    double volume = 0;
-    for (const SolidTriangle& t : triangles) {
-        const double ax = t.a.x, ay = t.a.y, az = t.a.z;
-        const double bx = t.b.x, by = t.b.y, bz = t.b.z;
-        const double cx = t.c.x, cy = t.c.y, cz = t.c.z;
-        volume += ax * (by * cz - bz * cy) - ay * (bx * cz - bz * cx) + az * (bx * cy - by * cx);
-    }
-    return volume / 6;
-}
-
-// A closed surface with a side: every edge is met by exactly two triangles, once each way (so their
-// windings agree), and no triangle has two corners in one place or all three on a line.
+// SolidTopologyFault as a test's assertion.
 inline testing::AssertionResult IsClosedAndOriented(const std::vector<SolidTriangle>& triangles)
 {
-    using Point = std::tuple<float, float, float>;
-    std::map<std::pair<Point, Point>, int> directed;
-    for (std::size_t k = 0; k < triangles.size(); ++k) {
-        const SolidTriangle& t = triangles[k];
-        const std::array<double, 3> area = AreaVector(t);
-        if (area[0] == 0 && area[1] == 0 && area[2] == 0)
-            return testing::AssertionFailure() << "triangle " << k << " has no area";
-        const Point corners[3] = {Key(t.a), Key(t.b), Key(t.c)};
-        for (int i = 0; i < 3; ++i)
-            ++directed[{corners[i], corners[(i + 1) % 3]}];
-    }
-    for (const auto& [edge, uses] : directed) {
-        const auto back = directed.find({edge.second, edge.first});
-        const int backUses = back == directed.end() ? 0 : back->second;
-        if (uses != 1 || backUses != 1) {
-            const auto& [from, to] = edge;
-            return testing::AssertionFailure()
-                   << "edge (" << std::get<0>(from) << ", " << std::get<1>(from) << ", " << std::get<2>(from)
-                   << ") to (" << std::get<0>(to) << ", " << std::get<1>(to) << ", " << std::get<2>(to) << ") is met "
-                   << uses << " times that way and " << backUses << " times the other";
-        }
-    }
-    return testing::AssertionSuccess();
+    const std::string fault = SolidTopologyFault(triangles);
+    if (fault.empty())
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << fault;
 }
