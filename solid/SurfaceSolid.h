@@ -11,10 +11,11 @@
 //
 // The triangles, each with its corners counter-clockwise seen from outside:
 // - the top, two a cell, split along the diagonal from its first row and column to its last;
-// - a cell with a corner that is no number is lowered to the base's top (z = base), so that it is a
-//   hole down to the base as it is a gap in the picture, and walls stand between it and the cells
-//   around it that keep their heights. Two kept cells that meet only at a corner between two lowered
-//   ones would share the walls' edge there four times; one of them is lowered too;
+// - a cell with a corner that is no number (or a height beyond single precision once scaled) is
+//   lowered to the base's top (z = base), so that it is a hole down to the base as it is a gap in the
+//   picture, and walls stand between it and the cells around it that keep their heights. Two kept
+//   cells that meet only at a corner between two lowered ones would share the walls' edge there four
+//   times; one of them is lowered too;
 // - four outer walls, two triangles for each step along the edge of the ground, and more where a
 //   wall between kept and lowered cells meets them;
 // - the base, a fan from the middle of the ground to every point of its edge.
