@@ -116,6 +116,9 @@ std::vector<AdmeshCase> Cases()
          Sampled(Surface("sin(sqrt(x*x+y*y))/sqrt(x*x+y*y)", PlotDomain{-10, 10, -10, 10, 200, 200}))},
         {"no number outside a disk", Sampled(Surface("sqrt(1-x*x-y*y)", PlotDomain{-1.2, 1.2, -1.2, 1.2, 61, 61}))},
         {"no number in two quadrants", Sampled(Surface("ln(x*y)", PlotDomain{-2, 2, -2, 2, 40, 40}))},
+        // Holes in a checkerboard, the kept regions nearly meeting at their corners.
+        {"no number on a checkerboard",
+         Sampled(Surface("sqrt(sin(3*x)*sin(3*y))", PlotDomain{-2, 2, -2, 2, 50, 50}))},
         {"holes on a diagonal", Made(MakeGrid(5, 5, [](int r, int c) { return 10 - r - c; }, {{1, 1}, {3, 3}}))},
         {"scattered holes", Made(scattered)},
     };
