@@ -114,7 +114,7 @@ std::vector<AdmeshCase> Cases()
         {"saddle", Sampled(Surface("x*y", PlotDomain{-1, 1, -1, 1, 40, 30}))},
         {"sombrero at 200 x 200",
          Sampled(Surface("sin(sqrt(x*x+y*y))/sqrt(x*x+y*y)", PlotDomain{-10, 10, -10, 10, 200, 200}))},
-        {"no number outside a disk", Sampled(Surface("sqrt(1-x*x-y*y)", PlotDomain{-1.2, 1.2, -1.2, 1.2, 61, 61}))},
+        {"no number left of a line", Sampled(Surface("sqrt(x+0.5)-y*y", PlotDomain{-1, 1, -1, 1, 60, 50}))},
         {"no number in two quadrants", Sampled(Surface("ln(x*y)", PlotDomain{-2, 2, -2, 2, 40, 40}))},
         // Holes in a checkerboard, the kept regions nearly meeting at their corners.
         {"no number on a checkerboard",
