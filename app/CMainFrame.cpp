@@ -90,6 +90,7 @@ const CMainFrame::CommandRow CMainFrame::kCommandTable[] = {
     {ID_FILE_SAVE, Target::View, [](CMainFrame& f, int) { f.GetActiveView()->OnFileSave(); }},
     {ID_FILE_SAVE_AS, Target::Document, [](CMainFrame& f, int) { f.m_app.SaveDocumentAs(*f.GetActiveView()); }},
     {ID_FILE_EXPORT_IMAGE, Target::View, [](CMainFrame& f, int) { f.GetActiveView()->OnFileExportImage(); }},
+    {ID_FILE_EXPORT_SOLID, Target::View, [](CMainFrame& f, int) { f.GetActiveView()->OnFileExportSolid(); }},
     {ID_FILE_PRINT, Target::View, [](CMainFrame& f, int) { f.m_app.PrintView(*f.GetActiveView(), false); }},
     {ID_FILE_PRINT_PREVIEW, Target::View, [](CMainFrame& f, int) { f.m_app.PrintPreview(*f.GetActiveView()); }},
     {ID_FILE_PRINT_SETUP, Target::Application, [](CMainFrame& f, int) { f.m_app.OnFilePrintSetup(); }},

@@ -17,7 +17,8 @@ formula in x and y is typed in, with a rotation and an inclination, the
 colours and whether hidden lines are removed, and the surface can then be
 turned live with the mouse or the arrow keys. The settings of a window are
 saved in equation files (.ecu); pictures are exported as PNG or SVG, copied to
-the clipboard or printed. The user interface is in Spanish.
+the clipboard or printed, and a surface is exported as a closed STL solid to
+print in 3D. The user interface is in Spanish.
 
 quelt-render draws the same pictures without a window, for scripts and
 animations.")

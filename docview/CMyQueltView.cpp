@@ -17,7 +17,9 @@
 #include "device/RasterDC.h"
 #include "docview/CMyQueltDoc.h"
 #include "docview/CPlotParamsDialog.h"
+#include "docview/CSolidSizeDialog.h"
 #include "docview/EquationFileIO.h"
+#include "docview/SolidExport.h"
 #include "expr/FormulaCheck.h"
 #include "image/PngEncoder.h"
 #include "platform/DefaultExtension.h"
@@ -371,6 +373,31 @@ void CMyQueltView::OnFileExportImage()
         return;
     const ExportTarget target = ExportTargetOf(chosen, chosenFilter);
     ExportImage(target.path, target.format);
+}
+
+bool CMyQueltView::ExportSolid(const QString& path, const SolidSize& size)
+{
+    QString error;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool written = WriteSolidFile(path, ShownPicture().settings, size, error);
+    QGuiApplication::restoreOverrideCursor();
+    if (!written)
+        m_hooks.MessageBox(error);
+    return written;
+}
+
+void CMyQueltView::OnFileExportSolid()
+{
+    const QPointer<CMyQueltView> alive(this);
+    CSolidSizeDialog dialog(m_hooks, m_solidSize, m_hooks.Owner());
+    if (m_hooks.ExecDialog(dialog) != QDialog::Accepted || !alive)
+        return;
+    m_solidSize = dialog.Size();
+    const FileChooserRequest request = SolidChooserRequest();
+    const QString chosen = m_hooks.ChooseFile(request);
+    if (chosen.isEmpty() || !alive)
+        return;
+    ExportSolid(request.target(chosen, 0), SolidSize{m_solidSize, SolidSize{}.base});
 }
 
 void CMyQueltView::OnEditCopy()

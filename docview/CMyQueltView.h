@@ -34,6 +34,7 @@
 #include "docview/ImageExport.h"
 #include "plot/PlotRequest.h"
 #include "settings/PlotSettings.h"
+#include "solid/SolidSize.h"
 #include "vector/VectorPicture.h"
 
 class CMyQueltDoc;
@@ -63,6 +64,9 @@ public:
     // Writes the window's picture: its pixels as PNG, the same bytes quelt-render writes for them, or
     // its visible lines as SVG. A failure is reported in a message box.
     bool ExportImage(const QString& path, ImageFormat format);
+    // Writes the window's surface as a closed solid for printing, an STL file; a failure is reported in
+    // a message box.
+    bool ExportSolid(const QString& path, const SolidSize& size);
 
     const PlotSettings& Settings() const { return m_settings; }
     // The settings drawn in the redraw form (label at the bottom right) at the given size, the label
@@ -89,6 +93,8 @@ public slots:
     void OnEditCopy();
     // "Exportar imagen": the chooser, then ExportImage.
     void OnFileExportImage();
+    // "Exportar para impresión 3D": the size, the chooser, then ExportSolid.
+    void OnFileExportSolid();
 
 protected:
     void OnSize(int cx, int cy);
@@ -169,6 +175,9 @@ private:
     QImage m_clientImage;
     // What the client pixels are drawn with, its samples kept from one drawing to the next.
     std::unique_ptr<CSurfacePlot> m_workspace;
+
+    // The longer side of the ground of the last solid exported, which the next export offers.
+    double m_solidSize = SolidSize{}.longestSide;
 
     // Where the pointer is over the client, in device pixels, or none.
     std::optional<QPoint> m_pointer;

@@ -1,5 +1,6 @@
 #include "docview/ImageExport.h"
 
+#include "platform/DefaultExtension.h"
 #include "res/DialogTexts.h"
 
 ExportTarget ExportTargetOf(const QString& chosen, int chosenFilter)
@@ -12,12 +13,7 @@ ExportTarget ExportTargetOf(const QString& chosen, int chosenFilter)
     if (name.endsWith(svg, Qt::CaseInsensitive))
         return {chosen, ImageFormat::Svg};
     const ImageFormat format = chosenFilter == 1 ? ImageFormat::Svg : ImageFormat::Png;
-    if (name.isEmpty())
-        return {chosen, format};
-    QString path = chosen;
-    if (path.endsWith(QLatin1Char('.')))
-        path.chop(1);
-    return {path + (format == ImageFormat::Svg ? svg : png), format};
+    return {WithTypeExtension(chosen, format == ImageFormat::Svg ? svg : png), format};
 }
 
 FileChooserRequest ExportChooserRequest(int* chosenFilter)

@@ -260,6 +260,21 @@ def grid_inputs():
     return seeds
 
 
+def solid_inputs():
+    """Rows, columns, the size's choice, then a byte a point: levels 0-199, no height 200-252, too large
+    253-254, infinite 255."""
+    def grid(rows, cols, choice, point):
+        return bytes([rows - 2, cols - 2, choice]) + bytes(point(r, c) for r in range(rows) for c in range(cols))
+    return {
+        "solid-plain": grid(5, 4, 0, lambda r, c: (r * 5 + c * 3) % 200),
+        "solid-flat": grid(3, 3, 1, lambda r, c: 0),
+        "solid-hole": grid(4, 4, 4, lambda r, c: 200 if (r, c) == (1, 1) else 10 + r + c),
+        "solid-diagonal-holes": grid(5, 5, 2, lambda r, c: 200 if (r, c) in ((1, 1), (3, 3)) else 40 - r - c),
+        "solid-lattice": grid(9, 9, 3, lambda r, c: 200 if r % 2 == 0 and c % 4 == r % 4 else r * 2 + c),
+        "solid-huge": grid(4, 5, 2, lambda r, c: 254 if (r, c) == (1, 3) else 253),
+    }
+
+
 def main():
     for text in FORMULAS + long_formulas():
         data = cp1252(text)
@@ -272,6 +287,8 @@ def main():
         write("fuzz_plot", name, data)
     for name, data in line_inputs().items():
         write("fuzz_lines", name, data)
+    for name, data in solid_inputs().items():
+        write("fuzz_solid", name, data)
 
 
 if __name__ == "__main__":

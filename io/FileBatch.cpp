@@ -103,6 +103,11 @@ bool FileBatch::WritesAtOnce(std::size_t index) const
 
 bool FileBatch::Stage(std::size_t index, std::string_view bytes, WriteError& error)
 {
+    return Stage(index, [bytes](const PutPiece& put) { return put(bytes); }, error);
+}
+
+bool FileBatch::Stage(std::size_t index, const ContentPieces& pieces, WriteError& error)
+{
     error = m_failure;
     if (m_failure.failure != WriteFailure::None)
         return false;
@@ -110,11 +115,11 @@ bool FileBatch::Stage(std::size_t index, std::string_view bytes, WriteError& err
         return GiveUp(error, WriteFailure::System, EINVAL, index);
     if (IsNode(m_targets[index].kind)) {
         WriteError nodeError;
-        if (!WriteIntoNode(m_targets[index], bytes, nodeError))
+        if (!WriteIntoNode(m_targets[index], pieces, nodeError))
             return GiveUp(error, nodeError.failure, nodeError.systemError, index);
     } else {
         int reason = 0;
-        if (!m_staged[index].Stage(m_targets[index], bytes, reason))
+        if (!m_staged[index].Stage(m_targets[index], pieces, reason))
             return GiveUp(error, WriteFailure::System, reason, index);
     }
     m_ready[index] = true;

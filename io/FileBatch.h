@@ -32,6 +32,9 @@ public:
     // time. A failure ends the batch: every temporary file is gone, and the regular files are as
     // they were (what a FIFO or a device took cannot be taken back).
     bool Stage(std::size_t index, std::string_view bytes, WriteError& error);
+    // The same for contents made piece by piece as they are written, so that a large file is never
+    // held whole.
+    bool Stage(std::size_t index, const ContentPieces& pieces, WriteError& error);
 
     // Once every file is staged: renames every staged file into place, all of them or, on a
     // failure, none, even should SIGTERM, SIGINT or SIGHUP come meanwhile (they wait until it is

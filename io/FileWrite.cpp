@@ -7,6 +7,12 @@ bool WriteFileContents(const std::string& path, std::string_view bytes, WriteErr
     return WriteFilesAllOrNothing({FileToWrite{path, bytes}}, error);
 }
 
+bool WriteFileInPieces(const std::string& path, const ContentPieces& pieces, WriteError& error)
+{
+    FileBatch batch;
+    return batch.Examine({path}, error) && batch.Stage(0, pieces, error) && batch.Commit(error);
+}
+
 bool WriteFilesAllOrNothing(const std::vector<FileToWrite>& files, WriteError& error)
 {
     std::vector<std::string> paths;

@@ -14,6 +14,7 @@
 // block devices are refused untouched.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,15 @@ struct WriteError
 std::string WriteErrorReason(const WriteError& error);
 
 bool WriteFileContents(const std::string& path, std::string_view bytes, WriteError& error);
+
+// Contents made piece by piece as they are written, for a file too large to hold whole. PutPiece
+// takes the next piece and returns false once the write has failed; ContentPieces hands every piece
+// to it in order and returns false as soon as it does, true otherwise.
+using PutPiece = std::function<bool(std::string_view piece)>;
+using ContentPieces = std::function<bool(const PutPiece& put)>;
+
+// WriteFileContents for contents in pieces: the same rules, all or nothing for a regular file.
+bool WriteFileInPieces(const std::string& path, const ContentPieces& pieces, WriteError& error);
 
 struct FileToWrite
 {

@@ -18,7 +18,7 @@ bool Fail(WriteError& error, WriteFailure failure, int systemError)
 
 } // namespace
 
-bool WriteIntoNode(const WriteTarget& target, std::string_view bytes, WriteError& error)
+bool WriteIntoNode(const WriteTarget& target, const ContentPieces& pieces, WriteError& error)
 {
     // Without O_NONBLOCK, opening a FIFO nobody reads would wait for ever. The name as given is
     // opened, links and all, since the text of a link such as /dev/stdout need not name its end.
@@ -43,7 +43,7 @@ bool WriteIntoNode(const WriteTarget& target, std::string_view bytes, WriteError
         return Fail(error, WriteFailure::System, reason);
     }
     int reason = 0;
-    bool written = WriteAll(fd, bytes, reason);
+    bool written = WriteAllPieces(fd, pieces, reason);
     if (::close(fd) != 0 && written) {
         reason = errno;
         written = false;

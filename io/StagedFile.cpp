@@ -78,7 +78,7 @@ StagedFile::~StagedFile()
     RemoveAndForget(m_backup, m_backupEntry);
 }
 
-bool StagedFile::Stage(const WriteTarget& target, std::string_view bytes, int& systemError)
+bool StagedFile::Stage(const WriteTarget& target, const ContentPieces& pieces, int& systemError)
 {
     m_target = target.path;
     m_existed = target.kind == TargetKind::Regular;
@@ -114,7 +114,7 @@ bool StagedFile::Stage(const WriteTarget& target, std::string_view bytes, int& s
     }
     if (m_existed)
         TakeOverOwnerAndMode(fd, target.status);
-    bool written = WriteAll(fd, bytes, systemError);
+    bool written = WriteAllPieces(fd, pieces, systemError);
     if (written && ::fsync(fd) != 0) {
         systemError = errno;
         written = false;

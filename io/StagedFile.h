@@ -3,8 +3,7 @@
 // to be renamed over it. Until it is, the file named keeps its old contents.
 
 #include <string>
-#include <string_view>
-
+#include "io/FileWrite.h"
 #include "io/WriteTarget.h"
 
 // Makes the renames in the folder that holds path survive a crash. They have happened by then, so
@@ -22,7 +21,7 @@ public:
     ~StagedFile();
 
     // target is Missing or Regular. false with errno in systemError; nothing is left behind then.
-    bool Stage(const WriteTarget& target, std::string_view bytes, int& systemError);
+    bool Stage(const WriteTarget& target, const ContentPieces& pieces, int& systemError);
 
     // Keeps the old file under a hidden name, so that Undo can put it back after Commit: a second
     // name (a hard link), or where the file system has none, the old file itself moved aside, so

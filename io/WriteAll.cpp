@@ -77,3 +77,14 @@ bool WriteAll(int fd, std::string_view bytes, int& systemError)
     }
     return true;
 }
+
+bool WriteAllPieces(int fd, const ContentPieces& pieces, int& systemError)
+{
+    int reason = 0;
+    const bool written = pieces([fd, &reason](std::string_view piece) { return WriteAll(fd, piece, reason); });
+    if (written)
+        return true;
+    // Pieces that stopped without a failed write broke their promise; the file is not whole either way.
+    systemError = reason != 0 ? reason : EIO;
+    return false;
+}

@@ -1,13 +1,29 @@
 #include "platform/DataExchange.h"
 
+#include <charconv>
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLocale>
 
 #include "platform/Cp1252Text.h"
 #include "platform/UiHooks.h"
 #include "res/DialogTexts.h"
+#include "settings/DecimalNumber.h"
 #include "settings/WholeNumber.h"
+
+namespace {
+
+// The shortest text that reads back as value, with a point.
+QString DecimalText(double value)
+{
+    char text[64];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    return QString::fromLatin1(text, static_cast<int>(written.ptr - text));
+}
+
+} // namespace
 
 void CDataExchange::Fail(const char* message)
 {
@@ -55,6 +71,26 @@ void DDX_Text(CDataExchange* pDX, QLineEdit* edit, int& value)
     value = parsed;
 }
 
+void DDX_Text(CDataExchange* pDX, QLineEdit* edit, double& value)
+{
+    if (!pDX->Active())
+        return;
+    pDX->PrepareControl(edit);
+    if (!pDX->m_bSaveAndValidate) {
+        edit->setText(DecimalText(value));
+        return;
+    }
+    QString text = edit->text().trimmed();
+    if (QLocale().decimalPoint() == QStringLiteral(","))
+        text.replace(QLatin1Char(','), QLatin1Char('.'));
+    double read = 0;
+    if (ReadDecimalNumber(text.toLatin1().toStdString(), read) == DecimalReading::NoNumber) {
+        pDX->Fail(DialogTexts::kParseReal);
+        return;
+    }
+    value = read;
+}
+
 void DDV_MaxChars(CDataExchange* pDX, const QByteArray& value, int maxChars)
 {
     if (!pDX->Active())
@@ -74,6 +110,14 @@ void DDV_MinMaxInt(CDataExchange* pDX, int value, int minValue, int maxValue)
         return;
     if (value < minValue || value > maxValue)
         pDX->Fail(QString::fromUtf8(DialogTexts::kParseIntRange).arg(minValue).arg(maxValue));
+}
+
+void DDV_MinMaxDouble(CDataExchange* pDX, double value, double minValue, double maxValue)
+{
+    if (!pDX->Active() || !pDX->m_bSaveAndValidate)
+        return;
+    if (!(value >= minValue && value <= maxValue))
+        pDX->Fail(QString::fromUtf8(DialogTexts::kParseRealRange).arg(DecimalText(minValue), DecimalText(maxValue)));
 }
 
 void DDX_Check(CDataExchange* pDX, QAbstractButton* box, int& value)

@@ -42,9 +42,13 @@ private:
 void DDX_Text(CDataExchange* pDX, QLineEdit* edit, QByteArray& value);
 // A whole decimal number (ParseWholeNumber), with blanks around it.
 void DDX_Text(CDataExchange* pDX, QLineEdit* edit, int& value);
+// A decimal number (ReadDecimalNumber), with blanks around it, and with a comma for its point where
+// the user's locale writes one; shown in its shortest form, with a point.
+void DDX_Text(CDataExchange* pDX, QLineEdit* edit, double& value);
 // Also limits the edit exchanged just before to maxChars when the controls are filled.
 void DDV_MaxChars(CDataExchange* pDX, const QByteArray& value, int maxChars);
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minValue, int maxValue);
+void DDV_MinMaxDouble(CDataExchange* pDX, double value, double minValue, double maxValue);
 void DDX_Check(CDataExchange* pDX, QAbstractButton* box, int& value);
 // The index of the chosen entry of a list, -1 for none.
 void DDX_CBIndex(CDataExchange* pDX, QComboBox* list, int& value);

@@ -13,3 +13,14 @@ QString WithDefaultExtension(const QString& path, const QString& extension)
         return path;
     return path + extension;
 }
+
+QString WithTypeExtension(const QString& chosen, const QString& extension)
+{
+    const QString name = chosen.mid(chosen.lastIndexOf(QLatin1Char('/')) + 1);
+    if (name.isEmpty() || name.endsWith(extension, Qt::CaseInsensitive))
+        return chosen;
+    QString path = chosen;
+    if (path.endsWith(QLatin1Char('.')))
+        path.chop(1);
+    return path + extension;
+}

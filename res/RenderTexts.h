@@ -98,6 +98,22 @@ constexpr OptionHelp kSvgHelp{"ARCHIVO.svg",
                               "sin -o no se escribe ninguna imagen PNG; no se combina con --sweep;\n"
                               "con - va a la salida estándar, si no va allí la imagen de -o",
                               "--formula \"x*y/20\" --hidden --svg silla.svg"};
+constexpr OptionHelp kStlHelp{"ARCHIVO.stl",
+                              "escribe la superficie como sólido cerrado para imprimirlo en 3D, en STL\n"
+                              "binario: la superficie encima, cuatro paredes y una base plana, en la forma\n"
+                              "de la caja del dibujo; sin -o no se escribe ninguna imagen PNG; no se\n"
+                              "combina con --sweep; con - va a la salida estándar",
+                              "--formula \"x*y\" --xrange -1:1 --yrange -1:1 --mesh 100x100 --stl silla.stl"};
+// %1 and %2: the least and greatest size; %3: the default one.
+constexpr OptionHelp kStlSizeHelp{"MM",
+                                  "lado más largo del sólido de --stl visto desde arriba, en milímetros,\n"
+                                  "de %1 a %2 (por omisión %3)",
+                                  "--stl silla.stl --stl-size 150"};
+// %1 and %2: the least and greatest thickness; %3: the default one.
+constexpr OptionHelp kStlBaseHelp{"MM",
+                                  "grosor de la base del sólido de --stl bajo su punto más bajo, en\n"
+                                  "milímetros, de %1 a %2 (por omisión %3)",
+                                  "--stl silla.stl --stl-base 3"};
 // %1: the most pictures of one sweep.
 constexpr OptionHelp kSweepHelp{"ÁNGULO DESDE:HASTA:PASO",
                                 "una imagen por cada ángulo, para animaciones: ÁNGULO es rotation o\n"
@@ -136,6 +152,7 @@ constexpr const char* kHelpTail =
     "  quelt-render silla.ecu -o silla.png --svg silla.svg\n"
     "  quelt-render silla.ecu --sweep inclination 90:0:-5 -o silla%02d.png\n"
     "  quelt-render silla.ecu --svg - | gzip > silla.svgz\n"
+    "  quelt-render silla.ecu --stl silla.stl --stl-size 150\n"
     "  quelt-render --formula \"x*y/20\" --xrange -3:3 --yrange -3:3 --mesh 120x120 -o fina.png\n";
 
 // After kHelpTail, above the list of what a formula can be written with.
@@ -175,6 +192,14 @@ constexpr const char* kSweepToStandardOutput =
 constexpr const char* kPngToTerminal =
     "-o - escribe la imagen PNG en la salida estándar, que es un terminal: rediríjala a un archivo o a "
     "otra orden, por ejemplo «quelt-render -o - > silla.png» o «quelt-render -o - | display».";
+// %1: -o or --svg, which also asked for it.
+constexpr const char* kStlAndOtherToStandardOutput =
+    "--stl - y %1 - piden los dos la salida estándar, que solo lleva un archivo: escriba uno de ellos en un "
+    "archivo.";
+// --stl - with a terminal for standard output.
+constexpr const char* kStlToTerminal =
+    "--stl - escribe el sólido en STL binario en la salida estándar, que es un terminal: rediríjala a un "
+    "archivo o a otra orden, por ejemplo «quelt-render --stl - > silla.stl».";
 constexpr const char* kSaveToStandardOutput =
     "--save guarda el archivo de ecuación con un nombre, para abrirlo después: no escribe en la salida "
     "estándar.";
@@ -183,6 +208,9 @@ constexpr const char* kSaveToStandardOutput =
 constexpr const char* kOutputIsSaveFile = "-o y --save nombran el mismo archivo: «%1» y «%2».";
 constexpr const char* kOutputIsSvgFile = "-o y --svg nombran el mismo archivo: «%1» y «%2».";
 constexpr const char* kSvgIsSaveFile = "--svg y --save nombran el mismo archivo: «%1» y «%2».";
+// %1: -o, --svg or --save.
+constexpr const char* kStlIsOtherFile = "--stl y %1 nombran el mismo archivo: «%2» y «%3».";
+constexpr const char* kStlIsInput = "el sólido «%1» sustituiría al archivo de ecuación que se dibuja, «%2».";
 constexpr const char* kOutputIsInput =
     "la imagen «%1» sustituiría al archivo de ecuación que se dibuja, «%2».";
 
@@ -195,6 +223,10 @@ constexpr const char* kRangeTooNarrow =
 // %2 and %3: the fewest and most points along each axis.
 constexpr const char* kBadThreads = "el número de hilos es un número entero de 1 a %2: «%1».";
 constexpr const char* kBadMesh = "la malla se escribe COLUMNASxFILAS, de %2x%2 a %3x%3 puntos: «%1».";
+
+// --stl-size and --stl-base. %1: the option, %2 and %3: the least and greatest millimetres, %4: the value given.
+constexpr const char* kBadStlMillimetres = "%1 es un número de milímetros de %2 a %3, con punto decimal: «%4».";
+constexpr const char* kStlMillimetresWithoutStl = "%1 da una medida del sólido de --stl: sin --stl sobra.";
 
 // --sweep.
 constexpr const char* kBadSweepAngle = "--sweep recorre rotation o inclination: «%1».";
@@ -211,6 +243,7 @@ constexpr const char* kBadFramePattern =
     " que no sea %%: «%1».";
 constexpr const char* kSweepWithSave = "--sweep no se combina con --save: guarde los ajustes en otra orden.";
 constexpr const char* kSweepWithSvg = "--sweep no se combina con --svg: escriba la imagen SVG en otra orden.";
+constexpr const char* kSweepWithStl = "--sweep no se combina con --stl: escriba el sólido en otra orden.";
 constexpr const char* kSweepWithAngle = "--sweep %1 ya da el ángulo de cada imagen: sobra --%1.";
 
 

@@ -10,6 +10,7 @@ constexpr int IDR_MYQUELTYPE = 129;  // document template: menu, plot toolbar, i
 constexpr int ID_PLOT = 32771;
 constexpr int ID_VIEW_PLOT_BAR = 32776;
 constexpr int ID_FILE_EXPORT_IMAGE = 32777;
+constexpr int ID_FILE_EXPORT_SOLID = 32778;
 
 // Standard commands
 constexpr int ID_SEPARATOR = 0;

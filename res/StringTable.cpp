@@ -28,6 +28,8 @@ constexpr Entry kStrings[] = {
     {ID_FILE_PRINT, "Imprime el documento activo\nImprimir"},
     {ID_FILE_PRINT_PREVIEW, "Muestra páginas completas\nPresentación preliminar"},
     {ID_FILE_EXPORT_IMAGE, "Guarda la imagen de la ventana activa como PNG o SVG\nExportar imagen"},
+    {ID_FILE_EXPORT_SOLID,
+     "Guarda la superficie de la ventana activa como sólido STL para imprimirlo en 3D\nExportar para impresión 3D"},
     {ID_FILE_MRU_FILE1, "Abre este documento"},
     {ID_FILE_MRU_FILE1 + 1, "Abre este documento"},
     {ID_FILE_MRU_FILE1 + 2, "Abre este documento"},

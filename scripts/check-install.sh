@@ -108,7 +108,7 @@ completion=$root/share/bash-completion/completions/quelt-render
 quiet_check "bash -n on the completion" bash -n "$completion"
 scratch=$stage/files
 mkdir -p "$scratch"
-touch "$scratch"/{silla.ecu,silla.png,silla.svg,notas.txt}
+touch "$scratch"/{silla.ecu,silla.png,silla.svg,silla.stl,notas.txt}
 # complete WORDS...: what the completion offers for the last word, sorted, one a line.
 complete_words() {
   (
@@ -137,6 +137,7 @@ expect_completion "bl br none tl tr " --label ""
 expect_completion "silla.ecu " ""
 expect_completion "- silla.png " -o ""
 expect_completion "- silla.svg " --svg ""
+expect_completion "- silla.stl " --stl ""
 expect_completion "silla.ecu " --save s
 expect_completion "" --mesh ""
 expect_completion "silla.ecu " --quiet ""

@@ -11,10 +11,11 @@ QUELT_RUN_PACKAGES=(
   fonts-dejavu-core
 )
 # Everything: the programs, the tests, the benchmarks, the sanitizer and fuzzing builds (test.sh,
-# sanitize.sh, fuzz/run).
+# sanitize.sh, fuzz/run); ImageMagick reads the GIFs and admesh checks the STL solids in the tests.
 QUELT_PACKAGES=(
   "${QUELT_RUN_PACKAGES[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev imagemagick
+  admesh
   locales
   clang libclang-rt-14-dev
   ccache

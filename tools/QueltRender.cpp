@@ -10,6 +10,7 @@
 #include <atomic>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <libintl.h>
 #include <string>
 #include <string_view>
@@ -32,6 +33,8 @@
 #include "res/TextFormat.h"
 #include "settings/EquationFile.h"
 #include "settings/EquationFileRead.h"
+#include "solid/SampledSolid.h"
+#include "solid/StlFile.h"
 #include "tools/FramePattern.h"
 #include "tools/ProgressLine.h"
 #include "tools/RenderOptions.h"
@@ -67,29 +70,31 @@ enum class StandardOutput
     None,
     Png,
     Svg,
+    Stl,
 };
 
 // What one run writes: the pictures, one for each angle of a sweep, then the SVG picture, then the
-// equation file; and the picture that goes to standard output, which none of them names.
+// solid, then the equation file; and the file that goes to standard output, which none of them names.
 struct RenderPlan
 {
     std::vector<std::string> pictures;
     std::vector<int> angles; // one for each picture of a sweep; empty otherwise
     std::string svgFile;     // empty when none is written
+    std::string stlFile;     // empty when none is written
     std::string saveFile;    // empty when none is written
     StandardOutput standardOutput = StandardOutput::None;
 
     std::vector<std::string> Files() const
     {
         std::vector<std::string> files = pictures;
-        if (!svgFile.empty())
-            files.push_back(svgFile);
-        if (!saveFile.empty())
-            files.push_back(saveFile);
+        for (const std::string* file : {&svgFile, &stlFile, &saveFile})
+            if (!file->empty())
+                files.push_back(*file);
         return files;
     }
     std::size_t SvgIndex() const { return pictures.size(); }
-    std::size_t SaveIndex() const { return pictures.size() + (svgFile.empty() ? 0 : 1); }
+    std::size_t StlIndex() const { return SvgIndex() + (svgFile.empty() ? 0 : 1); }
+    std::size_t SaveIndex() const { return StlIndex() + (stlFile.empty() ? 0 : 1); }
 };
 
 bool PlanSweep(const RenderOptions& options, RenderPlan& plan, std::string& error)
@@ -102,6 +107,10 @@ bool PlanSweep(const RenderOptions& options, RenderPlan& plan, std::string& erro
     }
     if (!options.svgFile.empty()) {
         error = RenderTexts::kSweepWithSvg;
+        return false;
+    }
+    if (!options.stlFile.empty()) {
+        error = RenderTexts::kSweepWithStl;
         return false;
     }
     if (rotation ? options.rotation.has_value() : options.inclination.has_value()) {
@@ -133,13 +142,18 @@ bool PlanFiles(const RenderOptions& options, RenderPlan& plan, std::string& erro
             return false;
     } else if (options.output == kStandardOutputName) {
         plan.standardOutput = StandardOutput::Png;
-    } else if (!options.output.empty() || (options.saveFile.empty() && options.svgFile.empty())) {
+    } else if (!options.output.empty()
+               || (options.saveFile.empty() && options.svgFile.empty() && options.stlFile.empty())) {
         plan.pictures.push_back(options.output.empty() ? kDefaultPictureName : options.output);
     }
     if (options.svgFile == kStandardOutputName)
         plan.standardOutput = StandardOutput::Svg;
     else
         plan.svgFile = options.svgFile;
+    if (options.stlFile == kStandardOutputName)
+        plan.standardOutput = StandardOutput::Stl;
+    else
+        plan.stlFile = options.stlFile;
     plan.saveFile = options.saveFile;
     // Looked up once, however many pictures a sweep names.
     const NamedFile input(options.equationFile);
@@ -167,6 +181,23 @@ bool PlanFiles(const RenderOptions& options, RenderPlan& plan, std::string& erro
             return false;
         }
     }
+    if (!plan.stlFile.empty()) {
+        std::vector<std::pair<const char*, std::string>> others;
+        for (const std::string& picture : plan.pictures)
+            others.emplace_back("-o", picture);
+        others.emplace_back("--svg", plan.svgFile);
+        others.emplace_back("--save", plan.saveFile);
+        for (const auto& [option, other] : others) {
+            if (!other.empty() && NameSameFile(plan.stlFile, other)) {
+                error = FormatText(RenderTexts::kStlIsOtherFile, {option, plan.stlFile, other});
+                return false;
+            }
+        }
+        if (!options.equationFile.empty() && input.IsNamedBy(plan.stlFile)) {
+            error = FormatText(RenderTexts::kStlIsInput, {plan.stlFile, options.equationFile});
+            return false;
+        }
+    }
     return true;
 }
 
@@ -177,6 +208,8 @@ std::string WriteFailureMessage(const RenderPlan& plan, const WriteError& error)
         return FormatText(RenderTexts::kCannotWriteImage, {plan.pictures[error.index], reason});
     if (!plan.svgFile.empty() && error.index == plan.SvgIndex())
         return FormatText(RenderTexts::kCannotWriteImage, {plan.svgFile, reason});
+    if (!plan.stlFile.empty() && error.index == plan.StlIndex())
+        return FormatText(Messages::kFileCannotWrite, {plan.stlFile, reason});
     return FormatText(Messages::kFileCannotWrite, {plan.saveFile, reason});
 }
 
@@ -321,8 +354,8 @@ bool DrawPictures(const RenderOptions& options, const RenderPlan& plan, const Pl
     return failure.empty();
 }
 
-// Draws and encodes each picture and stages it in the batch, then the SVG picture and the equation
-// file; writes standard output's picture, and commits the files once every one is staged.
+// Draws and encodes each picture and stages it in the batch, then the SVG picture, the solid and the
+// equation file; writes standard output's file, and commits the files once every one is staged.
 int WriteFiles(const RenderOptions& options, const RenderPlan& plan, PlotRequest& request)
 {
     FileBatch batch;
@@ -353,14 +386,30 @@ int WriteFiles(const RenderOptions& options, const RenderPlan& plan, PlotRequest
         else if (!batch.Stage(plan.SvgIndex(), SvgDocument(lines), error))
             return Fail(WriteFailureMessage(plan, error));
     }
+    // Written a few thousand triangles at a time as it is made: a dense mesh's file is never held whole.
+    std::optional<SurfaceSolid> solid;
+    if (!plan.stlFile.empty() || plan.standardOutput == StandardOutput::Stl) {
+        auto workspace = std::make_unique<CSurfacePlot>();
+        const SolidSize defaults;
+        solid.emplace(SampleSolidSurface(request.settings, *workspace),
+                      SolidSize{options.stlSize.value_or(defaults.longestSide), options.stlBase.value_or(defaults.base)});
+        if (!plan.stlFile.empty()
+            && !batch.Stage(plan.StlIndex(), StlPieces(*solid, StlHeaderText(request.settings.formula)), error))
+            return Fail(WriteFailureMessage(plan, error));
+    }
     if (!plan.saveFile.empty()) {
         if (!batch.Stage(plan.SaveIndex(), EncodeEquationFile(request.settings), error))
             return Fail(WriteFailureMessage(plan, error));
     }
     // Before the files take their places: bytes a reader took cannot be taken back, files can.
     std::string outputError;
-    if (plan.standardOutput != StandardOutput::None && !WriteStandardOutput(forStandardOutput, outputError))
+    if (plan.standardOutput == StandardOutput::Stl) {
+        int reason = 0;
+        if (!WriteAllPieces(STDOUT_FILENO, StlPieces(*solid, StlHeaderText(request.settings.formula)), reason))
+            return Fail(FormatText(RenderTexts::kCannotWriteOutput, {SystemErrorText(reason)}));
+    } else if (plan.standardOutput != StandardOutput::None && !WriteStandardOutput(forStandardOutput, outputError)) {
         return Fail(outputError);
+    }
     if (!batch.Commit(error))
         return Fail(WriteFailureMessage(plan, error));
     return 0;
@@ -385,6 +434,8 @@ int Render(const std::vector<std::string>& arguments)
     // As compressors do: a PNG's bytes mean nothing on a terminal and can upset it. SVG is text.
     if (plan.standardOutput == StandardOutput::Png && ::isatty(STDOUT_FILENO) == 1)
         return Fail(RenderTexts::kPngToTerminal);
+    if (plan.standardOutput == StandardOutput::Stl && ::isatty(STDOUT_FILENO) == 1)
+        return Fail(RenderTexts::kStlToTerminal);
 
     PlotSettings settings;
     if (!options.equationFile.empty() && !ReadDrawableEquationFile(options.equationFile, settings, error))

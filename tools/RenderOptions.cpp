@@ -13,6 +13,7 @@
 #include "settings/DecimalNumber.h"
 #include "settings/PlotLimits.h"
 #include "settings/WholeNumber.h"
+#include "solid/SolidSize.h"
 
 namespace {
 
@@ -195,8 +196,13 @@ bool ParseSweep(const std::string& angleName, const std::string& range, std::opt
 bool CheckStandardOutput(const RenderOptions& options, std::string& error)
 {
     const bool picture = options.output == kStandardOutputName;
+    const bool svg = options.svgFile == kStandardOutputName;
+    if (options.stlFile == kStandardOutputName && (picture || svg)) {
+        error = FormatText(RenderTexts::kStlAndOtherToStandardOutput, {picture ? "-o" : "--svg"});
+        return false;
+    }
     const char* refusal = nullptr;
-    if (picture && options.svgFile == kStandardOutputName)
+    if (picture && svg)
         refusal = RenderTexts::kBothToStandardOutput;
     else if (picture && options.sweep)
         refusal = RenderTexts::kSweepToStandardOutput;
@@ -299,6 +305,22 @@ bool TakeThreads(const std::string&, const std::vector<std::string>& values, Ren
     return true;
 }
 
+// Millimetres with a point, within [least, greatest].
+template <std::optional<double> RenderOptions::*Member, bool (*InRange)(double), const double& least,
+          const double& greatest>
+bool TakeMillimetres(const std::string& name, const std::vector<std::string>& values, RenderOptions& options,
+                     std::string& error)
+{
+    double millimetres = 0;
+    if (ReadDecimalNumber(values[0], millimetres) == DecimalReading::NoNumber || !InRange(millimetres)) {
+        error = FormatText(RenderTexts::kBadStlMillimetres,
+                           {name, DomainLimitText(least), DomainLimitText(greatest), values[0]});
+        return false;
+    }
+    options.*Member = millimetres;
+    return true;
+}
+
 bool TakeSweep(const std::string&, const std::vector<std::string>& values, RenderOptions& options,
                std::string& error)
 {
@@ -386,6 +408,16 @@ std::vector<std::string> ThreadsNumbers()
     return {std::to_string(WorkerPool::kMaxThreads)};
 }
 
+std::vector<std::string> StlSizeNumbers()
+{
+    return {DomainLimitText(kSolidSideMin), DomainLimitText(kSolidSideMax), DomainLimitText(SolidSize{}.longestSide)};
+}
+
+std::vector<std::string> StlBaseNumbers()
+{
+    return {DomainLimitText(kSolidBaseMin), DomainLimitText(kSolidBaseMax), DomainLimitText(SolidSize{}.base)};
+}
+
 std::vector<std::string> SweepNumbers()
 {
     return {std::to_string(kMaxSweepFrames)};
@@ -437,6 +469,12 @@ const std::vector<RenderOption> kRenderOptions = {
     {"--save", nullptr, 1, RenderTexts::kSaveHelp, nullptr, TakeFileName<&RenderOptions::saveFile>, VC::File, "ecu"},
     {"--svg", nullptr, 1, RenderTexts::kSvgHelp, nullptr, TakeFileName<&RenderOptions::svgFile>, VC::FileOrStdout,
      "svg"},
+    {"--stl", nullptr, 1, RenderTexts::kStlHelp, nullptr, TakeFileName<&RenderOptions::stlFile>, VC::FileOrStdout,
+     "stl"},
+    {"--stl-size", nullptr, 1, RenderTexts::kStlSizeHelp, StlSizeNumbers,
+     TakeMillimetres<&RenderOptions::stlSize, SolidSideInRange, kSolidSideMin, kSolidSideMax>, VC::Text, nullptr},
+    {"--stl-base", nullptr, 1, RenderTexts::kStlBaseHelp, StlBaseNumbers,
+     TakeMillimetres<&RenderOptions::stlBase, SolidBaseInRange, kSolidBaseMin, kSolidBaseMax>, VC::Text, nullptr},
     {"--sweep", nullptr, 2, RenderTexts::kSweepHelp, SweepNumbers, TakeSweep, VC::Words, "rotation inclination"},
     {"--quiet", nullptr, 0, RenderTexts::kQuietHelp, nullptr, SetFlag<&RenderOptions::quiet>, VC::None, nullptr},
     {"--threads", nullptr, 1, RenderTexts::kThreadsHelp, ThreadsNumbers, TakeThreads, VC::Text, nullptr},
@@ -554,6 +592,13 @@ bool ParseRenderOptions(const std::vector<std::string>& arguments, RenderOptions
         }
         if (!option->handle(name, values, options, error))
             return false;
+    }
+    for (const auto& [given, name] : {std::pair(options.stlSize.has_value(), "--stl-size"),
+                                      std::pair(options.stlBase.has_value(), "--stl-base")}) {
+        if (given && options.stlFile.empty()) {
+            error = FormatText(RenderTexts::kStlMillimetresWithoutStl, {name});
+            return false;
+        }
     }
     return CheckStandardOutput(options, error);
 }

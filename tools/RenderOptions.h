@@ -58,6 +58,9 @@ struct RenderOptions
     std::string output;   // empty when -o is not given; kStandardOutputName for standard output
     std::string saveFile; // empty when --save is not given
     std::string svgFile;  // empty when --svg is not given; kStandardOutputName for standard output
+    std::string stlFile;  // empty when --stl is not given; kStandardOutputName for standard output
+    std::optional<double> stlSize; // millimetres, as --stl-size gives them
+    std::optional<double> stlBase;
     std::optional<AngleSweep> sweep;
     int threads = 0; // 0 when --threads is not given: as many as the worker pool chooses
 };
@@ -102,7 +105,7 @@ std::string RenderHelpText();
 // message (UTF-8). Any whole number of degrees is a rotation; an inclination, given alone or swept,
 // must lie in kInclinationRange; ranges and mesh counts must keep the limits of settings/PlotDomain.h.
 // Standard output takes at most one picture, and neither a sweep's pictures nor the equation file
-// of --save.
+// of --save. --stl-size and --stl-base must keep the limits of solid/SolidSize.h, and come with --stl.
 bool ParseRenderOptions(const std::vector<std::string>& arguments, RenderOptions& options, std::string& error);
 
 // Lays the options given over settings. Given any of --xrange, --yrange and --mesh, the settings get

@@ -132,7 +132,7 @@ private slots:
         const QStringList plotMenu = {
             "&Archivo",           "  &Nuevo\tCtrl+N 57600",   "  &Abrir...\tCtrl+A 57601",
             "  &Cerrar 57602",    "  &Guardar\tCtrl+G 57603", "  Guardar c&omo... 57604",
-            "  &Exportar imagen... 32777", "  -",                "  &Imprimir...\tCtrl+I 57607", "  &Presentación preliminar 57609",
+            "  &Exportar imagen... 32777", "  Exportar para impresión &3D... 32778", "  -",                "  &Imprimir...\tCtrl+I 57607", "  &Presentación preliminar 57609",
             "  Con&figurar impresora... 57606", "  -",       "  &Salir 57665",
             "&Ver",               "  &Graficar...\tF5 32771", "  -",
             "  Barra de &herramientas 59392", "  Barra de &estado 59393", "  Barra de Grafico 32776",
@@ -168,6 +168,7 @@ private slots:
         QTest::newRow("cut") << ID_EDIT_CUT << false << false;
         QTest::newRow("copy") << ID_EDIT_COPY << false << true;
         QTest::newRow("export") << ID_FILE_EXPORT_IMAGE << false << true;
+        QTest::newRow("export solid") << ID_FILE_EXPORT_SOLID << false << true;
         QTest::newRow("paste") << ID_EDIT_PASTE << false << false;
         QTest::newRow("undo") << ID_EDIT_UNDO << false << false;
         QTest::newRow("next pane") << ID_NEXT_PANE << false << false;

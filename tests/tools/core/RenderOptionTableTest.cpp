@@ -37,6 +37,8 @@ TEST(RenderOptionTable, HelpShowsTheLimitsNumbers)
         "(por omisión 000000, negro)",
         "(por omisión FFFFFF, blanco)",
         "(por omisión quelt.png, en la carpeta actual)",
+        "en milímetros,\n                        de 1 a 10000 (por omisión 100)",
+        "milímetros, de 0.1 a 1000 (por omisión 2)",
     };
     for (const char* text : numbers)
         EXPECT_TRUE(Contains(help, text)) << text;
@@ -235,7 +237,7 @@ TEST(RenderOptionTable, CompletionKnowsEachValuesKind)
     const char* parts[] = {
         "A --formula --rotation --inclination --hidden --no-hidden --level --no-level --background --line "
         "--fill --no-fill --lines --no-lines --palette --label --size --xrange --yrange --mesh --axes --no-axes -o "
-        "--save --svg --sweep --quiet --threads --help --version B\n",
+        "--save --svg --stl --stl-size --stl-base --sweep --quiet --threads --help --version B\n",
         "    ((cword > 2)) && [[ ${words[cword - 2]} == --sweep ]] && return\ncase\n",
         "        --mesh)\n            return\n            ;;\n",
         "        --xrange)\n            return\n            ;;\n",
@@ -246,6 +248,9 @@ TEST(RenderOptionTable, CompletionKnowsEachValuesKind)
         "        -o)\n            _filedir png\n            [[ -z $cur || $cur == - ]] && COMPREPLY+=(-)\n"
         "            return\n            ;;\n",
         "        --save)\n            _filedir ecu\n            return\n            ;;\n",
+        "        --stl)\n            _filedir stl\n            [[ -z $cur || $cur == - ]] && COMPREPLY+=(-)\n"
+        "            return\n            ;;\n",
+        "        --stl-size)\n            return\n            ;;\n",
     };
     for (const char* part : parts)
         EXPECT_TRUE(Contains(script, part)) << part;

@@ -63,6 +63,12 @@ std::string Described(const RenderOptions& o)
         add("save", o.saveFile);
     if (o.svgFile != d.svgFile)
         add("svg", o.svgFile);
+    if (o.stlFile != d.stlFile)
+        add("stl", o.stlFile);
+    if (o.stlSize)
+        add("stl-size", *o.stlSize);
+    if (o.stlBase)
+        add("stl-base", *o.stlBase);
     if (o.sweep)
         text << " sweep=" << (o.sweep->angle == SweptAngle::Rotation ? "rotation" : "inclination") << ':'
              << o.sweep->from << ':' << o.sweep->to << ':' << o.sweep->step;
@@ -117,6 +123,11 @@ TEST(RenderOptionsParse, AcceptedCommandLinesGiveTheirOptions)
         {{"--threads", "1"}, "threads=1"},
         {{"--threads=64", "--sweep", "rotation", "0:9:1", "-o", "g%d.png"},
          "output=g%d.png sweep=rotation:0:9:1 threads=64"},
+        {{"--stl", "silla.stl"}, "stl=silla.stl"},
+        {{"--stl", "-", "-o", "silla.png", "--stl-size", "150.5", "--stl-base=0.1"},
+         "output=silla.png stl=- stl-size=150.5 stl-base=0.1"},
+        {{"--stl=s.stl", "--stl-size", "1", "--stl-size", "1e4", "--stl-base", "1000"},
+         "stl=s.stl stl-size=10000 stl-base=1000"},
         // The last of an option given twice counts.
         {{"-o", "-", "-o", "a.png"}, "output=a.png"},
     };
@@ -151,6 +162,22 @@ TEST(RenderOptionsParse, RefusedCommandLinesSayWhyInSpanish)
         {{"--threads=2.5"}, "el número de hilos es un número entero de 1 a 64: «2.5»."},
         {{"--threads", "dos"}, "el número de hilos es un número entero de 1 a 64: «dos»."},
         {{"--svg="}, "falta el valor de la opción --svg."},
+        {{"--stl="}, "falta el valor de la opción --stl."},
+        // The solid's millimetres: a number with a point, within the limits, and only with --stl.
+        {{"--stl", "s.stl", "--stl-size", "0.99"},
+         "--stl-size es un número de milímetros de 1 a 10000, con punto decimal: «0.99»."},
+        {{"--stl", "s.stl", "--stl-size", "10000.5"},
+         "--stl-size es un número de milímetros de 1 a 10000, con punto decimal: «10000.5»."},
+        {{"--stl", "s.stl", "--stl-size", "150,5"},
+         "--stl-size es un número de milímetros de 1 a 10000, con punto decimal: «150,5»."},
+        {{"--stl", "s.stl", "--stl-size", "inf"},
+         "--stl-size es un número de milímetros de 1 a 10000, con punto decimal: «inf»."},
+        {{"--stl", "s.stl", "--stl-base", "0"},
+         "--stl-base es un número de milímetros de 0.1 a 1000, con punto decimal: «0»."},
+        {{"--stl", "s.stl", "--stl-base", "-2"},
+         "--stl-base es un número de milímetros de 0.1 a 1000, con punto decimal: «-2»."},
+        {{"--stl-size", "100"}, "--stl-size da una medida del sólido de --stl: sin --stl sobra."},
+        {{"-o", "a.png", "--stl-base", "3"}, "--stl-base da una medida del sólido de --stl: sin --stl sobra."},
         {{"--sweep", "azimuth", "0:90:1"}, "--sweep recorre rotation o inclination: «azimuth»."},
         {{"--sweep", "rotation", "0:90:0"}, "el paso de --sweep no puede ser 0: «0:90:0»."},
         // Standard output holds one picture, and only a picture.
@@ -158,6 +185,12 @@ TEST(RenderOptionsParse, RefusedCommandLinesSayWhyInSpanish)
          "-o - y --svg - piden las dos la salida estándar, que solo lleva una imagen: escriba la otra en un "
          "archivo."},
         {{"--svg=-", "-o=-"}, "opción desconocida «-o=-»."},
+        {{"--stl", "-", "-o", "-"},
+         "--stl - y -o - piden los dos la salida estándar, que solo lleva un archivo: escriba uno de ellos en un "
+         "archivo."},
+        {{"--svg", "-", "--stl=-"},
+         "--stl - y --svg - piden los dos la salida estándar, que solo lleva un archivo: escriba uno de ellos en "
+         "un archivo."},
         {{"--sweep", "rotation", "0:90:1", "-o", "-"},
          "--sweep escribe una imagen por ángulo y la salida estándar solo lleva una: dé a -o un nombre con "
          "%d, por ejemplo -o giro%03d.png."},
