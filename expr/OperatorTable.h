@@ -51,12 +51,10 @@ inline double Apply(Operation operation, double left, double right)
 
 namespace OperatorTableDetail {
 
-// A row for every character: the pass of an operator's symbol, and kPassCount, a pass that never
-// runs, for any other character.
+// The row of each character that is an operator's symbol, -1 for every other character.
 struct SymbolRows
 {
     std::int8_t row[256];
-    std::int8_t pass[256];
 };
 
 constexpr int PassCount()
@@ -70,15 +68,10 @@ constexpr int PassCount()
 constexpr SymbolRows MakeSymbolRows()
 {
     SymbolRows rows{};
-    for (int c = 0; c < 256; ++c) {
-        rows.row[c] = 0;
-        rows.pass[c] = static_cast<std::int8_t>(PassCount());
-    }
-    for (int i = 0; i < kOperatorCount; ++i) {
-        const auto c = static_cast<unsigned char>(kOperators[i].symbol);
-        rows.row[c] = static_cast<std::int8_t>(i);
-        rows.pass[c] = static_cast<std::int8_t>(kOperators[i].pass);
-    }
+    for (std::int8_t& row : rows.row)
+        row = -1;
+    for (int i = 0; i < kOperatorCount; ++i)
+        rows.row[static_cast<unsigned char>(kOperators[i].symbol)] = static_cast<std::int8_t>(i);
     return rows;
 }
 
@@ -113,11 +106,8 @@ inline constexpr int kPassCount = OperatorTableDetail::PassCount();
 
 constexpr bool IsOperator(char c)
 {
-    return OperatorTableDetail::kSymbolRows.pass[static_cast<unsigned char>(c)] != kPassCount;
+    return OperatorTableDetail::kSymbolRows.row[static_cast<unsigned char>(c)] >= 0;
 }
-
-// The pass of an operator's symbol; kPassCount for any other character.
-constexpr int PassOf(char symbol) { return OperatorTableDetail::kSymbolRows.pass[static_cast<unsigned char>(symbol)]; }
 
 // The row of an operator's symbol; symbol must be one.
 constexpr const OperatorEntry& OperatorOf(char symbol)
