@@ -70,6 +70,16 @@ constexpr auto MakeUnaryKernels(std::index_sequence<Code...>)
     return std::array<Kernel, sizeof...(Code)>{&Unary<kFunctionOfCode.apply[Code]>...};
 }
 
+// A kernel that tests its divisors, for an operation that has them; none for the others.
+template <Operation Op, bool LeftColumn, int Chunk>
+constexpr Kernel CheckedKernel()
+{
+    if constexpr (OperatorOf(Op).testsDivisor)
+        return &CheckedBinary<Op, LeftColumn, Chunk>;
+    else
+        return nullptr;
+}
+
 // The kernels of every operation, by operation: with the left operand one value, the right one one
 // value, both columns, and tested divisors by a column with the left operand one value or a column.
 struct BinaryKernels
@@ -83,8 +93,8 @@ constexpr BinaryKernels MakeBinaryKernels(std::index_sequence<Row...>)
     return {{&Binary<kOperators[Row].operation, false, true, Chunk>...},
             {&Binary<kOperators[Row].operation, true, false, Chunk>...},
             {&Binary<kOperators[Row].operation, true, true, Chunk>...},
-            {&CheckedBinary<kOperators[Row].operation, false, Chunk>...},
-            {&CheckedBinary<kOperators[Row].operation, true, Chunk>...}};
+            {CheckedKernel<kOperators[Row].operation, false, Chunk>()...},
+            {CheckedKernel<kOperators[Row].operation, true, Chunk>()...}};
 }
 
 } // namespace
