@@ -5,13 +5,24 @@
 #include "expr/FunctionTable.h"
 #include "expr/SlotCode.h"
 
+namespace {
+
+constexpr bool NoSlotLetterIsAnOperator()
+{
+    for (int k = 0; k < CEvaluator::kSlotCount; ++k)
+        if (IsOperator(SlotLetter(k)))
+            return false;
+    return true;
+}
+static_assert(NoSlotLetterIsAnOperator(), "a slot letter in an operand never reads as an operator");
+
+} // namespace
+
 CEvaluator::CEvaluator() : m_mathError(false)
 {
     // Each name is stored as the compiler meets a call in its rewritten text: followed by the reference
     // to the slot of its argument.
-    static_assert(kFunctionEntryCount == kFunctionCount);
-    static_assert(LongestFunctionName() + 2 <= kFunctionNameSize, "a name, its reference mark and the NUL");
-    for (int i = 0; i < kFunctionCount; ++i) {
+    for (int i = 0; i < kFunctionEntryCount; ++i) {
         CopyLeft(m_functionName[i], kFunctionNameSize - 1, kFunctions[i].name, kFunctionNameSize);
         const std::size_t length = std::strlen(m_functionName[i]);
         m_functionName[i][length] = kSlotReference;

@@ -3,7 +3,10 @@
 // table at any point. A formula's syntax is checked before it is accepted (CheckSyntax, FormulaCheck.h).
 // A plain fixed-size object meant to live on the stack: no heap members, no virtual functions.
 
+#include "expr/FunctionTable.h"
 #include "expr/SyntaxCode.h"
+
+struct OperatorEntry;
 
 class CEvaluator
 {
@@ -40,8 +43,7 @@ private:
     static constexpr int kSlotTextRows = 30;
     static constexpr int kOperandSize = kMaxNumberLength + 1;
     static constexpr int kOperatorRowSize = 27;
-    static constexpr int kFunctionCount = 24;
-    static constexpr int kFunctionNameSize = 16;
+    static constexpr int kFunctionNameSize = LongestFunctionName() + 2;  // a name, its reference mark, the NUL
 
     // Compiler steps.
     static void LowerCase(char* text);
@@ -53,9 +55,11 @@ private:
     void SplitSlots();
     void SplitSlot(const char* text, int k);
 
-    // Evaluator steps: one slot that is not a function slot, and its operator passes when it has several.
+    // Evaluator steps: one slot that is not a function slot, its operator passes when it has several, and
+    // one operation of a slot.
     double EvaluateSlot(int i, double x, double y);
     double EvaluateSlotPasses(int i, double x, double y);
+    bool Operate(const OperatorEntry& entry, double& left, double right);
     double OperandValue(int i, int k, double x, double y) const;
 
     // Text routines with 1-based positions; each writes at most capacity characters, NUL included.
@@ -69,7 +73,7 @@ private:
     char m_operand[kSlotCount][kOperandsPerSlot][kOperandSize];
     char m_operator[kSlotCount][kOperatorRowSize];
     double m_value[kSlotTextRows];
-    char m_functionName[kFunctionCount][kFunctionNameSize];
+    char m_functionName[kFunctionEntryCount][kFunctionNameSize];
     // Number operands read once at compile time, so that evaluation converts no text.
     double m_operandNumber[kSlotCount][kOperandsPerSlot];
 };

@@ -22,6 +22,19 @@ double ReadNumber(const char* text)
 
 } // namespace
 
+// The formulas the check lets through (FormulaCheck.h), once normalised, one rule a line:
+//
+//   formula  = group                                    or nothing: the empty formula, 0 everywhere
+//   group    = [ "-" ] operand { operator operand }     a slot; the compiler writes a leading "-" as "0-"
+//   operand  = number | "x" | "y" | constant | "(" group ")" | name "(" group ")"
+//   operator = any symbol of kOperators                 folded in the table's passes (OperatorTable.h)
+//   name     = any name of kFunctions                   a call, a slot of its own after its group's
+//   constant = any name of kConstants                   where no small letter follows (FunctionTable.h)
+//   number   = ( digit | "." ) { digit | "." }          read as the longest number it begins with, or 0
+//
+// Besides, a group has at most kOperandsPerSlot operands, a number at most kMaxNumberLength characters,
+// and a formula at most kSlotCount slots (one for the whole, one for each group, two for each call) and
+// kMaxFormulaChars characters. The steps below rewrite the text until each group and each call has its slot.
 double CEvaluator::Evaluate(char* formula, double x, double y)
 {
     m_lastSlot = 0;
@@ -85,9 +98,9 @@ void CEvaluator::SpliceReference(char* work, const char* reference, int k, int j
 void CEvaluator::SubstituteFunction(char* work)
 {
     int name = 0;
-    while (name < kFunctionCount && std::strstr(work, m_functionName[name]) == nullptr)
+    while (name < kFunctionEntryCount && std::strstr(work, m_functionName[name]) == nullptr)
         ++name;
-    if (name == kFunctionCount)
+    if (name == kFunctionEntryCount)
         return;
 
     const char* found = m_functionName[name];

@@ -1,9 +1,8 @@
 // The evaluator: the hot path of every plot, run once per grid point over the compiled table.
 
-#include <cmath>
-
 #include "expr/CEvaluator.h"
 #include "expr/FunctionTable.h"
+#include "expr/OperatorTable.h"
 #include "expr/SlotCode.h"
 
 double CEvaluator::EvaluateAt(double x, double y)
@@ -37,39 +36,34 @@ double CEvaluator::OperandValue(int i, int k, double x, double y) const
     return m_value[SlotIndex(first)];
 }
 
-// Most slots of a real formula hold one operand or one operator. These are worked out here, with the
-// value the passes would give, so that the common case needs no lists and stays cheap.
-double CEvaluator::EvaluateSlot(int i, double x, double y)
+// left becomes left entry right (left ^ right, left / right, ...); false instead, with left as it was,
+// for a bad divisor, which spoils the evaluation.
+inline bool CEvaluator::Operate(const OperatorEntry& entry, double& left, double right)
 {
-    const char* op = m_operator[i];
-    if (op[0] == kOperatorEnd)
-        return m_mathError ? 0.0 : OperandValue(i, 0, x, y);
-    if (op[1] != kOperatorEnd)
-        return EvaluateSlotPasses(i, x, y);
-
-    const double left = OperandValue(i, 0, x, y);
-    const double right = OperandValue(i, 1, x, y);
-    switch (op[0]) {
-    case '^': {
-        const double power = std::pow(left, right);
-        return m_mathError ? 0.0 : power;
+    if (entry.testsDivisor && IsBadDivisor(right)) {
+        m_mathError = true;
+        return false;
     }
-    case '/':
-        if (m_mathError)
-            return 0.0;
-        if (right == 0.0 || std::isnan(right)) {
-            m_mathError = true;
-            return 0.0;
-        }
-        return left / right;
-    case '*': return m_mathError ? 0.0 : left * right;
-    case '+': return m_mathError ? 0.0 : left + right;
-    default: return m_mathError ? 0.0 : left - right;
-    }
+    left = Apply(entry.operation, left, right);
+    return true;
 }
 
-// Each pass folds its operator into the value on its left and closes the lists up, left to right, so a
-// chain of "^" groups to the left and all of a slot's divisions come before its multiplications.
+// Most slots of a real formula hold one operand or one operator. These are worked out here, with the
+// value the passes would give, so that the common case needs no lists and stays cheap. While an
+// earlier slot's division spoils the evaluation, no slot's value counts: each gives 0.0.
+double CEvaluator::EvaluateSlot(int i, double x, double y)
+{
+    if (m_mathError)
+        return 0.0;
+    const char* op = m_operator[i];
+    if (op[0] == kOperatorEnd)
+        return OperandValue(i, 0, x, y);
+    if (op[1] != kOperatorEnd)
+        return EvaluateSlotPasses(i, x, y);
+    double value = OperandValue(i, 0, x, y);
+    return Operate(OperatorOf(op[0]), value, OperandValue(i, 1, x, y)) ? value : 0.0;
+}
+
 // Kept out of line so that the short slots above need no lists on the stack.
 __attribute__((noinline)) double CEvaluator::EvaluateSlotPasses(int i, double x, double y)
 {
@@ -83,54 +77,8 @@ __attribute__((noinline)) double CEvaluator::EvaluateSlotPasses(int i, double x,
         if (op[n] == kOperatorEnd || n == kOperandsPerSlot - 1)
             break;
     }
-
-    int w = 0;
-    for (int k = 0; k < n; ++k) {
-        if (op[k] == '^') {
-            value[w] = std::pow(value[w], value[k + 1]);
-        } else {
-            op[w] = op[k];
-            value[++w] = value[k + 1];
-        }
-    }
-    n = w;
-
-    if (m_mathError)
-        return 0.0;
-
-    w = 0;
-    for (int k = 0; k < n; ++k) {
-        if (op[k] == '/') {
-            const double divisor = value[k + 1];
-            if (divisor == 0.0 || std::isnan(divisor)) {
-                m_mathError = true;
-                return 0.0;
-            }
-            value[w] = value[w] / divisor;
-        } else {
-            op[w] = op[k];
-            value[++w] = value[k + 1];
-        }
-    }
-    n = w;
-
-    w = 0;
-    for (int k = 0; k < n; ++k) {
-        if (op[k] == '*') {
-            value[w] = value[w] * value[k + 1];
-        } else {
-            op[w] = op[k];
-            value[++w] = value[k + 1];
-        }
-    }
-    n = w;
-
-    double sum = value[0];
-    for (int k = 0; k < n; ++k) {
-        if (op[k] == '+')
-            sum += value[k + 1];
-        else
-            sum -= value[k + 1];
-    }
-    return sum;
+    const bool folded = FoldSlot(value, op, n, [this](const OperatorEntry& entry, double& left, double right) {
+        return Operate(entry, left, right);
+    });
+    return folded ? value[0] : 0.0;
 }

@@ -12,10 +12,14 @@ std::string FormulaVocabulary(std::string_view indent)
     // A function's names in the table's order, its codes in theirs.
     for (int code = 0; code < kFunctionCodeCount; ++code) {
         std::string names;
-        for (const FunctionEntry& function : kFunctions)
-            if (FunctionCodeIndex(function.code) == code)
-                names += (names.empty() ? "" : FormulaTexts::kNameSeparator) + std::string(function.name);
-        text += entry + names + FormulaTexts::kMeaningSeparator + kFunctionMeanings[code] + "\n";
+        const char* meaning = "";
+        for (const FunctionEntry& function : kFunctions) {
+            if (FunctionCodeIndex(function.code) != code)
+                continue;
+            names += (names.empty() ? "" : FormulaTexts::kNameSeparator) + std::string(function.name);
+            meaning = function.meaning;
+        }
+        text += entry + names + FormulaTexts::kMeaningSeparator + meaning + "\n";
     }
 
     text += line + FormulaTexts::kConstantsHeading + "\n";

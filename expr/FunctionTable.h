@@ -1,8 +1,9 @@
 #pragma once
 // The functions a formula may call and the constants it may name: each name the user types, the code a
-// call compiles to, what the code computes and what it is called. Everything else about names (the
-// compiler's name search, the syntax check's call heads and constants, the evaluator's dispatch, the
-// list of what can be written) is read from these tables.
+// call compiles to, what the code computes and what the list of what can be written calls it. Everything
+// else about names (the compiler's name search, the syntax check's call heads and constants, the
+// evaluator's dispatch, the list of what can be written, the size of the evaluator's name table) is read
+// from these tables.
 
 #include <cmath>
 #include <cstddef>
@@ -77,47 +78,45 @@ struct FunctionEntry
     const char* name;  // as typed before the "("
     FunctionCode code;
     FunctionOfDouble apply;
+    const char* meaning;  // what the list of what can be written says the function computes
 };
 
-// Searched from the top, and the first name found wins: every name that contains another name stands
-// before it ("arcoseno" before "coseno" and "seno", "arcotangente" before "tangente"). The order is
-// also the order of the compiler's and the check's name search, which decides how a formula reads.
+// The compiler and the check search the names from the top, and the first name found in a formula is
+// read first, wherever it stands. So a name whose call holds another name's call stands before it:
+// «arcoseno(» holds «coseno(» and «seno(», «arcocoseno(» holds «coseno(», «arcotangente(» holds
+// «tangente(» (and so with the reference mark after the name in place of "(", as the compiler reads
+// calls). A name that only begins with another, «coseno» with «cos», «sinh» with «sin» or «log10» with
+// «log», may stand before or after it, since «cos(» is no part of «coseno(». TableIsSound holds the table
+// to this rule; beyond it the order decides nothing of how a formula reads, only the order in which the
+// list of what can be written gives a function's names. The rows of one code share its function and its
+// meaning.
 inline constexpr FunctionEntry kFunctions[] = {
-    {"asn", FunctionCode::ArcSine, FormulaFunctions::ArcSine},
-    {"arcoseno", FunctionCode::ArcSine, FormulaFunctions::ArcSine},
-    {"acs", FunctionCode::ArcCosine, FormulaFunctions::ArcCosine},
-    {"arcocoseno", FunctionCode::ArcCosine, FormulaFunctions::ArcCosine},
-    {"atn", FunctionCode::ArcTangent, FormulaFunctions::ArcTangent},
-    {"arcotangente", FunctionCode::ArcTangent, FormulaFunctions::ArcTangent},
-    {"cos", FunctionCode::Cosine, FormulaFunctions::Cosine},
-    {"coseno", FunctionCode::Cosine, FormulaFunctions::Cosine},
-    {"sin", FunctionCode::Sine, FormulaFunctions::Sine},
-    {"sen", FunctionCode::Sine, FormulaFunctions::Sine},
-    {"seno", FunctionCode::Sine, FormulaFunctions::Sine},
-    {"tan", FunctionCode::Tangent, FormulaFunctions::Tangent},
-    {"tangente", FunctionCode::Tangent, FormulaFunctions::Tangent},
-    {"exp", FunctionCode::Exponential, FormulaFunctions::Exponential},
-    {"exponencial", FunctionCode::Exponential, FormulaFunctions::Exponential},
-    {"abs", FunctionCode::Absolute, FormulaFunctions::Absolute},
-    {"sinh", FunctionCode::HyperbolicSine, FormulaFunctions::HyperbolicSine},
-    {"cosh", FunctionCode::HyperbolicCosine, FormulaFunctions::HyperbolicCosine},
-    {"tanh", FunctionCode::HyperbolicTangent, FormulaFunctions::HyperbolicTangent},
-    {"sqrt", FunctionCode::SquareRoot, FormulaFunctions::SquareRoot},
-    {"raiz", FunctionCode::SquareRoot, FormulaFunctions::SquareRoot},
-    {"ln", FunctionCode::NaturalLogarithm, FormulaFunctions::NaturalLogarithm},
-    {"log", FunctionCode::NaturalLogarithm, FormulaFunctions::NaturalLogarithm},
-    {"log10", FunctionCode::DecimalLogarithm, FormulaFunctions::DecimalLogarithm},
+    {"asn", FunctionCode::ArcSine, FormulaFunctions::ArcSine, FormulaTexts::kArcSine},
+    {"arcoseno", FunctionCode::ArcSine, FormulaFunctions::ArcSine, FormulaTexts::kArcSine},
+    {"acs", FunctionCode::ArcCosine, FormulaFunctions::ArcCosine, FormulaTexts::kArcCosine},
+    {"arcocoseno", FunctionCode::ArcCosine, FormulaFunctions::ArcCosine, FormulaTexts::kArcCosine},
+    {"atn", FunctionCode::ArcTangent, FormulaFunctions::ArcTangent, FormulaTexts::kArcTangent},
+    {"arcotangente", FunctionCode::ArcTangent, FormulaFunctions::ArcTangent, FormulaTexts::kArcTangent},
+    {"cos", FunctionCode::Cosine, FormulaFunctions::Cosine, FormulaTexts::kCosine},
+    {"coseno", FunctionCode::Cosine, FormulaFunctions::Cosine, FormulaTexts::kCosine},
+    {"sin", FunctionCode::Sine, FormulaFunctions::Sine, FormulaTexts::kSine},
+    {"sen", FunctionCode::Sine, FormulaFunctions::Sine, FormulaTexts::kSine},
+    {"seno", FunctionCode::Sine, FormulaFunctions::Sine, FormulaTexts::kSine},
+    {"tan", FunctionCode::Tangent, FormulaFunctions::Tangent, FormulaTexts::kTangent},
+    {"tangente", FunctionCode::Tangent, FormulaFunctions::Tangent, FormulaTexts::kTangent},
+    {"exp", FunctionCode::Exponential, FormulaFunctions::Exponential, FormulaTexts::kExponential},
+    {"exponencial", FunctionCode::Exponential, FormulaFunctions::Exponential, FormulaTexts::kExponential},
+    {"abs", FunctionCode::Absolute, FormulaFunctions::Absolute, FormulaTexts::kAbsolute},
+    {"sinh", FunctionCode::HyperbolicSine, FormulaFunctions::HyperbolicSine, FormulaTexts::kHyperbolicSine},
+    {"cosh", FunctionCode::HyperbolicCosine, FormulaFunctions::HyperbolicCosine, FormulaTexts::kHyperbolicCosine},
+    {"tanh", FunctionCode::HyperbolicTangent, FormulaFunctions::HyperbolicTangent, FormulaTexts::kHyperbolicTangent},
+    {"sqrt", FunctionCode::SquareRoot, FormulaFunctions::SquareRoot, FormulaTexts::kSquareRoot},
+    {"raiz", FunctionCode::SquareRoot, FormulaFunctions::SquareRoot, FormulaTexts::kSquareRoot},
+    {"ln", FunctionCode::NaturalLogarithm, FormulaFunctions::NaturalLogarithm, FormulaTexts::kNaturalLogarithm},
+    {"log", FunctionCode::NaturalLogarithm, FormulaFunctions::NaturalLogarithm, FormulaTexts::kNaturalLogarithm},
+    {"log10", FunctionCode::DecimalLogarithm, FormulaFunctions::DecimalLogarithm, FormulaTexts::kDecimalLogarithm},
 };
 inline constexpr int kFunctionEntryCount = static_cast<int>(sizeof kFunctions / sizeof kFunctions[0]);
-
-// What each code computes, as the list of what can be written calls it, in the order of the codes.
-inline constexpr const char* kFunctionMeanings[] = {
-    FormulaTexts::kArcSine,          FormulaTexts::kArcCosine,         FormulaTexts::kArcTangent,
-    FormulaTexts::kCosine,           FormulaTexts::kSine,              FormulaTexts::kTangent,
-    FormulaTexts::kExponential,      FormulaTexts::kAbsolute,          FormulaTexts::kHyperbolicSine,
-    FormulaTexts::kHyperbolicCosine, FormulaTexts::kHyperbolicTangent, FormulaTexts::kSquareRoot,
-    FormulaTexts::kNaturalLogarithm, FormulaTexts::kDecimalLogarithm,
-};
 
 // A constant is a name that stands for a number. It is one only where no letter follows it, as a
 // function's name is one only where "(" follows it: «pix» and «ex» are unknown names, not pi times x.
@@ -174,6 +173,14 @@ constexpr bool ContainsCall(const char* text, const char* part, char end)
     return false;
 }
 
+constexpr bool SameText(const char* a, const char* b)
+{
+    int k = 0;
+    while (a[k] != '\0' && a[k] == b[k])
+        ++k;
+    return a[k] == b[k];
+}
+
 // Names of one code share one function. Checked by a test, not at compile time: under gcc's
 // sanitizers a function's address is no constant expression.
 constexpr bool CodesShareFunctions()
@@ -183,14 +190,6 @@ constexpr bool CodesShareFunctions()
             if ((e.code == f.code) != (e.apply == f.apply))
                 return false;
     return true;
-}
-
-constexpr bool SameName(const char* a, const char* b)
-{
-    int k = 0;
-    while (a[k] != '\0' && a[k] == b[k])
-        ++k;
-    return a[k] == b[k];
 }
 
 // A constant's name is small letters, and never "x", "y" or the slot reference's "a", which the split of
@@ -205,23 +204,30 @@ constexpr bool ConstantsAreSound()
             if (!IsSmallLetter(name[k]) || name[k] == 'x' || name[k] == 'y' || name[k] == kSlotReference)
                 return false;
         for (const FunctionEntry& f : kFunctions)
-            if (SameName(name, f.name))
+            if (SameText(name, f.name))
                 return false;
         for (int j = 0; j < i; ++j)
-            if (SameName(name, kConstants[j].name))
+            if (SameText(name, kConstants[j].name))
                 return false;
     }
     return true;
 }
 
-// Every code has a name and a meaning, and no name is hidden behind an earlier one that it contains.
+// Whether no row's name holds the call of a name above it: a table searched from the top reads every
+// call as the name it was written with.
+constexpr bool NoCallHidesBehindAnEarlierOne(const FunctionEntry* table, int count)
+{
+    for (int i = 0; i < count; ++i)
+        for (int j = 0; j < i; ++j)
+            for (char end : kCallEnds)
+                if (ContainsCall(table[i].name, table[j].name, end))
+                    return false;
+    return true;
+}
+
+// Every code has a name, the rows of a code one meaning, and no call hides behind an earlier one.
 constexpr bool TableIsSound()
 {
-    if (static_cast<int>(sizeof kFunctionMeanings / sizeof kFunctionMeanings[0]) != kFunctionCodeCount)
-        return false;
-    for (const char* meaning : kFunctionMeanings)
-        if (meaning == nullptr)
-            return false;
     bool named[kFunctionCodeCount] = {};
     for (int i = 0; i < kFunctionEntryCount; ++i) {
         const FunctionEntry& e = kFunctions[i];
@@ -234,16 +240,16 @@ constexpr bool TableIsSound()
             if (!IsSmallLetter(e.name[k]) && !IsDigit(e.name[k]))
                 return false;
         named[FunctionCodeIndex(e.code)] = true;
-        for (int j = 0; j < kFunctionEntryCount; ++j) {
-            const FunctionEntry& f = kFunctions[j];
-            if (j < i && (ContainsCall(e.name, f.name, kCallEnds[0]) || ContainsCall(e.name, f.name, kCallEnds[1])))
+        if (e.meaning == nullptr || e.meaning[0] == '\0')
+            return false;
+        for (int j = 0; j < i; ++j)
+            if (kFunctions[j].code == e.code && !SameText(kFunctions[j].meaning, e.meaning))
                 return false;
-        }
     }
     for (bool n : named)
         if (!n)
             return false;
-    return true;
+    return NoCallHidesBehindAnEarlierOne(kFunctions, kFunctionEntryCount);
 }
 
 struct FunctionsByCode

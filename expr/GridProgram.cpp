@@ -2,26 +2,19 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <utility>
 
 #include "expr/CEvaluator.h"
+#include "expr/OperatorTable.h"
 #include "expr/SlotCode.h"
 
 namespace {
 
-// The test the evaluator's "/" pass makes: zero of either sign, or not a number.
-inline bool IsBadDivisor(double divisor) { return !(std::fabs(divisor) > 0.0); }
+using Kernel = void (*)(const double*, const double*, double*, std::uint8_t*, int);
 
-struct PowerOf { static double Apply(double a, double b) { return std::pow(a, b); } };
-struct DivideBy { static double Apply(double a, double b) { return a / b; } };
-struct Times { static double Apply(double a, double b) { return a * b; } };
-struct Plus { static double Apply(double a, double b) { return a + b; } };
-struct Minus { static double Apply(double a, double b) { return a - b; } };
-
-// result[i] = left op right, each operand a column or one value for all points. A full chunk runs with
-// its length known to the compiler, so that the simple operations can use vector instructions.
-template <typename Op, bool LeftColumn, bool RightColumn, int Chunk>
+// result[i] = left operation right, each operand a column or one value for all points. A full chunk
+// runs with its length known to the compiler, so that the simple operations can use vector instructions.
+template <Operation Op, bool LeftColumn, bool RightColumn, int Chunk>
 void Binary(const double* __restrict left, const double* __restrict right, double* __restrict result,
             std::uint8_t* __restrict, int count)
 {
@@ -29,14 +22,14 @@ void Binary(const double* __restrict left, const double* __restrict right, doubl
         if constexpr (!LeftColumn) {
             const double a = *left;
             for (int i = 0; i < n; ++i)
-                result[i] = Op::Apply(a, right[i]);
+                result[i] = Apply(Op, a, right[i]);
         } else if constexpr (!RightColumn) {
             const double b = *right;
             for (int i = 0; i < n; ++i)
-                result[i] = Op::Apply(left[i], b);
+                result[i] = Apply(Op, left[i], b);
         } else {
             for (int i = 0; i < n; ++i)
-                result[i] = Op::Apply(left[i], right[i]);
+                result[i] = Apply(Op, left[i], right[i]);
         }
     };
     if (count == Chunk)
@@ -45,15 +38,16 @@ void Binary(const double* __restrict left, const double* __restrict right, doubl
         run(count);
 }
 
-// A division by a column that varies from point to point, marking the points whose divisor is bad.
-template <bool LeftColumn, int Chunk>
-void CheckedDivide(const double* __restrict left, const double* __restrict right, double* __restrict result,
+// An operation whose divisor is tested, by a column that varies from point to point: the points whose
+// divisor is bad are marked.
+template <Operation Op, bool LeftColumn, int Chunk>
+void CheckedBinary(const double* __restrict left, const double* __restrict right, double* __restrict result,
                    std::uint8_t* __restrict badDivisor, int count)
 {
     auto run = [&](int n) {
         for (int i = 0; i < n; ++i) {
             const double a = LeftColumn ? left[i] : *left;
-            result[i] = a / right[i];
+            result[i] = Apply(Op, a, right[i]);
             badDivisor[i] |= static_cast<std::uint8_t>(IsBadDivisor(right[i]));
         }
     };
@@ -73,8 +67,34 @@ void Unary(const double* __restrict argument, const double*, double* __restrict 
 template <std::size_t... Code>
 constexpr auto MakeUnaryKernels(std::index_sequence<Code...>)
 {
-    using Kernel = void (*)(const double*, const double*, double*, std::uint8_t*, int);
     return std::array<Kernel, sizeof...(Code)>{&Unary<kFunctionOfCode.apply[Code]>...};
+}
+
+// A kernel that tests its divisors, for an operation that has them; none for the others.
+template <Operation Op, bool LeftColumn, int Chunk>
+constexpr Kernel CheckedKernel()
+{
+    if constexpr (OperatorOf(Op).testsDivisor)
+        return &CheckedBinary<Op, LeftColumn, Chunk>;
+    else
+        return nullptr;
+}
+
+// The kernels of every operation, by operation: with the left operand one value, the right one one
+// value, both columns, and tested divisors by a column with the left operand one value or a column.
+struct BinaryKernels
+{
+    std::array<Kernel, kOperatorCount> rightColumn, leftColumn, bothColumns, checkedLeftValue, checkedLeftColumn;
+};
+
+template <int Chunk, std::size_t... Row>
+constexpr BinaryKernels MakeBinaryKernels(std::index_sequence<Row...>)
+{
+    return {{&Binary<kOperators[Row].operation, false, true, Chunk>...},
+            {&Binary<kOperators[Row].operation, true, false, Chunk>...},
+            {&Binary<kOperators[Row].operation, true, true, Chunk>...},
+            {CheckedKernel<kOperators[Row].operation, false, Chunk>()...},
+            {CheckedKernel<kOperators[Row].operation, true, Chunk>()...}};
 }
 
 } // namespace
@@ -93,9 +113,8 @@ GridProgram::GridProgram(const CEvaluator& evaluator)
         const char code = evaluator.m_slotText[i][0];
         // A function slot applies its function to the slot just before it, which the compiler
         // guarantees exists.
-        slotValue[i] = IsFunctionCode(code) && i > 0
-                           ? Emit(Operation::Function, slotValue[i - 1], -1, static_cast<FunctionCode>(code))
-                           : SlotProgram(evaluator, i, slotValue);
+        slotValue[i] = IsFunctionCode(code) && i > 0 ? EmitFunction(static_cast<FunctionCode>(code), slotValue[i - 1])
+                                                     : SlotProgram(evaluator, i, slotValue);
     }
     m_result = slotValue[evaluator.m_lastSlot];
     AssignBuffers();
@@ -118,8 +137,7 @@ int GridProgram::Constant(double value)
     return v;
 }
 
-// The slot's operator passes as EvaluateSlotPasses runs them, on value numbers instead of values: every
-// "^" from the left, then every "/", then every "*", then "+" and "-" in one running sum.
+// The slot's operator passes as EvaluateSlotPasses folds them, on value numbers instead of values.
 int GridProgram::SlotProgram(const CEvaluator& evaluator, int i, const int* slotValue)
 {
     int value[CEvaluator::kOperandsPerSlot];
@@ -143,37 +161,16 @@ int GridProgram::SlotProgram(const CEvaluator& evaluator, int i, const int* slot
             break;
     }
 
-    const std::pair<char, Operation> passes[] = {
-        {'^', Operation::Power}, {'/', Operation::Divide}, {'*', Operation::Multiply}};
-    for (const auto& [symbol, operation] : passes) {
-        int w = 0;
-        for (int k = 0; k < n; ++k) {
-            if (op[k] == symbol) {
-                value[w] = Emit(operation, value[w], value[k + 1]);
-            } else {
-                op[w] = op[k];
-                value[++w] = value[k + 1];
-            }
-        }
-        n = w;
-    }
-
-    int sum = value[0];
-    for (int k = 0; k < n; ++k)
-        sum = Emit(op[k] == '+' ? Operation::Add : Operation::Subtract, sum, value[k + 1]);
-    return sum;
+    FoldSlot(value, op, n, [this](const OperatorEntry& entry, int& left, int right) {
+        left = Emit(entry.operation, left, right);
+        return true;
+    });
+    return value[0];
 }
 
-int GridProgram::Emit(Operation operation, int left, int right, FunctionCode function)
+int GridProgram::Emit(Operation operation, int left, int right)
 {
-    const Shape a = m_shape[left];
-    const Shape b = right >= 0 ? m_shape[right] : Shape::Constant;
-    Shape shape = a == Shape::Constant ? b : a;
-    if (b != Shape::Constant && b != shape)
-        shape = Shape::Both;
-
-    Step step{operation, function, left, right, -1, nullptr};
-    if (operation == Operation::Divide) {
+    if (OperatorOf(operation).testsDivisor) {
         switch (m_shape[right]) {
         case Shape::Constant: m_alwaysZero = m_alwaysZero || IsBadDivisor(m_scalar[right]); break;
         case Shape::AlongX: m_xDivisors.push_back(right); break;
@@ -181,19 +178,32 @@ int GridProgram::Emit(Operation operation, int left, int right, FunctionCode fun
         case Shape::Both: m_anyDivisorInChunk = true; break;
         }
     }
+    return EmitStep(Step{false, operation, FunctionCode::ArcSine, left, right, -1, nullptr});
+}
 
-    if (shape == Shape::Constant) {
-        const double value = ApplyScalar(step, m_scalar[left], right >= 0 ? m_scalar[right] : 0.0);
-        return Constant(value);
-    }
+int GridProgram::EmitFunction(FunctionCode function, int argument)
+{
+    return EmitStep(Step{true, Operation::Power, function, argument, -1, -1, nullptr});
+}
+
+int GridProgram::EmitStep(Step step)
+{
+    const Shape a = m_shape[step.left];
+    const Shape b = step.right >= 0 ? m_shape[step.right] : Shape::Constant;
+    Shape shape = a == Shape::Constant ? b : a;
+    if (b != Shape::Constant && b != shape)
+        shape = Shape::Both;
+
+    if (shape == Shape::Constant)
+        return Constant(ApplyScalar(step, m_scalar[step.left], step.right >= 0 ? m_scalar[step.right] : 0.0));
     step.result = NewValue(shape);
     if (shape == Shape::AlongY) {
         m_ySteps.push_back(step);
     } else {
         const bool leftColumn = a != Shape::Constant && a != Shape::AlongY;
         const bool rightColumn = b != Shape::Constant && b != Shape::AlongY;
-        step.kernel = ChooseKernel(step, leftColumn, rightColumn,
-                                   operation == Operation::Divide && b == Shape::Both);
+        const bool checkDivisor = !step.isFunction && OperatorOf(step.operation).testsDivisor && b == Shape::Both;
+        step.kernel = ChooseKernel(step, leftColumn, rightColumn, checkDivisor);
         (shape == Shape::AlongX ? m_xSteps : m_bothSteps).push_back(step);
     }
     return step.result;
@@ -201,42 +211,25 @@ int GridProgram::Emit(Operation operation, int left, int right, FunctionCode fun
 
 double GridProgram::ApplyScalar(const Step& step, double left, double right)
 {
-    switch (step.operation) {
-    case Operation::Power: return PowerOf::Apply(left, right);
-    case Operation::Divide: return DivideBy::Apply(left, right);
-    case Operation::Multiply: return Times::Apply(left, right);
-    case Operation::Add: return Plus::Apply(left, right);
-    case Operation::Subtract: return Minus::Apply(left, right);
-    case Operation::Function: break;
-    }
-    return FunctionOf(step.function)(left);
+    return step.isFunction ? FunctionOf(step.function)(left) : Apply(step.operation, left, right);
 }
 
 GridProgram::Kernel GridProgram::ChooseKernel(const Step& step, bool leftColumn, bool rightColumn,
                                               bool checkDivisor)
 {
-    if (step.operation == Operation::Function) {
+    if (step.isFunction) {
         static constexpr auto kUnary = MakeUnaryKernels(std::make_index_sequence<kFunctionCodeCount>());
         return kUnary[FunctionCodeIndex(step.function)];
     }
+    static constexpr BinaryKernels kBinary = MakeBinaryKernels<kChunk>(std::make_index_sequence<kOperatorCount>());
+    const int row = static_cast<int>(step.operation);
     if (checkDivisor)
-        return leftColumn ? &CheckedDivide<true, kChunk> : &CheckedDivide<false, kChunk>;
-
-    auto pick = [&](auto op) -> Kernel {
-        using Op = decltype(op);
-        if (!leftColumn)
-            return &Binary<Op, false, true, kChunk>;
-        if (!rightColumn)
-            return &Binary<Op, true, false, kChunk>;
-        return &Binary<Op, true, true, kChunk>;
-    };
-    switch (step.operation) {
-    case Operation::Power: return pick(PowerOf());
-    case Operation::Divide: return pick(DivideBy());
-    case Operation::Multiply: return pick(Times());
-    case Operation::Add: return pick(Plus());
-    default: return pick(Minus());
-    }
+        return leftColumn ? kBinary.checkedLeftColumn[row] : kBinary.checkedLeftValue[row];
+    if (!leftColumn)
+        return kBinary.rightColumn[row];
+    if (!rightColumn)
+        return kBinary.leftColumn[row];
+    return kBinary.bothColumns[row];
 }
 
 // Gives each value along both x and y a chunk buffer to hold it, sharing buffers between values whose

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "expr/FunctionTable.h"
+#include "expr/OperatorTable.h"
 
 class CEvaluator;
 
@@ -33,13 +34,13 @@ public:
 private:
     // What a value varies with; an operation varies with everything its operands vary with.
     enum class Shape : std::uint8_t { Constant, AlongX, AlongY, Both };
-    enum class Operation : std::uint8_t { Power, Divide, Multiply, Add, Subtract, Function };
 
-    // One operation of the program: result = left op right, or result = function(left).
+    // One operation of the program: result = left operation right, or result = function(left).
     using Kernel = void (*)(const double* left, const double* right, double* result, std::uint8_t* badDivisor,
                             int count);
     struct Step
     {
+        bool isFunction;
         Operation operation;
         FunctionCode function;
         int left, right, result;  // value numbers; right is -1 for a function
@@ -52,7 +53,9 @@ private:
 
     int NewValue(Shape shape);
     int Constant(double value);
-    int Emit(Operation operation, int left, int right, FunctionCode function = FunctionCode::ArcSine);
+    int Emit(Operation operation, int left, int right);
+    int EmitFunction(FunctionCode function, int argument);
+    int EmitStep(Step step);
     int SlotProgram(const CEvaluator& evaluator, int i, const int* slotValue);
     void AssignBuffers();
     static double ApplyScalar(const Step& step, double left, double right);

@@ -1,8 +1,8 @@
 #pragma once
 // The rewriting alphabet: every character the compiler writes into the formula's text as it rewrites it
-// into slots, and what each stands for. A normalised formula holds only small letters, digits, ".",
-// the operators "+-*/^" and parentheses (its capital letters were lowered), so a capital letter or one
-// of the marks below in a rewritten text is always the compiler's own.
+// into slots, and what each stands for. A normalised formula holds only small letters, digits, ".", the
+// operators (OperatorTable.h) and parentheses (its capital letters were lowered), so a capital letter or
+// one of the marks below in a rewritten text is always the compiler's own.
 //
 //   "@"        kWorkPrefix. Position 0 of the work text, so that the formula starts at position 1, as
 //              the compiler's positions count. Dropped from the last slot's text when compiling ends.
@@ -18,11 +18,13 @@
 //   "A".."N"   Alone as the whole text of a slot: a function slot, the FunctionCode of the function
 //              applied to the slot just before it.
 //   "0"        kLeadingZero. Put before a "-" that opens a slot's text, so that «-x» reads «0-x».
-//   "F"        kOperatorEnd. Ends each slot's operator list. Operator lists hold only "+-*/^" and this
+//   "F"        kOperatorEnd. Ends each slot's operator list. Operator lists hold only operators and this
 //              mark, and function codes stand only in slot texts, so it never reads as the tangent.
 //
 // A slot's operands, once split from its text, are number texts (a digit or "." first), "x", "y", a
 // constant's name (small letters other than "x" and "y", FunctionTable.h), or a slot letter.
+
+#include "expr/OperatorTable.h"
 
 constexpr char kWorkPrefix = '@';
 constexpr char kTakenOpen = '<';
@@ -32,9 +34,12 @@ constexpr char kFirstSlotLetter = 'A';
 constexpr char kLeadingZero = '0';
 constexpr char kOperatorEnd = 'F';
 
+static_assert(!IsOperator(kWorkPrefix) && !IsOperator(kTakenOpen) && !IsOperator(kTakenClose) &&
+                  !IsOperator(kSlotReference) && !IsOperator(kLeadingZero) && !IsOperator(kOperatorEnd),
+              "no mark of the compiler's reads as an operator");
+
 constexpr char SlotLetter(int k) { return static_cast<char>(kFirstSlotLetter + k); }
 constexpr int SlotIndex(char letter) { return letter - kFirstSlotLetter; }
-constexpr bool IsOperator(char c) { return c == '+' || c == '-' || c == '*' || c == '/' || c == '^'; }
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 constexpr bool IsSmallLetter(char c) { return c >= 'a' && c <= 'z'; }
 constexpr bool StartsNumber(char c) { return IsDigit(c) || c == '.'; }

@@ -6,12 +6,11 @@
 #include "expr/CEvaluator.h"
 #include "expr/FormulaCheck.h"
 #include "expr/FunctionTable.h"
+#include "expr/OperatorTable.h"
 #include "expr/SlotCode.h"
 #include "settings/PlotLimits.h"
 
 namespace {
-
-constexpr char kAllowedCharacters[] = ".^/*+-()0123456789";
 
 bool IsOneOf(char c, const char* set) { return c != '\0' && std::strchr(set, c) != nullptr; }
 
@@ -40,7 +39,7 @@ int CheckPairsAndBalance(const char* text)
     for (const char* p = text; *p != '\0'; ++p) {
         const char c = p[0];
         const char d = p[1];
-        if (IsOneOf(c, "^-*+/") && IsOneOf(d, "^-*+/"))
+        if (IsOperator(c) && IsOperator(d))
             return SyntaxCode::kDoubleOperator;
         if (IsDigit(c) && d == '(' && !EndsFunctionName(text, p))
             return SyntaxCode::kDigitBeforeOpen;
@@ -101,7 +100,7 @@ int CheckNames(const char* text)
 int CheckCharacters(const char* text)
 {
     for (const char* p = text; *p != '\0'; ++p)
-        if (!IsSmallLetter(*p) && !IsOneOf(*p, kAllowedCharacters))
+        if (!IsSmallLetter(*p) && !StartsNumber(*p) && !IsOperator(*p) && *p != '(' && *p != ')')
             return SyntaxCode::kStrangeCharacter;
     return SyntaxCode::kOk;
 }
@@ -117,8 +116,8 @@ int CallHeadLength(const char* text)
 }
 
 // Once the classic tests pass, the text is a run of tokens (numbers, x and y, call heads, parentheses,
-// operators); a formula with a sound meaning is one where those tokens follow one another as an
-// expression needs.
+// operators); a formula with a sound meaning is one where those tokens follow one another as the
+// grammar above CEvaluator::Evaluate (ExpressionCompiler.cpp) has them.
 int CheckStructure(const char* text)
 {
     bool dip = false, leading = false, powerBeforeClose = false, empty = false, touching = false;

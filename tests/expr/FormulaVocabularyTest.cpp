@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -66,11 +67,15 @@ std::string ExpectedFunctionEntries()
     std::string entries;
     for (int code = 0; code < kFunctionCodeCount; ++code) {
         const char* names[kFunctionEntryCount];
+        const char* meaning = "";
         int count = 0;
-        for (const FunctionEntry& function : kFunctions)
-            if (FunctionCodeIndex(function.code) == code)
+        for (const FunctionEntry& function : kFunctions) {
+            if (FunctionCodeIndex(function.code) == code) {
                 names[count++] = function.name;
-        entries += ManualEntries(names, count, kFunctionMeanings[code]);
+                meaning = function.meaning;
+            }
+        }
+        entries += ManualEntries(names, count, meaning);
     }
     return entries;
 }
@@ -100,6 +105,32 @@ TEST(FormulaVocabulary, BothManualPagesListTheTablesFunctionsAndConstants)
             ++entries;
         EXPECT_EQ(entries, static_cast<std::size_t>(kFunctionCodeCount + kConstantCount)) << page;
     }
+}
+
+// The README's list of what a formula is written with is user documentation, written by hand: the names
+// in backticks in its item on formulas are those of the tables, with x and y, no more and no fewer.
+TEST(FormulaVocabulary, ReadmeNamesTheTablesFunctionsAndConstants)
+{
+    const std::string readme = ReadSourceText("README.md");
+    const std::size_t start = readme.find("\n- Formulas use ");
+    ASSERT_NE(start, std::string::npos) << "README.md has no item on formulas";
+    const std::string item = readme.substr(start, readme.find("\n- ", start + 1) - start);
+
+    std::set<std::string> named;
+    for (std::size_t open = item.find('`'); open != std::string::npos; open = item.find('`', open + 1)) {
+        const std::size_t close = item.find('`', open + 1);
+        ASSERT_NE(close, std::string::npos);
+        const std::string word = item.substr(open + 1, close - open - 1);
+        if (word.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789") == std::string::npos)
+            named.insert(word);
+        open = close;
+    }
+    std::set<std::string> expected = {"x", "y"};
+    for (const FunctionEntry& function : kFunctions)
+        expected.insert(function.name);
+    for (const ConstantEntry& constant : kConstants)
+        expected.insert(constant.name);
+    EXPECT_EQ(named, expected);
 }
 
 } // namespace
