@@ -4,13 +4,6 @@
 
 namespace {
 
-// A face turned to the light keeps its colour on the scale, one turned away keeps the ambient part;
-// the highlight adds white, at most a quarter, on the faces that mirror the light to the viewer.
-constexpr double kAmbient = 0.3;
-constexpr double kDiffuse = 0.7;
-constexpr double kHighlight = 0.25;
-// Blinn-Phong's exponent, 32: five squarings, no pow a cell.
-constexpr int kShininessSquarings = 5;
 // The light lies off the line of sight by these parts of the screen's up and left for each of
 // towards the viewer: about 35 degrees off it, up and to the left alike.
 constexpr double kUpward = 0.5;
@@ -51,12 +44,6 @@ bool Unit(const BoxPoint& a, BoxPoint& unit)
     return true;
 }
 
-unsigned Channel(unsigned base, double factor, double added)
-{
-    const double value = base * factor + added + 0.5;
-    return value >= 255 ? 255u : static_cast<unsigned>(value);
-}
-
 } // namespace
 
 BoxPoint BoxPointOf(const MeshShape& shape, double row, double column, double sampled)
@@ -93,29 +80,4 @@ CellLight CellLight::ForProjection(const SurfaceProjection& projection)
     const BoxPoint up{-down * shape.columnDeep * projection.P * shape.rowAcross,
                       down * projection.R * shape.columnAcross, down * projection.cosInc * steps};
     return ForView(Cross(right, up), up);
-}
-
-COLORREF CellLight::Lit(COLORREF base, const BoxPoint (&corners)[4]) const
-{
-    BoxPoint normal = Cross(Minus(corners[2], corners[0]), Minus(corners[3], corners[1]));
-    if (normal.z < 0)
-        normal = Times(normal, -1);
-    BoxPoint n;
-    if (!Unit(normal, n))
-        return base;
-    const double diffuse = Dot(n, m_toLight);
-    double factor = kAmbient;
-    double highlight = 0;
-    if (diffuse > 0) {
-        factor += kDiffuse * diffuse;
-        const double facing = Dot(n, m_halfway);
-        if (facing > 0) {
-            highlight = facing;
-            for (int i = 0; i < kShininessSquarings; ++i)
-                highlight *= highlight;
-        }
-    }
-    const double added = 255 * kHighlight * highlight;
-    return RGB(Channel(GetRValue(base), factor, added), Channel(GetGValue(base), factor, added),
-               Channel(GetBValue(base), factor, added));
 }

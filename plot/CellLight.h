@@ -4,6 +4,10 @@
 // highlight (Blinn, "Models of light reflection", 1977). One colour a cell, from the cell's normal
 // in the box's shape: the box is the same whatever the formula's units, and so is the light.
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "plot/SurfaceProjection.h"
 #include "settings/COLORREF.h"
 
@@ -32,16 +36,62 @@ public:
     // and the screen's up and left as the box lies under it.
     static CellLight ForProjection(const SurfaceProjection& projection);
 
-    // base lit on the upper side of the cell with corners (r, c), (r, c + 1), (r + 1, c + 1) and
-    // (r + 1, c), whose normal is the cross product of the diagonals. A cell without a normal (its
-    // diagonals parallel, or a corner not finite) keeps base.
-    COLORREF Lit(COLORREF base, const BoxPoint (&corners)[4]) const;
+    // The unit normal of the upper side of the cell with corners (r, c), (r, c + 1), (r + 1, c + 1)
+    // and (r + 1, c): the cross product of its diagonals. False for a cell without one (its
+    // diagonals parallel, or a corner not finite). It is the same in every view, so a drawing may
+    // keep the mesh's normals from one view to the next.
+    static bool UpperNormal(const BoxPoint (&corners)[4], BoxPoint& normal)
+    {
+        const double ax = corners[2].x - corners[0].x, ay = corners[2].y - corners[0].y, az = corners[2].z - corners[0].z;
+        const double bx = corners[3].x - corners[1].x, by = corners[3].y - corners[1].y, bz = corners[3].z - corners[1].z;
+        const double nx = ay * bz - az * by;
+        const double ny = az * bx - ax * bz;
+        const double nz = ax * by - ay * bx;
+        const double squared = nx * nx + ny * ny + nz * nz;
+        if (!(squared > 0 && squared <= std::numeric_limits<double>::max()))
+            return false;
+        const double scale = (nz < 0 ? -1 : 1) / std::sqrt(squared);
+        normal = {nx * scale, ny * scale, nz * scale};
+        return true;
+    }
+
+    // base lit on a face with the unit normal given. Without a branch on the light, and inline, so
+    // that a walk over a million cells keeps each cell's values in registers.
+    COLORREF LitFacing(COLORREF base, const BoxPoint& normal) const
+    {
+        const double diffuse = std::max(0.0, normal.x * m_toLight.x + normal.y * m_toLight.y + normal.z * m_toLight.z);
+        double highlight = std::max(0.0, normal.x * m_halfway.x + normal.y * m_halfway.y + normal.z * m_halfway.z);
+        for (int i = 0; i < kShininessSquarings; ++i)
+            highlight *= highlight;
+        // No highlight on a face the light does not reach.
+        highlight = diffuse > 0 ? highlight : 0;
+        const double factor = kAmbient + kDiffuse * diffuse;
+        const double added = 255 * kHighlight * highlight + 0.5;
+        auto channel = [&](unsigned value) { return static_cast<unsigned>(std::min(255.0, value * factor + added)); };
+        return RGB(channel(GetRValue(base)), channel(GetGValue(base)), channel(GetBValue(base)));
+    }
+
+    // base lit on the upper side of the cell with the corners given; a cell without a normal keeps
+    // base.
+    COLORREF Lit(COLORREF base, const BoxPoint (&corners)[4]) const
+    {
+        BoxPoint normal;
+        return UpperNormal(corners, normal) ? LitFacing(base, normal) : base;
+    }
 
     // Unit vectors: towards the light, and halfway between it and the viewer.
     const BoxPoint& ToLight() const { return m_toLight; }
     const BoxPoint& Halfway() const { return m_halfway; }
 
 private:
+    // A face turned to the light keeps its colour on the scale, one turned away the ambient part;
+    // the highlight adds white, at most a quarter, where a face mirrors the light to the viewer.
+    static constexpr double kAmbient = 0.3;
+    static constexpr double kDiffuse = 0.7;
+    static constexpr double kHighlight = 0.25;
+    // Blinn-Phong's exponent, 32: five squarings, no pow a cell.
+    static constexpr int kShininessSquarings = 5;
+
     BoxPoint m_toLight{0, 0, 1};
     BoxPoint m_halfway{0, 0, 1};
 };

@@ -10,8 +10,9 @@ namespace {
 
 // A multiple within a millionth of a step of an end counts as on it, as the axes count theirs.
 constexpr double kOnEnd = 1e-6;
-// So many steps from zero that a multiple's index would not be exact: no such step.
-constexpr double kFarthestMultiple = 1e15;
+// So many steps from zero that a multiple would not stay a millionth of a step clear of an end: no
+// such step. Heights in single precision tell apart no finer steps anyway.
+constexpr double kFarthestMultiple = 1e9;
 
 struct RoundStep
 {

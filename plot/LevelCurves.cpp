@@ -130,13 +130,6 @@ int LevelCurves::SegmentsOfLevel(int r, int c, int level, LevelSegment* segments
             pairs = above == 5 ? kJoinedSaddle5 : kJoinedSaddle10;
     }
 
-    // A run of one corner above, at the level itself, shrinks to that corner.
-    auto onlyCorner = [&](const EdgePair& pair) {
-        const int from = EdgeIndex(pair.from);
-        const int to = EdgeIndex(pair.to);
-        const int corner = (to + 1) % 4 == from ? from : -1;
-        return corner >= 0 && (above >> corner & 1) != 0 && heights[corner] == at;
-    };
     // Runs of two corners both at the level lie along the edge between them; the cell below or to
     // the left gives the same segment when its other corners are below too.
     if (above == 3 || above == 9) {
@@ -160,10 +153,14 @@ int LevelCurves::SegmentsOfLevel(int r, int c, int level, LevelSegment* segments
     int count = 0;
     for (int i = 0; i < found.count; ++i) {
         const EdgePair& pair = pairs[i];
-        if (onlyCorner(pair))
+        const LevelSegment segment{pointOn(pair.from), pointOn(pair.to), pair.from, pair.to,
+                                   static_cast<std::uint16_t>(level)};
+        // Ends at one point: a corner at the level, alone above it.
+        const CellOffset from = segment.From().Offset();
+        const CellOffset to = segment.To().Offset();
+        if (from.row == to.row && from.column == to.column)
             continue;
-        segments[count++] = LevelSegment{pointOn(pair.from), pointOn(pair.to), pair.from, pair.to,
-                                         static_cast<std::uint16_t>(level)};
+        segments[count++] = segment;
     }
     return count;
 }

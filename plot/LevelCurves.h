@@ -8,7 +8,7 @@
 // and the other below, at the point found by linear interpolation between those two heights from
 // the end of lower index: the two cells sharing an edge agree on whether and where it crosses, so a
 // curve passes from cell to cell without a gap. Two segments are left out so that none is drawn
-// twice or as a point: one whose ends meet at a corner at the level (the corner alone above), and
+// twice or as a point: one whose ends come to one point (a corner at the level, alone above it), and
 // one along an edge whose two corners are at the level when the cell on the other side, of lower
 // index, gives the same segment (a ridge at the level exactly along a mesh line).
 //
@@ -21,6 +21,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 // The sides of cell (r, c), whose corners are (r, c), (r, c + 1), (r + 1, c + 1) and (r + 1, c):
@@ -95,13 +96,19 @@ public:
     void ForEachInCell(int r, int c, const Visit& visit) const
     {
         const std::size_t k = static_cast<std::size_t>(r) * static_cast<std::size_t>(m_cols) + static_cast<std::size_t>(c);
+        // Most cells lie within one band: two loads of neighbouring bands and two comparisons tell.
+        std::uint32_t lowPair, highPair;
+        std::memcpy(&lowPair, &m_bands[k], sizeof lowPair);
+        std::memcpy(&highPair, &m_bands[k + static_cast<std::size_t>(m_cols)], sizeof highPair);
+        if (lowPair == highPair && (lowPair >> 16) == (lowPair & 0xFFFFu))
+            return;
         const std::uint16_t b0 = m_bands[k];
         const std::uint16_t b1 = m_bands[k + 1];
         const std::uint16_t b2 = m_bands[k + 1 + static_cast<std::size_t>(m_cols)];
         const std::uint16_t b3 = m_bands[k + static_cast<std::size_t>(m_cols)];
         const std::uint16_t low = Least(Least(b0, b1), Least(b2, b3));
         const std::uint16_t high = Greatest(Greatest(b0, b1), Greatest(b2, b3));
-        if (low == high || high == kNotFinite)
+        if (high == kNotFinite)
             return;
         LevelSegment segments[2];
         for (int level = low; level < high; ++level) {

@@ -139,7 +139,7 @@ TEST(CellLight, TheFormulasUnitsChangeNoColour)
 namespace {
 
 // A unit cell of the plane through the origin with normal n (n.z > 0).
-COLORREF LitFacing(const CellLight& light, COLORREF base, const BoxPoint& n)
+COLORREF LitPlane(const CellLight& light, COLORREF base, const BoxPoint& n)
 {
     auto at = [&](double x, double y) { return BoxPoint{x, y, -(n.x * x + n.y * y) / n.z}; };
     const BoxPoint corners[4] = {at(0, 0), at(1, 0), at(1, 1), at(0, 1)};
@@ -178,22 +178,22 @@ TEST(CellLight, FacesTurnedToTheLightAreBrighter)
     unsigned last = 0;
     for (const double t : {-0.9, -0.5, -0.2, 0.0, 0.3, 0.6, 1.0}) {
         const BoxPoint n{t * l.x, t * l.y, 1};
-        const unsigned brightness = Brightness(LitFacing(light, grey, n));
+        const unsigned brightness = Brightness(LitPlane(light, grey, n));
         EXPECT_GT(brightness, last) << t;
         last = brightness;
     }
     // Turned away, a face keeps some of its colour; turned to the light, all of it.
-    const COLORREF away = LitFacing(light, grey, {-5 * l.x, -5 * l.y, 0.1});
+    const COLORREF away = LitPlane(light, grey, {-5 * l.x, -5 * l.y, 0.1});
     EXPECT_GE(GetRValue(away), 25u);
     EXPECT_LT(GetRValue(away), 50u);
-    const COLORREF facing = LitFacing(light, RGB(100, 0, 0), l);
+    const COLORREF facing = LitPlane(light, RGB(100, 0, 0), l);
     EXPECT_GE(GetRValue(facing), 100u);
     // The face that mirrors the light to the viewer shows the light's own white, even on black,
     // and a white face stays white rather than wrapping round.
     const BoxPoint h = light.Halfway();
-    EXPECT_GT(Brightness(LitFacing(light, RGB(0, 0, 0), h)), 90u);
-    EXPECT_EQ(LitFacing(light, RGB(255, 255, 255), h), RGB(255, 255, 255));
-    const COLORREF mirrored = LitFacing(light, RGB(200, 20, 0), h);
+    EXPECT_GT(Brightness(LitPlane(light, RGB(0, 0, 0), h)), 90u);
+    EXPECT_EQ(LitPlane(light, RGB(255, 255, 255), h), RGB(255, 255, 255));
+    const COLORREF mirrored = LitPlane(light, RGB(200, 20, 0), h);
     EXPECT_GT(GetGValue(mirrored), 50u);
     EXPECT_GT(GetBValue(mirrored), 40u);
 }
