@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "plot/LevelCurves.h"
+#include "pool/WorkerPool.h"
 
 namespace {
 
@@ -396,4 +397,28 @@ TEST(LevelCurves, LevelsAreSortedOnceEachAndFinite)
     curves.Find(heights, 2, 2, 2, many);
     EXPECT_EQ(curves.Levels().size(), LevelCurves::kMostLevels);
     EXPECT_EQ(curves.Levels().back(), 999);
+}
+
+// A dense mesh's bands are noted in pieces on the worker threads: the same curves at any count.
+TEST(LevelCurves, AnyCountOfThreadsFindsTheSame)
+{
+    const Mesh mesh(300, 280, -6, -5, 0.04, [](double x, double y) { return std::sin(x) * std::cos(y) + 0.01 * x * y; });
+    std::vector<double> levels;
+    for (int k = -10; k <= 10; ++k)
+        levels.push_back(k / 8.0);
+    std::vector<std::vector<Placed>> found;
+    for (const int threads : {1, 3, 7}) {
+        WorkerPool::SetThreads(threads);
+        found.push_back(Segments(mesh, levels));
+    }
+    WorkerPool::SetThreads(0);
+    ASSERT_GT(found[0].size(), 1000u);
+    for (std::size_t t = 1; t < found.size(); ++t) {
+        ASSERT_EQ(found[t].size(), found[0].size());
+        for (std::size_t i = 0; i < found[0].size(); ++i) {
+            EXPECT_EQ(found[t][i].from.x, found[0][i].from.x);
+            EXPECT_EQ(found[t][i].to.y, found[0][i].to.y);
+            EXPECT_EQ(found[t][i].level, found[0][i].level);
+        }
+    }
 }
