@@ -2,8 +2,9 @@
 // infinities and extremes among them) at levels that are often the heights themselves, so that
 // corners fall exactly on levels. Every segment lies in a cell with finite corners, ends on edges
 // that the level crosses, at fractions from 0 to 1, and is more than a point; no cell has more than
-// two a level. The counted levels are ascending, evenly spaced, strictly inside their range and
-// never too many; a lit colour comes from any corners and any view without a fault.
+// two a level, and one that a level crosses, no corner on it (to single precision), has one. The
+// counted levels are ascending, evenly spaced, strictly inside their range and never too many; a lit
+// colour comes from any corners and any view without a fault.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -40,9 +41,11 @@ void CheckCurves(FuzzedDataProvider& provider)
         h = Height(provider);
     std::vector<double> levels;
     const int count = provider.ConsumeIntegralInRange(0, 12);
-    for (int i = 0; i < count; ++i)
-        levels.push_back(provider.ConsumeBool() ? static_cast<double>(heights[provider.ConsumeIntegralInRange<std::size_t>(0, heights.size() - 1)])
+    for (int i = 0; i < count; ++i) {
+        const std::size_t point = provider.ConsumeIntegralInRange<std::size_t>(0, heights.size() - 1);
+        levels.push_back(provider.ConsumeBool() ? static_cast<double>(heights[point])
                                                 : provider.ConsumeFloatingPoint<double>());
+    }
 
     LevelCurves curves;
     curves.Find(heights.data(), stride, rows, cols, levels);
@@ -74,6 +77,21 @@ void CheckCurves(FuzzedDataProvider& provider)
                 const CellOffset to = s.To().Offset();
                 Require(from.row != to.row || from.column != to.column, "a segment is more than a point");
             });
+            if (!finite)
+                continue;
+            // A level within single precision's reach of a corner may come to a point there.
+            const double spread = std::fmax(std::fmax(corners[0], corners[1]), std::fmax(corners[2], corners[3])) -
+                                  std::fmin(std::fmin(corners[0], corners[1]), std::fmin(corners[2], corners[3]));
+            for (std::size_t level = 0; level < found.size(); ++level) {
+                int above = 0;
+                bool onCorner = false;
+                for (const double corner : corners) {
+                    above += corner >= found[level] ? 1 : 0;
+                    onCorner = onCorner || std::fabs(corner - found[level]) <= 1e-6 * spread;
+                }
+                Require(onCorner || above == 0 || above == 4 || perLevel[level] > 0,
+                        "a level that crosses a cell has a curve in it");
+            }
         }
 }
 

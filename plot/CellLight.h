@@ -42,8 +42,12 @@ public:
     // keep the mesh's normals from one view to the next.
     static bool UpperNormal(const BoxPoint (&corners)[4], BoxPoint& normal)
     {
-        const double ax = corners[2].x - corners[0].x, ay = corners[2].y - corners[0].y, az = corners[2].z - corners[0].z;
-        const double bx = corners[3].x - corners[1].x, by = corners[3].y - corners[1].y, bz = corners[3].z - corners[1].z;
+        const BoxPoint& c0 = corners[0];
+        const BoxPoint& c1 = corners[1];
+        const BoxPoint& c2 = corners[2];
+        const BoxPoint& c3 = corners[3];
+        const double ax = c2.x - c0.x, ay = c2.y - c0.y, az = c2.z - c0.z;
+        const double bx = c3.x - c1.x, by = c3.y - c1.y, bz = c3.z - c1.z;
         const double nx = ay * bz - az * by;
         const double ny = az * bx - ax * bz;
         const double nz = ax * by - ay * bx;

@@ -81,16 +81,28 @@ void LevelCurves::Find(const float* heights, std::ptrdiff_t stride, int rows, in
     m_cols = std::max(cols, 0);
     m_bands.resize(static_cast<std::size_t>(m_rows) * static_cast<std::size_t>(m_cols));
 
-    const double* first = m_levels.data();
-    const double* last = first + m_levels.size();
+    // A point's band is most often its neighbour's or next to it: a search only for a jump further.
+    const double* levelsAt = m_levels.data();
+    const int levelCount = static_cast<int>(m_levels.size());
     auto noteRows = [&](int from, int to) {
         for (int r = from; r < to; ++r) {
             const float* row = heights + static_cast<std::ptrdiff_t>(r) * stride;
             std::uint16_t* bands = m_bands.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(m_cols);
+            int band = 0;
             for (int c = 0; c < m_cols; ++c) {
                 const double height = row[c];
-                bands[c] = std::isfinite(height) ? static_cast<std::uint16_t>(std::upper_bound(first, last, height) - first)
-                                                 : kNotFinite;
+                if (!std::isfinite(height)) {
+                    bands[c] = kNotFinite;
+                    continue;
+                }
+                if (band < levelCount && levelsAt[band] <= height) {
+                    if (++band < levelCount && levelsAt[band] <= height)
+                        band = static_cast<int>(std::upper_bound(levelsAt, levelsAt + levelCount, height) - levelsAt);
+                } else if (band > 0 && levelsAt[band - 1] > height) {
+                    if (--band > 0 && levelsAt[band - 1] > height)
+                        band = static_cast<int>(std::upper_bound(levelsAt, levelsAt + levelCount, height) - levelsAt);
+                }
+                bands[c] = static_cast<std::uint16_t>(band);
             }
         }
     };
@@ -110,7 +122,8 @@ bool LevelCurves::Below(int r, int c, int level) const
 {
     if (r < 0 || c < 0 || r >= m_rows || c >= m_cols)
         return false;
-    const std::uint16_t band = m_bands[static_cast<std::size_t>(r) * static_cast<std::size_t>(m_cols) + static_cast<std::size_t>(c)];
+    const std::size_t k = static_cast<std::size_t>(r) * static_cast<std::size_t>(m_cols) + static_cast<std::size_t>(c);
+    const std::uint16_t band = m_bands[k];
     return band != kNotFinite && band <= level;
 }
 

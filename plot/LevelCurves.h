@@ -86,26 +86,25 @@ public:
     void Find(const float* heights, std::ptrdiff_t stride, int rows, int cols, std::vector<double> levels);
 
     const std::vector<double>& Levels() const { return m_levels; }
-    int Rows() const { return m_rows; }
-    int Cols() const { return m_cols; }
 
-    // visit(const LevelSegment&) for each segment of cell (r, c), 0 <= r < Rows() - 1 and
-    // 0 <= c < Cols() - 1, the levels in ascending order. A cell that no level crosses costs a
+    // visit(const LevelSegment&) for each segment of cell (r, c), 0 <= r < rows - 1 and
+    // 0 <= c < cols - 1 of the last Find, the levels in ascending order. A cell that no level crosses costs a
     // glance at its corners' bands.
     template <typename Visit>
     void ForEachInCell(int r, int c, const Visit& visit) const
     {
-        const std::size_t k = static_cast<std::size_t>(r) * static_cast<std::size_t>(m_cols) + static_cast<std::size_t>(c);
+        const std::size_t cols = static_cast<std::size_t>(m_cols);
+        const std::size_t k = static_cast<std::size_t>(r) * cols + static_cast<std::size_t>(c);
         // Most cells lie within one band: two loads of neighbouring bands and two comparisons tell.
         std::uint32_t lowPair, highPair;
         std::memcpy(&lowPair, &m_bands[k], sizeof lowPair);
-        std::memcpy(&highPair, &m_bands[k + static_cast<std::size_t>(m_cols)], sizeof highPair);
+        std::memcpy(&highPair, &m_bands[k + cols], sizeof highPair);
         if (lowPair == highPair && (lowPair >> 16) == (lowPair & 0xFFFFu))
             return;
         const std::uint16_t b0 = m_bands[k];
         const std::uint16_t b1 = m_bands[k + 1];
-        const std::uint16_t b2 = m_bands[k + 1 + static_cast<std::size_t>(m_cols)];
-        const std::uint16_t b3 = m_bands[k + static_cast<std::size_t>(m_cols)];
+        const std::uint16_t b2 = m_bands[k + 1 + cols];
+        const std::uint16_t b3 = m_bands[k + cols];
         const std::uint16_t low = Least(Least(b0, b1), Least(b2, b3));
         const std::uint16_t high = Greatest(Greatest(b0, b1), Greatest(b2, b3));
         if (high == kNotFinite)

@@ -74,10 +74,12 @@ TEST(CellLight, FlatSurfaceIsOneColour)
         const auto flat = SampledOver("3", domain);
         for (const auto& view : kViews)
             for (const COLORREF base : kBases) {
-                const std::vector<LitCell> cells = LitCells(*flat, LightOf(*flat, view.rotation, view.inclination), base);
+                const CellLight light = LightOf(*flat, view.rotation, view.inclination);
+                const std::vector<LitCell> cells = LitCells(*flat, light, base);
                 for (const LitCell& cell : cells)
                     ASSERT_EQ(cell.colour, cells.front().colour)
-                        << "view " << view.rotation << ", " << view.inclination << " cell " << cell.row << ", " << cell.column;
+                        << "view " << view.rotation << ", " << view.inclination << " cell " << cell.row << ", "
+                        << cell.column;
             }
     }
 }
@@ -105,7 +107,8 @@ TEST(CellLight, RidgesSideTowardsTheLightIsBrighter)
         for (const float inclination : {10.0f, 45.0f, 70.0f}) {
             const bool alongX = c.plot == crestAlongX.get();
             std::set<COLORREF> left, right;
-            for (const LitCell& cell : LitCells(*c.plot, LightOf(*c.plot, c.rotation, inclination), RGB(150, 150, 150))) {
+            const CellLight light = LightOf(*c.plot, c.rotation, inclination);
+            for (const LitCell& cell : LitCells(*c.plot, light, RGB(150, 150, 150))) {
                 const bool low = (alongX ? cell.row : cell.column) <= 10;
                 (low == c.leftIsLow ? left : right).insert(cell.colour);
             }
@@ -128,7 +131,8 @@ TEST(CellLight, TheFormulasUnitsChangeNoColour)
             std::set<COLORREF> colours;
             for (std::size_t i = 0; i < one.size(); ++i) {
                 EXPECT_EQ(one[i].colour, other[i].colour)
-                    << "view " << view.rotation << ", " << view.inclination << " cell " << one[i].row << ", " << one[i].column;
+                    << "view " << view.rotation << ", " << view.inclination << " cell " << one[i].row << ", "
+                    << one[i].column;
                 colours.insert(one[i].colour);
             }
             // The saddle's cells turn every way: the light shows it.

@@ -86,7 +86,8 @@ double Ciede2000(const Lab& one, const Lab& two)
     const double sc = 1 + 0.045 * cMean;
     const double sh = 1 + 0.015 * cMean * t;
     const double rt = -std::sin(Radians(2 * dTheta)) * rc;
-    return std::sqrt((dL / sl) * (dL / sl) + (dC / sc) * (dC / sc) + (dH / sh) * (dH / sh) + rt * (dC / sc) * (dH / sh));
+    const double l = dL / sl, c = dC / sc, h = dH / sh;
+    return std::sqrt(l * l + c * c + h * h + rt * c * h);
 }
 
 // The least difference from the colours the fill paints on either scale.

@@ -30,7 +30,8 @@ struct Mesh
     double step;
     std::vector<float> heights;
 
-    Mesh(int rows_, int cols_, double xFrom_, double yFrom_, double step_, const std::function<double(double, double)>& f)
+    Mesh(int rows_, int cols_, double xFrom_, double yFrom_, double step_,
+         const std::function<double(double, double)>& f)
         : rows(rows_), cols(cols_), xFrom(xFrom_), yFrom(yFrom_), step(step_)
     {
         for (int r = 0; r < rows; ++r)
@@ -132,7 +133,8 @@ TEST(LevelCurves, PlanesCurvesAreParallelLinesOfTheirWholeLength)
         EXPECT_GT(Length(s), 0);
     }
     for (const double level : levels)
-        EXPECT_NEAR(LengthOfLevel(segments, level), std::sqrt(2.0) * (20 - std::fabs(level)), 1e-4) << "level " << level;
+        EXPECT_NEAR(LengthOfLevel(segments, level), std::sqrt(2.0) * (20 - std::fabs(level)), 1e-4)
+            << "level " << level;
 }
 
 // A level exactly along a line of the mesh: the line of a plane's points at the level, a ridge's
@@ -338,7 +340,9 @@ TEST(LevelCurves, CellsSharingAnEdgeMeetOnIt)
     for (const float h : mesh.heights)
         for (const double level : levels)
             ASSERT_NE(static_cast<double>(h), level);
-    auto height = [&](int r, int c) { return static_cast<double>(mesh.heights[static_cast<std::size_t>(r) * mesh.cols + c]); };
+    auto height = [&](int r, int c) {
+        return static_cast<double>(mesh.heights[static_cast<std::size_t>(r) * mesh.cols + c]);
+    };
 
     std::map<std::pair<MeshEdge, double>, std::vector<float>> uses;
     for (const Placed& s : Segments(mesh, levels))
@@ -359,7 +363,8 @@ TEST(LevelCurves, CellsSharingAnEdgeMeetOnIt)
                     const auto found = uses.find({MeshEdge{r, c, alongRow}, level});
                     const std::size_t count = found == uses.end() ? 0 : found->second.size();
                     EXPECT_EQ(count, crosses ? (border ? 1u : 2u) : 0u)
-                        << "level " << level << " edge " << r << "," << c << (alongRow ? " along row" : " along column");
+                        << "level " << level << " edge " << r << "," << c
+                        << (alongRow ? " along row" : " along column");
                     if (count == 2) {
                         EXPECT_EQ(found->second[0], found->second[1]);
                     }
@@ -402,7 +407,8 @@ TEST(LevelCurves, LevelsAreSortedOnceEachAndFinite)
 // A dense mesh's bands are noted in pieces on the worker threads: the same curves at any count.
 TEST(LevelCurves, AnyCountOfThreadsFindsTheSame)
 {
-    const Mesh mesh(300, 280, -6, -5, 0.04, [](double x, double y) { return std::sin(x) * std::cos(y) + 0.01 * x * y; });
+    auto f = [](double x, double y) { return std::sin(x) * std::cos(y) + 0.01 * x * y; };
+    const Mesh mesh(300, 280, -6, -5, 0.04, f);
     std::vector<double> levels;
     for (int k = -10; k <= 10; ++k)
         levels.push_back(k / 8.0);
