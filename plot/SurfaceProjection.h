@@ -52,6 +52,15 @@ struct ScreenPoint
     double y;
 };
 
+// The corners of the ground nearest to the viewer and furthest from it, as mesh indices.
+struct MeshCorners
+{
+    int frontRow;
+    int frontCol;
+    int backRow;
+    int backCol;
+};
+
 struct SurfaceProjection
 {
     // Turns the mesh by rotation about the vertical and views it under inclination (degrees, any
@@ -103,4 +112,9 @@ struct SurfaceProjection
     // cols unless reversed, the front row 1 unless reversed.
     bool colsReversed = false;
     bool rowsReversed = false;
+    MeshCorners Corners() const
+    {
+        return MeshCorners{rowsReversed ? shape.rows : 1, colsReversed ? 1 : shape.cols, rowsReversed ? 1 : shape.rows,
+                           colsReversed ? shape.cols : 1};
+    }
 };

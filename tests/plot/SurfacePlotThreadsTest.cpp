@@ -52,9 +52,9 @@ Sampling SampleWith(int threads, const char* text, const PlotDomain& domain)
     char formula[kFormulaCapacity];
     std::strcpy(formula, text);
     plot->Sample(formula, domain);
-    Sampling s{{}, plot->m_fMin, plot->m_fMax};
+    Sampling s{{}, plot->Surface().Least(), plot->Surface().Greatest()};
     for (int r = 1; r <= domain.rows; ++r)
-        s.heights.insert(s.heights.end(), plot->m_fHeight[r] + 1, plot->m_fHeight[r] + 1 + domain.cols);
+        s.heights.insert(s.heights.end(), plot->Surface().Heights()[r] + 1, plot->Surface().Heights()[r] + 1 + domain.cols);
     return s;
 }
 
