@@ -107,6 +107,44 @@ struct SampleBands
     int count;
 };
 
+// Calls store(band, values) with every band's values, the band's rows one after another. A grid
+// program shares the bands out among the worker threads, each with scratch of its own; the
+// point-by-point evaluator keeps its state in one object, and takes them in turn.
+template <typename Store>
+void EvaluateBands(CEvaluator& evaluator, bool batch, const SampleBands& bands, const Store& store)
+{
+    const double* xs = bands.xs.data();
+    if (!batch) {
+        std::vector<double> values(bands.Values());
+        for (int band = 0; band < bands.count; ++band) {
+            for (int r = 0; r < bands.RowsOf(band); ++r)
+                for (int c = 0; c < bands.nx; ++c)
+                    values[static_cast<std::size_t>(r) * bands.nx + c] =
+                        evaluator.EvaluateAt(xs[c], bands.ys[static_cast<std::size_t>(bands.FirstRow(band) + r)]);
+            store(band, values.data());
+        }
+        return;
+    }
+    // Copies of the one program: they give its values.
+    const GridProgram program(evaluator);
+    struct Scratch
+    {
+        std::optional<GridProgram> program;
+        std::vector<double> values;
+    };
+    std::vector<Scratch> scratch(static_cast<std::size_t>(WorkerPool::Threads()));
+    WorkerPool::Run(bands.count, [&](int band, int slot) {
+        Scratch& own = scratch[static_cast<std::size_t>(slot)];
+        if (!own.program) {
+            own.program.emplace(program);
+            own.values.resize(bands.Values());
+        }
+        own.program->EvaluateGrid(xs, bands.nx, bands.ys.data() + bands.FirstRow(band), bands.RowsOf(band),
+                                  own.values.data());
+        store(band, own.values.data());
+    });
+}
+
 } // namespace
 
 PlotDomain DefaultPlotDomain()
@@ -211,17 +249,16 @@ void SampledSurface::SampleDomain(CEvaluator& evaluator, bool batch, const PlotD
 }
 
 // Heights at (xs[c], ys[r]) into row first + r, column first + c, and their range. The bands of rows
-// are independent, each evaluated with scratch of its own, so a grid program shares them out among
-// the worker threads (the point-by-point evaluator keeps its state in one object, and takes them in
-// turn); the range is then taken in one order whatever the threads.
+// are independent, so they are evaluated apart, and the range is then taken in one order whatever
+// the threads.
 void SampledSurface::SamplePoints(CEvaluator& evaluator, bool batch, const std::vector<double>& xs,
                                   const std::vector<double>& ys, int first)
 {
     const SampleBands bands(xs, ys);
     const int nx = bands.nx;
-    // Band b's values into the heights, and the range of each of its columns, taken down the column.
+    // Each band's run of every column, taken down the column.
     std::vector<HeightRange> runs(static_cast<std::size_t>(bands.count) * nx);
-    auto store = [&](int band, const double* values) {
+    EvaluateBands(evaluator, batch, bands, [&](int band, const double* values) {
         HeightRange* columns = runs.data() + static_cast<std::size_t>(band) * nx;
         for (int r = 0; r < bands.RowsOf(band); ++r) {
             float* heights = m_fHeight[first + bands.FirstRow(band) + r] + first;
@@ -239,36 +276,7 @@ void SampledSurface::SamplePoints(CEvaluator& evaluator, bool batch, const std::
                 columns[c].Take(height);
             }
         }
-    };
-
-    if (batch) {
-        // A program and values for each thread, copies of the one program: they give its values.
-        const GridProgram program(evaluator);
-        struct Scratch
-        {
-            std::optional<GridProgram> program;
-            std::vector<double> values;
-        };
-        std::vector<Scratch> scratch(static_cast<std::size_t>(WorkerPool::Threads()));
-        WorkerPool::Run(bands.count, [&](int band, int slot) {
-            Scratch& own = scratch[static_cast<std::size_t>(slot)];
-            if (!own.program) {
-                own.program.emplace(program);
-                own.values.resize(bands.Values());
-            }
-            own.program->EvaluateGrid(xs.data(), nx, ys.data() + bands.FirstRow(band), bands.RowsOf(band),
-                                      own.values.data());
-            store(band, own.values.data());
-        });
-    } else {
-        std::vector<double> values(bands.Values());
-        for (int band = 0; band < bands.count; ++band) {
-            for (int r = 0; r < bands.RowsOf(band); ++r)
-                for (int c = 0; c < nx; ++c)
-                    values[static_cast<std::size_t>(r) * nx + c] = evaluator.EvaluateAt(xs[c], ys[bands.FirstRow(band) + r]);
-            store(band, values.data());
-        }
-    }
+    });
 
     // The range is taken column by column, the order in which the points were always sampled: each
     // band's run of every column, then the runs in the bands' order.

@@ -25,18 +25,15 @@ struct NegativeFactors
     bool cosine;
 };
 
-} // namespace
-
 // Every named value is rounded to single precision when it is formed and the arithmetic inside each
 // formula is double: those roundings move some points by a pixel, and the pictures depend on them.
-SurfaceProjection SurfaceProjection::Fit(const MeshShape& shape, int left, int top, int right, int bottom,
-                                         float rotation, float inclination)
+// The terms of the turn and the view, before the fit.
+SurfaceProjection Turned(const MeshShape& shape, double turnedRotation, float inclination)
 {
     SurfaceProjection p;
     p.shape = shape;
     // 1/57.29578, a little below pi/180.
     const double degreesToRadians = 0.01745329237161969;
-    const double turnedRotation = WithinOneTurn(rotation);
     const double radRot = turnedRotation * degreesToRadians;
     const float radInc = static_cast<float>(inclination * degreesToRadians);
     p.sinRot = static_cast<float>(std::sin(radRot));
@@ -58,6 +55,20 @@ SurfaceProjection SurfaceProjection::Fit(const MeshShape& shape, int left, int t
     const NegativeFactors inclinationSigns(WithinOneTurn(inclination));
     p.colsReversed = rotationSigns.cosine != inclinationSigns.sine;
     p.rowsReversed = inclinationSigns.cosine != rotationSigns.sine;
+    return p;
+}
+
+} // namespace
+
+SurfaceProjection SurfaceProjection::Fit(const MeshShape& shape, int left, int top, int right, int bottom,
+                                         float rotation, float inclination)
+{
+    const double turnedRotation = WithinOneTurn(rotation);
+    SurfaceProjection p = Turned(shape, turnedRotation, inclination);
+    const double sinRot = p.sinRot;
+    const double cosInc = p.cosInc;
+    const NegativeFactors rotationSigns(turnedRotation);
+    const NegativeFactors inclinationSigns(WithinOneTurn(inclination));
 
     // The fit takes its extents at the corners that are extreme for these angles. Across the screen
     // a point lies at (column sin + row cos) spacings.
