@@ -55,7 +55,6 @@ public:
     const MeshGrid<std::int32_t>& ScreenX() const { return m_nScreenX; }
     const MeshGrid<std::int32_t>& ScreenY() const { return m_nScreenY; }
     const MeshGrid<std::int32_t>& Levels() const { return m_nLevel; }
-    const SurfaceProjection& Projection() const { return m_projection; }
     // The grids' indices counted from the front corner, as the walk takes them.
     MeshOrder Order() const;
 

@@ -88,6 +88,59 @@ inline void WalkShort(int x1, int y1, int x2, int y2, bool repeatStart, Visit&& 
     }
 }
 
+// WalkShort against the horizons: each visit sets its pixel through sink where it is shown, and
+// widens its column's horizons. A steep segment visits a column several times running, so the
+// column's horizons are kept at hand until the walk leaves it, rather than stored and loaded again
+// at each visit, which would make every visit wait for the one before.
+template <typename Sink>
+inline void WalkShortHidden(int x1, int y1, int x2, int y2, bool repeatStart, Horizons& horizons, const Sink& sink)
+{
+    const int dx = x2 - x1;
+    const int dy = y2 - y1;
+    const int ax = dx < 0 ? -dx : dx;
+    const int ay = dy < 0 ? -dy : dy;
+    if (ax >= ay) {
+        WalkShort(x1, y1, x2, y2, repeatStart, [&](int x, int y) {
+            if (horizons.Widen(x, y))
+                sink(x, y);
+        });
+        return;
+    }
+    const int stepX = (dx > 0) - (dx < 0);
+    const int stepY = (dy > 0) - (dy < 0);
+    int x = x1;
+    std::int32_t top = horizons.m_nHorizonTop[x];
+    std::int32_t bottom = horizons.m_nHorizonBottom[x];
+    auto visit = [&](int y) {
+        const bool shown = y <= top || y >= bottom;
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+        if (shown)
+            sink(x, y);
+    };
+    visit(y1);
+    if (repeatStart)
+        visit(y1);
+    int y = y1;
+    // As WalkShort's steep walk: the first update leaves the sum at ax, which does not pass n = ay.
+    int err = ax;
+    for (int k = 1; k <= ay; ++k) {
+        y += stepY;
+        err += ax;
+        if (err > ay) {
+            err -= ay;
+            horizons.m_nHorizonTop[x] = top;
+            horizons.m_nHorizonBottom[x] = bottom;
+            x += stepX;
+            top = horizons.m_nHorizonTop[x];
+            bottom = horizons.m_nHorizonBottom[x];
+        }
+        visit(y);
+    }
+    horizons.m_nHorizonTop[x] = top;
+    horizons.m_nHorizonBottom[x] = bottom;
+}
+
 // The box [left, right] x [top, bottom] in which segments are walked by WalkShort; empty when the
 // clip box is too large for int arithmetic.
 struct ShortBox
@@ -246,10 +299,7 @@ public:
     void Hidden(int x1, int y1, int x2, int y2, Horizons& horizons, const Sink& sink) const
     {
         if (m_hiddenBox.Holds(x1, y1, x2, y2)) {
-            WalkShort(x1, y1, x2, y2, Sink::kCalls, [&](int x, int y) {
-                if (horizons.Widen(x, y))
-                    sink(x, y);
-            });
+            WalkShortHidden(x1, y1, x2, y2, Sink::kCalls, horizons, sink);
             return;
         }
         HiddenBeyond(x1, y1, x2, y2, horizons, sink);

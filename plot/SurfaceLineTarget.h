@@ -50,7 +50,6 @@ public:
             m_levelPixel[level] = PixelOf(LevelColour(level));
     }
 
-    bool Buffered() const { return m_buffer != nullptr; }
     const SegmentDrawing::StripSegments& Segments() const { return m_segments; }
 
     // The sinks for a segment in colour, or with levelColour in its level's colour; Called announces

@@ -197,10 +197,11 @@ TEST(SurfacePlotBounds, InfiniteAndMissingHeightsGiveLevelZero)
         for (int r = 1; r <= 32; ++r)
             for (int col = 1; col <= 34; ++col) {
                 const int level = plot->Mesh().Levels()[r][col];
-                if (std::isnan(plot->Surface().Height(r, col)))
+                if (std::isnan(plot->Surface().Height(r, col))) {
                     EXPECT_EQ(level, 0) << c.formula << " at " << r << "," << col;
-                else if (col == c.topColumn)
+                } else if (col == c.topColumn) {
                     EXPECT_EQ(level, 8) << c.formula << " at " << r << "," << col;
+                }
             }
     }
 }
