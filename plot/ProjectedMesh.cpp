@@ -45,9 +45,9 @@ const SurfaceProjection& ProjectedMesh::Project(const SampledSurface& surface, i
 {
     SizeMesh(surface.Rows(), surface.Cols());
     m_projection = SurfaceProjection::Fit(surface.Shape(), left, top, right, bottom, rotation, inclination);
-    m_columnSteps.resize(static_cast<std::size_t>(m_nCols) + 1);
+    m_columnTerms.resize(static_cast<std::size_t>(m_nCols) + 1);
     for (int i = 1; i <= m_nCols; ++i)
-        m_columnSteps[i] = m_projection.shape.ColumnStep(i);
+        m_columnTerms[i] = m_projection.ColumnAt(m_projection.shape.ColumnStep(i));
 
     const bool shared = static_cast<long long>(m_nRows) * m_nCols >= SharedWork().meshPoints;
     const int bands = shared ? WorkBands(m_nRows) : 1;
@@ -86,7 +86,7 @@ void ProjectedMesh::ProjectRows(const SampledSurface& surface, int firstRow, int
         const double rowStep = shape.RowStep(j);
         for (int i = 1; i <= m_nCols; ++i) {
             const double z = heights[i];
-            const ScreenPoint at = projection.AtSteps(rowStep, m_columnSteps[i], projection.DrawnHeight(z));
+            const ScreenPoint at = projection.AtColumn(rowStep, m_columnTerms[i], projection.DrawnHeight(z));
             screenX[i] = TruncateToScreenInt(at.x);
             screenY[i] = TruncateToScreenInt(at.y);
             levels[i] = TruncateToScreenInt(levelFactor * (z - least));

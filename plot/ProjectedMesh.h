@@ -88,8 +88,8 @@ private:
     std::int32_t m_nRows = 0;
     std::int32_t m_nCols = 0;
     SurfaceProjection m_projection;
-    // Each column's ground step, for the projection's loop.
-    std::vector<double> m_columnSteps;
+    // Each column's terms, for the projection's loop.
+    std::vector<SurfaceProjection::ColumnTerms> m_columnTerms;
     // Which lines run one way: the grid's columns by column, its rows by row.
     std::vector<char> m_columnOneWay;
     std::vector<char> m_rowOneWay;
