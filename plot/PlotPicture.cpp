@@ -120,9 +120,8 @@ void DrawDecorations(CDC& dc, const PictureRoom& room, const SurfaceProjection& 
     if (!room.axes)
         return;
     if (settings.fill)
-        DrawColourBar(dc, room.client, room.barWidth,
-                      room.shape.valueMin, room.shape.valueMax, settings.colourScale, settings.lineColour,
-                      settings.background);
+        DrawColourBar(dc, room.client, room.barWidth, room.shape.valueMin, room.shape.valueMax, settings.colourScale,
+                      settings.lineColour, settings.background);
     DrawSurfaceAxes(dc, projection, room.frame, settings.lineColour, settings.background);
 }
 
