@@ -40,8 +40,8 @@ struct DenseMesh
         for (const double level : TickLevels(shape.valueMin, shape.valueMax, 1000, 40))
             levels.push_back(level * shape.heightPerUnit);
     }
-    const float* Heights() const { return plot->m_fHeight[1] + 1; }
-    std::ptrdiff_t Stride() const { return plot->m_fHeight[1] - plot->m_fHeight[0]; }
+    const float* Heights() const { return plot->Surface().Heights()[1] + 1; }
+    std::ptrdiff_t Stride() const { return plot->Surface().Heights()[1] - plot->Surface().Heights()[0]; }
 
     std::unique_ptr<CSurfacePlot> plot;
     std::vector<double> levels;
@@ -151,10 +151,10 @@ void CellColours(benchmark::State& state, Light light)
     }
     auto drawn = [&](double sampled) { return (sampled - shape.heightBase) * shape.heightScale + shape.heightOffset; };
     auto cornersOf = [&](int r, int c) {
-        return std::array<BoxPoint, 4>{BoxPoint{xs[c], ys[r], drawn(plot.m_fHeight[r][c])},
-                                       BoxPoint{xs[c + 1], ys[r], drawn(plot.m_fHeight[r][c + 1])},
-                                       BoxPoint{xs[c + 1], ys[r + 1], drawn(plot.m_fHeight[r + 1][c + 1])},
-                                       BoxPoint{xs[c], ys[r + 1], drawn(plot.m_fHeight[r + 1][c])}};
+        return std::array<BoxPoint, 4>{BoxPoint{xs[c], ys[r], drawn(plot.Surface().Height(r, c))},
+                                       BoxPoint{xs[c + 1], ys[r], drawn(plot.Surface().Height(r, c + 1))},
+                                       BoxPoint{xs[c + 1], ys[r + 1], drawn(plot.Surface().Height(r + 1, c + 1))},
+                                       BoxPoint{xs[c], ys[r + 1], drawn(plot.Surface().Height(r + 1, c))}};
     };
     struct Normal
     {
@@ -169,15 +169,15 @@ void CellColours(benchmark::State& state, Light light)
                 CellLight::UpperNormal({corners[0], corners[1], corners[2], corners[3]}, n);
                 normals.push_back({static_cast<float>(n.x), static_cast<float>(n.y), static_cast<float>(n.z)});
             }
-    const double least = plot.m_fMin;
-    const double range = static_cast<double>(plot.m_fMax) - plot.m_fMin;
+    const double least = plot.Surface().Least();
+    const double range = static_cast<double>(plot.Surface().Greatest()) - plot.Surface().Least();
     for (auto _ : state) {
         std::uint32_t all = 0;
         const Normal* normal = normals.data();
         for (int r = 1; r < kPoints; ++r)
             for (int c = 1; c < kPoints; ++c) {
-                const double z0 = plot.m_fHeight[r][c], z1 = plot.m_fHeight[r][c + 1];
-                const double z2 = plot.m_fHeight[r + 1][c + 1], z3 = plot.m_fHeight[r + 1][c];
+                const double z0 = plot.Surface().Height(r, c), z1 = plot.Surface().Height(r, c + 1);
+                const double z2 = plot.Surface().Height(r + 1, c + 1), z3 = plot.Surface().Height(r + 1, c);
                 COLORREF colour = HeightColour(ColourScale::Viridis, ((z0 + z1 + z2 + z3) / 4 - least) / range);
                 if (light == Light::FromCorners) {
                     const std::array<BoxPoint, 4> corners = cornersOf(r, c);

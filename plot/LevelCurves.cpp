@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "plot/MeshStrips.h"
 #include "plot/SharedWork.h"
 #include "pool/WorkerPool.h"
 
@@ -111,7 +110,7 @@ void LevelCurves::Find(const float* heights, std::ptrdiff_t stride, int rows, in
         noteRows(0, m_rows);
         return;
     }
-    const int pieces = std::min(m_rows, 4 * threads);
+    const int pieces = WorkBands(m_rows);
     WorkerPool::Run(pieces, [&](int piece, int) {
         const MeshBand band = BandOf(m_rows, piece, pieces);
         noteRows(band.first - 1, band.last);

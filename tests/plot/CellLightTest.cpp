@@ -43,10 +43,10 @@ struct LitCell
 std::vector<LitCell> LitCells(const CSurfacePlot& plot, const CellLight& light, COLORREF base)
 {
     const MeshShape shape = plot.Shape();
-    auto at = [&](int r, int c) { return BoxPointOf(shape, r, c, plot.m_fHeight[r][c]); };
+    auto at = [&](int r, int c) { return BoxPointOf(shape, r, c, plot.Surface().Height(r, c)); };
     std::vector<LitCell> cells;
-    for (int r = 1; r < plot.m_nRows; ++r)
-        for (int c = 1; c < plot.m_nCols; ++c) {
+    for (int r = 1; r < plot.Surface().Rows(); ++r)
+        for (int c = 1; c < plot.Surface().Cols(); ++c) {
             const BoxPoint corners[4] = {at(r, c), at(r, c + 1), at(r + 1, c + 1), at(r + 1, c)};
             cells.push_back({r, c, light.Lit(base, corners)});
         }
