@@ -15,6 +15,7 @@ QUELT_RUN_PACKAGES=(
 QUELT_PACKAGES=(
   "${QUELT_RUN_PACKAGES[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev imagemagick
+  qt6-svg-dev poppler-utils
   locales
   clang libclang-rt-14-dev
   ccache
