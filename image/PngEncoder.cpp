@@ -19,25 +19,18 @@ constexpr int kZlibStrategy = Z_RLE;
 // Fewer, larger IDAT chunks: fewer calls into zlib and fewer checksums started.
 constexpr std::size_t kCompressionBuffer = 256 * 1024;
 
-struct PngLayout
-{
-    int colourType = PNG_COLOR_TYPE_PALETTE;
-    int bitDepth = 4;
-    std::size_t rowBytes = 0;
-};
-
-// Every row as palette indices, into rows; false when the picture has more colours than bitDepth
-// can index.
-bool PackPicture(const PixelBuffer& picture, int bitDepth, PicturePalette& palette, PngLayout& layout,
-                 std::vector<unsigned char>& rows)
+// Every row as palette indices of bitDepth bits into bytes; false when the picture has more colours
+// than bitDepth can index.
+bool PackPicture(const PixelBuffer& picture, int bitDepth, PicturePalette& palette, PngRows::Layout& layout,
+                 std::vector<unsigned char>& bytes)
 {
     palette = PicturePalette();
-    layout.colourType = PNG_COLOR_TYPE_PALETTE;
+    layout.indexed = true;
     layout.bitDepth = bitDepth;
     layout.rowBytes = (static_cast<std::size_t>(picture.Width()) * bitDepth + 7) / 8;
-    rows.resize(layout.rowBytes * static_cast<std::size_t>(picture.Height()));
+    bytes.resize(layout.rowBytes * static_cast<std::size_t>(picture.Height()));
     for (int y = 0; y < picture.Height(); ++y) {
-        if (!palette.PackRow(picture.Row(y), picture.Width(), bitDepth, rows.data() + y * layout.rowBytes))
+        if (!palette.PackRow(picture.Row(y), picture.Width(), bitDepth, bytes.data() + y * layout.rowBytes))
             return false;
     }
     return true;
@@ -78,19 +71,41 @@ void TrueColourRow(const std::uint32_t* row, int width, unsigned char* out)
     }
 }
 
-// Holds no object with a destructor: a jump back to its setjmp skips none. For a palette image rows
-// holds every packed row; for a true-colour one it has room for one row.
-bool WriteImage(png_structp png, png_infop info, const PixelBuffer& picture, const PicturePalette& palette,
-                const PngLayout& layout, unsigned char* rows, std::string* out)
+// Four bits a pixel when the picture has at most 16 colours, as a plot picture does; eight for up
+// to 256; true colour beyond, every row of it only when everyRow, else room for one.
+void Take(const PixelBuffer& picture, bool everyRow, PicturePalette& palette, PngRows::Layout& layout,
+          std::vector<unsigned char>& bytes)
+{
+    layout.width = picture.Width();
+    layout.height = picture.Height();
+    if (PackPicture(picture, 4, palette, layout, bytes) || PackPicture(picture, 8, palette, layout, bytes))
+        return;
+    layout.indexed = false;
+    layout.bitDepth = 8;
+    layout.rowBytes = static_cast<std::size_t>(picture.Width()) * 3;
+    if (!everyRow) {
+        // The packed rows tried are given back.
+        bytes = std::vector<unsigned char>(layout.rowBytes);
+        return;
+    }
+    bytes.resize(layout.rowBytes * static_cast<std::size_t>(picture.Height()));
+    for (int y = 0; y < picture.Height(); ++y)
+        TrueColourRow(picture.Row(y), picture.Width(), bytes.data() + y * layout.rowBytes);
+}
+
+// Holds no object with a destructor: a jump back to its setjmp skips none. rows holds every row as
+// the file does; or a true-colour picture is given, with room in row for the one made from each of
+// its rows as it is written.
+bool WriteImage(png_structp png, png_infop info, const PngRows::Layout& layout, const PicturePalette& palette,
+                const unsigned char* rows, const PixelBuffer* picture, unsigned char* row, std::string* out)
 {
     if (setjmp(png_jmpbuf(png)))
         return false;
     png_set_write_fn(png, out, AppendBytes, Flush);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(picture.Width()), static_cast<png_uint_32>(picture.Height()),
-                 layout.bitDepth, layout.colourType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    const bool indexed = layout.colourType == PNG_COLOR_TYPE_PALETTE;
-    if (indexed) {
+    png_set_IHDR(png, info, static_cast<png_uint_32>(layout.width), static_cast<png_uint_32>(layout.height),
+                 layout.bitDepth, layout.indexed ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (layout.indexed) {
         png_color entries[PicturePalette::kMaxColours];
         const std::vector<std::uint32_t>& colours = palette.Colours();
         for (std::size_t i = 0; i < colours.size(); ++i) {
@@ -107,16 +122,29 @@ bool WriteImage(png_structp png, png_infop info, const PixelBuffer& picture, con
     png_set_compression_strategy(png, kZlibStrategy);
     png_set_compression_buffer_size(png, kCompressionBuffer);
     png_write_info(png, info);
-    for (int y = 0; y < picture.Height(); ++y) {
-        if (indexed) {
-            png_write_row(png, rows + y * layout.rowBytes);
+    for (int y = 0; y < layout.height; ++y) {
+        if (picture) {
+            TrueColourRow(picture->Row(y), layout.width, row);
+            png_write_row(png, row);
         } else {
-            TrueColourRow(picture.Row(y), picture.Width(), rows);
-            png_write_row(png, rows);
+            png_write_row(png, rows + y * layout.rowBytes);
         }
     }
     png_write_end(png, info);
     return true;
+}
+
+bool Write(const PngRows::Layout& layout, const PicturePalette& palette, const unsigned char* rows,
+           const PixelBuffer* picture, unsigned char* row, std::string& png)
+{
+    png.clear();
+    png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
+    png_infop info = writer ? png_create_info_struct(writer) : nullptr;
+    const bool written = info && WriteImage(writer, info, layout, palette, rows, picture, row, &png);
+    png_destroy_write_struct(&writer, &info);
+    if (!written)
+        png.clear();
+    return written;
 }
 
 } // namespace
@@ -127,25 +155,41 @@ bool EncodePng(const PixelBuffer& picture, std::string& png)
     if (picture.Empty())
         return false;
     try {
-        // Four bits a pixel when the picture has at most 16 colours, as a plot picture does; eight
-        // for up to 256; true colour beyond.
-        PicturePalette palette;
-        PngLayout layout;
-        std::vector<unsigned char> rows;
-        if (!PackPicture(picture, 4, palette, layout, rows) && !PackPicture(picture, 8, palette, layout, rows)) {
-            layout.colourType = PNG_COLOR_TYPE_RGB;
-            layout.bitDepth = 8;
-            layout.rowBytes = static_cast<std::size_t>(picture.Width()) * 3;
-            rows = std::vector<unsigned char>(layout.rowBytes);
-        }
+        // A true-colour picture is written a row at a time from its own pixels.
+        PngRows rows;
+        Take(picture, false, rows.m_palette, rows.m_layout, rows.m_bytes);
+        const bool fromPicture = !rows.m_layout.indexed;
+        return Write(rows.m_layout, rows.m_palette, rows.m_bytes.data(), fromPicture ? &picture : nullptr,
+                     rows.m_bytes.data(), png);
+    } catch (const std::bad_alloc&) {
+        png.clear();
+        return false;
+    }
+}
 
-        png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
-        png_infop info = writer ? png_create_info_struct(writer) : nullptr;
-        const bool written = info && WriteImage(writer, info, picture, palette, layout, rows.data(), &png);
-        png_destroy_write_struct(&writer, &info);
-        if (!written)
-            png.clear();
-        return written;
+bool TakePngRows(const PixelBuffer& picture, PngRows& rows)
+{
+    rows.m_layout = PngRows::Layout();
+    rows.m_bytes.clear();
+    if (picture.Empty())
+        return false;
+    try {
+        Take(picture, true, rows.m_palette, rows.m_layout, rows.m_bytes);
+        return true;
+    } catch (const std::bad_alloc&) {
+        rows.m_layout = PngRows::Layout();
+        rows.m_bytes.clear();
+        return false;
+    }
+}
+
+bool EncodePng(const PngRows& rows, std::string& png)
+{
+    png.clear();
+    if (rows.m_layout.width == 0)
+        return false;
+    try {
+        return Write(rows.m_layout, rows.m_palette, rows.m_bytes.data(), nullptr, nullptr, png);
     } catch (const std::bad_alloc&) {
         png.clear();
         return false;
