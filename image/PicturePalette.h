@@ -21,6 +21,18 @@ public:
     // with out unfinished, when the row holds a colour beyond the 2^bitDepth that bitDepth can index.
     bool PackRow(const std::uint32_t* row, int width, int bitDepth, unsigned char* out);
 
+    enum class Runs
+    {
+        Packed,
+        TooMany,        // no shorter than the row
+        TooManyColours, // as PackRow's false
+    };
+    // The bytes PackRow writes for the row, as runs of one byte appended to runs: each a count from
+    // 1 to 255, then the byte. Packed unless they take as many bytes as the row or more, or the row
+    // has a colour beyond what bitDepth can index; runs is then as it was, and the colours met so far
+    // are in the palette, in the order PackRow would have added them.
+    Runs PackRowRuns(const std::uint32_t* row, int width, int bitDepth, std::vector<unsigned char>& runs);
+
     // The colours in the order the rows packed so far brought them.
     const std::vector<std::uint32_t>& Colours() const { return m_colours; }
 

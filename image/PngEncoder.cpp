@@ -2,6 +2,7 @@
 
 #include <csetjmp>
 #include <cstdint>
+#include <cstring>
 #include <new>
 #include <png.h>
 #include <vector>
@@ -18,23 +19,94 @@ constexpr int kZlibLevel = 1;
 constexpr int kZlibStrategy = Z_RLE;
 // Fewer, larger IDAT chunks: fewer calls into zlib and fewer checksums started.
 constexpr std::size_t kCompressionBuffer = 256 * 1024;
-
-// Every row as palette indices of bitDepth bits into bytes; false when the picture has more colours
-// than bitDepth can index.
+// Every row as palette indices of bitDepth bits, as runs where they are shorter; false when the
+// picture has more colours than bitDepth can index.
 bool PackPicture(const PixelBuffer& picture, int bitDepth, PicturePalette& palette, PngRows::Layout& layout,
-                 std::vector<unsigned char>& bytes)
+                 std::vector<unsigned char>& bytes, std::vector<std::size_t>& rowStart)
 {
     palette = PicturePalette();
     layout.indexed = true;
     layout.bitDepth = bitDepth;
     layout.rowBytes = (static_cast<std::size_t>(picture.Width()) * bitDepth + 7) / 8;
-    bytes.resize(layout.rowBytes * static_cast<std::size_t>(picture.Height()));
+    bytes.clear();
+    rowStart.assign(1, 0);
     for (int y = 0; y < picture.Height(); ++y) {
-        if (!palette.PackRow(picture.Row(y), picture.Width(), bitDepth, bytes.data() + y * layout.rowBytes))
+        const PicturePalette::Runs runs = palette.PackRowRuns(picture.Row(y), picture.Width(), bitDepth, bytes);
+        if (runs == PicturePalette::Runs::TooManyColours)
             return false;
+        if (runs == PicturePalette::Runs::TooMany) {
+            const std::size_t at = bytes.size();
+            bytes.resize(at + layout.rowBytes);
+            if (!palette.PackRow(picture.Row(y), picture.Width(), bitDepth, bytes.data() + at))
+                return false;
+        }
+        rowStart.push_back(bytes.size());
     }
     return true;
 }
+
+void TrueColourRow(const std::uint32_t* row, int width, unsigned char* out)
+{
+    for (int x = 0; x < width; ++x) {
+        *out++ = static_cast<unsigned char>(row[x] >> 16);
+        *out++ = static_cast<unsigned char>(row[x] >> 8);
+        *out++ = static_cast<unsigned char>(row[x]);
+    }
+}
+
+// Four bits a pixel when the picture has at most 16 colours, as a plot picture does; eight for up
+// to 256; true colour beyond, every row of it only when everyRow, else none: the file is then
+// written from the picture's own pixels.
+void Take(const PixelBuffer& picture, bool everyRow, PicturePalette& palette, PngRows::Layout& layout,
+          std::vector<unsigned char>& bytes, std::vector<std::size_t>& rowStart)
+{
+    layout.width = picture.Width();
+    layout.height = picture.Height();
+    if (PackPicture(picture, 4, palette, layout, bytes, rowStart)
+        || PackPicture(picture, 8, palette, layout, bytes, rowStart))
+        return;
+    layout.indexed = false;
+    layout.bitDepth = 8;
+    layout.rowBytes = static_cast<std::size_t>(picture.Width()) * 3;
+    // The packed rows tried are given back.
+    bytes = std::vector<unsigned char>();
+    rowStart.assign(1, 0);
+    if (!everyRow)
+        return;
+    bytes.resize(layout.rowBytes * static_cast<std::size_t>(picture.Height()));
+    for (int y = 0; y < picture.Height(); ++y) {
+        TrueColourRow(picture.Row(y), picture.Width(), bytes.data() + y * layout.rowBytes);
+        rowStart.push_back((static_cast<std::size_t>(y) + 1) * layout.rowBytes);
+    }
+}
+
+// The rows WriteImage writes, one at a time: those taken, or a true-colour picture's own.
+struct RowSource
+{
+    const PngRows::Layout& layout;
+    const unsigned char* bytes;
+    const std::size_t* rowStart;
+    const PixelBuffer* picture; // instead of the rows taken
+    unsigned char* row;         // room for one
+
+    const unsigned char* Row(int y) const
+    {
+        if (picture) {
+            TrueColourRow(picture->Row(y), layout.width, row);
+            return row;
+        }
+        const unsigned char* at = bytes + rowStart[y];
+        const std::size_t length = rowStart[y + 1] - rowStart[y];
+        if (length == layout.rowBytes)
+            return at;
+        unsigned char* out = row;
+        for (std::size_t i = 0; i < length; i += 2) {
+            std::memset(out, at[i + 1], at[i]);
+            out += at[i];
+        }
+        return row;
+    }
+};
 
 // libpng reports an error by jumping back to the setjmp in WriteImage; nothing is printed.
 void OnError(png_structp png, png_const_charp)
@@ -62,45 +134,13 @@ void Flush(png_structp)
 {
 }
 
-void TrueColourRow(const std::uint32_t* row, int width, unsigned char* out)
-{
-    for (int x = 0; x < width; ++x) {
-        *out++ = static_cast<unsigned char>(row[x] >> 16);
-        *out++ = static_cast<unsigned char>(row[x] >> 8);
-        *out++ = static_cast<unsigned char>(row[x]);
-    }
-}
-
-// Four bits a pixel when the picture has at most 16 colours, as a plot picture does; eight for up
-// to 256; true colour beyond, every row of it only when everyRow, else room for one.
-void Take(const PixelBuffer& picture, bool everyRow, PicturePalette& palette, PngRows::Layout& layout,
-          std::vector<unsigned char>& bytes)
-{
-    layout.width = picture.Width();
-    layout.height = picture.Height();
-    if (PackPicture(picture, 4, palette, layout, bytes) || PackPicture(picture, 8, palette, layout, bytes))
-        return;
-    layout.indexed = false;
-    layout.bitDepth = 8;
-    layout.rowBytes = static_cast<std::size_t>(picture.Width()) * 3;
-    if (!everyRow) {
-        // The packed rows tried are given back.
-        bytes = std::vector<unsigned char>(layout.rowBytes);
-        return;
-    }
-    bytes.resize(layout.rowBytes * static_cast<std::size_t>(picture.Height()));
-    for (int y = 0; y < picture.Height(); ++y)
-        TrueColourRow(picture.Row(y), picture.Width(), bytes.data() + y * layout.rowBytes);
-}
-
-// Holds no object with a destructor: a jump back to its setjmp skips none. rows holds every row as
-// the file does; or a true-colour picture is given, with room in row for the one made from each of
-// its rows as it is written.
-bool WriteImage(png_structp png, png_infop info, const PngRows::Layout& layout, const PicturePalette& palette,
-                const unsigned char* rows, const PixelBuffer* picture, unsigned char* row, std::string* out)
+// Holds no object with a destructor: a jump back to its setjmp skips none.
+bool WriteImage(png_structp png, png_infop info, const PicturePalette& palette, const RowSource& rows,
+                std::string* out)
 {
     if (setjmp(png_jmpbuf(png)))
         return false;
+    const PngRows::Layout& layout = rows.layout;
     png_set_write_fn(png, out, AppendBytes, Flush);
     png_set_IHDR(png, info, static_cast<png_uint_32>(layout.width), static_cast<png_uint_32>(layout.height),
                  layout.bitDepth, layout.indexed ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
@@ -122,25 +162,18 @@ bool WriteImage(png_structp png, png_infop info, const PngRows::Layout& layout, 
     png_set_compression_strategy(png, kZlibStrategy);
     png_set_compression_buffer_size(png, kCompressionBuffer);
     png_write_info(png, info);
-    for (int y = 0; y < layout.height; ++y) {
-        if (picture) {
-            TrueColourRow(picture->Row(y), layout.width, row);
-            png_write_row(png, row);
-        } else {
-            png_write_row(png, rows + y * layout.rowBytes);
-        }
-    }
+    for (int y = 0; y < layout.height; ++y)
+        png_write_row(png, rows.Row(y));
     png_write_end(png, info);
     return true;
 }
 
-bool Write(const PngRows::Layout& layout, const PicturePalette& palette, const unsigned char* rows,
-           const PixelBuffer* picture, unsigned char* row, std::string& png)
+bool Write(const PicturePalette& palette, const RowSource& rows, std::string& png)
 {
     png.clear();
     png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
     png_infop info = writer ? png_create_info_struct(writer) : nullptr;
-    const bool written = info && WriteImage(writer, info, layout, palette, rows, picture, row, &png);
+    const bool written = info && WriteImage(writer, info, palette, rows, &png);
     png_destroy_write_struct(&writer, &info);
     if (!written)
         png.clear();
@@ -155,12 +188,12 @@ bool EncodePng(const PixelBuffer& picture, std::string& png)
     if (picture.Empty())
         return false;
     try {
-        // A true-colour picture is written a row at a time from its own pixels.
         PngRows rows;
-        Take(picture, false, rows.m_palette, rows.m_layout, rows.m_bytes);
-        const bool fromPicture = !rows.m_layout.indexed;
-        return Write(rows.m_layout, rows.m_palette, rows.m_bytes.data(), fromPicture ? &picture : nullptr,
-                     rows.m_bytes.data(), png);
+        Take(picture, false, rows.m_palette, rows.m_layout, rows.m_bytes, rows.m_rowStart);
+        std::vector<unsigned char> row(rows.m_layout.rowBytes);
+        const RowSource source{rows.m_layout, rows.m_bytes.data(), rows.m_rowStart.data(),
+                               rows.m_layout.indexed ? nullptr : &picture, row.data()};
+        return Write(rows.m_palette, source, png);
     } catch (const std::bad_alloc&) {
         png.clear();
         return false;
@@ -171,14 +204,16 @@ bool TakePngRows(const PixelBuffer& picture, PngRows& rows)
 {
     rows.m_layout = PngRows::Layout();
     rows.m_bytes.clear();
+    rows.m_rowStart.clear();
     if (picture.Empty())
         return false;
     try {
-        Take(picture, true, rows.m_palette, rows.m_layout, rows.m_bytes);
+        Take(picture, true, rows.m_palette, rows.m_layout, rows.m_bytes, rows.m_rowStart);
         return true;
     } catch (const std::bad_alloc&) {
         rows.m_layout = PngRows::Layout();
         rows.m_bytes.clear();
+        rows.m_rowStart.clear();
         return false;
     }
 }
@@ -189,7 +224,9 @@ bool EncodePng(const PngRows& rows, std::string& png)
     if (rows.m_layout.width == 0)
         return false;
     try {
-        return Write(rows.m_layout, rows.m_palette, rows.m_bytes.data(), nullptr, nullptr, png);
+        std::vector<unsigned char> row(rows.m_layout.rowBytes);
+        const RowSource source{rows.m_layout, rows.m_bytes.data(), rows.m_rowStart.data(), nullptr, row.data()};
+        return Write(rows.m_palette, source, png);
     } catch (const std::bad_alloc&) {
         png.clear();
         return false;

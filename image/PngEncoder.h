@@ -15,7 +15,9 @@ bool EncodePng(const PixelBuffer& picture, std::string& png);
 
 // A picture's rows as its PNG file holds them, taken out of the picture so that the picture can be
 // drawn over while they are encoded: palette indices when it has at most 256 colours, else red,
-// green and blue bytes. One object taking picture after picture keeps its memory.
+// green and blue bytes. Rows of indices are kept as runs of one byte where that is shorter, as a
+// plot picture's are, so that they take a small part of the picture's memory. One object taking
+// picture after picture keeps its memory.
 class PngRows
 {
 public:
@@ -36,7 +38,10 @@ private:
 
     Layout m_layout;
     PicturePalette m_palette;
+    // Row y is m_bytes from m_rowStart[y] to m_rowStart[y + 1]: the row itself when that is its
+    // length, else runs, each a count from 1 to 255 and the byte repeated.
     std::vector<unsigned char> m_bytes;
+    std::vector<std::size_t> m_rowStart;
 };
 
 // Takes the picture's rows into rows. false, with rows empty, for an empty picture or when memory

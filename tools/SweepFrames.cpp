@@ -70,18 +70,24 @@ public:
 
 private:
     // One thread's share: the frames it takes, one at a time. Slot 0 is the calling thread, which
-    // hands the frames over as they come and, once every frame is taken, stays until each is.
+    // hands the files over as they come and, once every frame is taken, stays until each is.
     void Lane(std::size_t slot)
     {
         try {
             if (slot == 0)
                 Handing(true);
             for (;;) {
+                if (slot == 0)
+                    HandOver();
                 std::size_t frame = 0;
                 {
                     const std::lock_guard<std::mutex> lock(m_mutex);
                     if (Ended() || m_taken == m_angles.size())
                         break;
+                    // The calling thread writes the files waiting before it draws, so that a slow
+                    // write keeps no other thread waiting for it.
+                    if (slot == 0 && FileWaiting())
+                        continue;
                     frame = m_taken++;
                 }
                 Frame(frame, slot);
@@ -188,8 +194,8 @@ private:
         return encoded ? Attempt::Drawn : Attempt::NoMemory;
     }
 
-    // Waits until the frame may begin and a painter is free or may be made, the calling thread
-    // handing frames over meanwhile; fresh when the painter is yet to be made, alone when no other
+    // Waits until the frame may begin and a painter is free or may be made for it, the calling thread
+    // handing files over meanwhile; fresh when the painter is yet to be made, alone when no other
     // frame may be under way until this one is done. false once the sweep has ended.
     bool AwaitPainter(std::size_t frame, std::size_t slot, std::size_t& index, bool& fresh, bool& alone)
     {
@@ -197,7 +203,9 @@ private:
         for (;;) {
             if (Ended())
                 return false;
-            if (MayBegin(frame) && (!m_free.empty() || m_painterCount < m_painterLimit)
+            // Painters go to the frames in order, so that the next file to be written is not
+            // kept waiting by those after it.
+            if (frame <= m_turn && MayBegin(frame) && (!m_free.empty() || m_painterCount < m_painterLimit)
                 && (!m_pressed || m_busy == 0))
                 break;
             if (slot == 0 && FileWaiting()) {
@@ -210,6 +218,8 @@ private:
         }
         alone = m_pressed;
         ++m_busy;
+        if (frame == m_turn)
+            ++m_turn;
         fresh = m_free.empty();
         if (fresh) {
             index = static_cast<std::size_t>(std::find(m_made.begin(), m_made.end(), false) - m_made.begin());
@@ -329,6 +339,7 @@ private:
     std::vector<std::string> m_files;
     std::vector<bool> m_drawn;
     std::size_t m_taken = 0; // frames taken by a thread
+    std::size_t m_turn = 0;  // the first frame yet to be given a painter
     std::size_t m_handed = 0;
     bool m_handing = false; // the calling thread is there to hand files over
     std::size_t m_waitingBytes = 0;

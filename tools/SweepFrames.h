@@ -26,9 +26,9 @@ using TakeFrame = std::function<bool(std::size_t frame, const std::string& png)>
 // fit in kSweepPictureBytes, one at least and one a thread at most.
 int SweepPictures(int width, int height, int threads);
 
-// Six pictures of 3840 x 2160: enough that the threads seldom wait for one, since a frame spends
+// Seven pictures of 3840 x 2160: enough that the threads seldom wait for one, since a frame spends
 // more than half its time being encoded from its rows.
-constexpr long long kSweepPictureBytes = 192LL << 20;
+constexpr long long kSweepPictureBytes = 224LL << 20;
 
 // Draws the request at each angle, as its rotation or its inclination, and hands each frame to take
 // in the angles' order on the calling thread, the one that writes and takes the ending signals,

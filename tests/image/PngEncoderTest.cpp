@@ -84,6 +84,7 @@ TEST(PngEncoder, DecodesToThePicture)
     } cases[] = {
         {"one pixel", 1, 1, 1, 4, PNG_COLOR_TYPE_PALETTE},
         {"one colour, odd width", 37, 5, 1, 4, PNG_COLOR_TYPE_PALETTE},
+        {"one colour, runs longer than a byte counts", 1201, 3, 1, 4, PNG_COLOR_TYPE_PALETTE},
         {"sixteen colours", 101, 31, 16, 4, PNG_COLOR_TYPE_PALETTE},
         {"seventeen colours", 100, 30, 17, 8, PNG_COLOR_TYPE_PALETTE},
         {"256 colours", 64, 64, 256, 8, PNG_COLOR_TYPE_PALETTE},

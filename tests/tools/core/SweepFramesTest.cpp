@@ -60,8 +60,8 @@ TEST(SweepFrames, EachFrameIsItsAnglesPictureInOrderOnTheCallingThread)
         {"one thread", 1, 320, 240, false, SweptAngle::Rotation, {0, 1, 2, 3, 4, 5}},
         {"one frame on three threads", 3, 320, 240, true, SweptAngle::Inclination, {30}},
         {"three threads", 3, 320, 240, true, SweptAngle::Inclination, {90, 80, 70, 60, 50, 40, 30, 20, 10, 0}},
-        // Six pictures of this size at once: the seven threads share them.
-        {"seven threads, fewer pictures", 7, 3840, 2160, false, SweptAngle::Rotation,
+        // Seven pictures of this size at once: the nine threads share them.
+        {"nine threads, fewer pictures", 9, 3840, 2160, false, SweptAngle::Rotation,
          {0, 7, 14, 21, 28, 35, 42, 49, 56, 63, 70, 77, 84, 91, 98, 105}},
     };
     for (const auto& c : cases) {
@@ -105,7 +105,7 @@ TEST(SweepFrames, AStopHandsOverNoFrameAfterIt)
     }
 }
 
-// The pictures held at once bound a sweep's memory: about 200 MB of them at most, whatever the threads.
+// The pictures held at once bound a sweep's memory: 235 MB of them at most, whatever the threads.
 TEST(SweepFrames, ThePicturesDrawnIntoAtOnceFitInTheirBytes)
 {
     const struct
@@ -115,8 +115,8 @@ TEST(SweepFrames, ThePicturesDrawnIntoAtOnceFitInTheirBytes)
         int threads;
         int pictures;
     } cases[] = {
-        {3840, 2160, 15, 6}, {3840, 2160, 64, 6}, {3840, 2160, 2, 2}, {3840, 2160, 1, 1},
-        {7680, 4320, 15, 1}, {1920, 1080, 64, 24}, {800, 600, 15, 15},
+        {3840, 2160, 15, 7}, {3840, 2160, 64, 7}, {3840, 2160, 2, 2}, {3840, 2160, 1, 1},
+        {7680, 4320, 15, 1}, {1920, 1080, 64, 28}, {800, 600, 15, 15},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SweepPictures(c.width, c.height, c.threads), c.pictures)
