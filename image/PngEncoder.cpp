@@ -19,6 +19,8 @@ constexpr int kZlibLevel = 1;
 constexpr int kZlibStrategy = Z_RLE;
 // Fewer, larger IDAT chunks: fewer calls into zlib and fewer checksums started.
 constexpr std::size_t kCompressionBuffer = 256 * 1024;
+// Room beyond a row spelt out from its runs.
+constexpr std::size_t kSpellSlack = 16;
 // Every row as palette indices of bitDepth bits, as runs where they are shorter; false when the
 // picture has more colours than bitDepth can index.
 bool PackPicture(const PixelBuffer& picture, int bitDepth, PicturePalette& palette, PngRows::Layout& layout,
@@ -81,31 +83,53 @@ void Take(const PixelBuffer& picture, bool everyRow, PicturePalette& palette, Pn
 }
 
 // The rows WriteImage writes, one at a time: those taken, or a true-colour picture's own.
-struct RowSource
+class RowSource
 {
-    const PngRows::Layout& layout;
-    const unsigned char* bytes;
-    const std::size_t* rowStart;
-    const PixelBuffer* picture; // instead of the rows taken
-    unsigned char* row;         // room for one
-
-    const unsigned char* Row(int y) const
+public:
+    RowSource(const PngRows::Layout& layout, const unsigned char* bytes, const std::size_t* rowStart,
+              const PixelBuffer* picture, unsigned char* row)
+        : m_layout(layout), m_bytes(bytes), m_rowStart(rowStart), m_picture(picture), m_row(row)
     {
-        if (picture) {
-            TrueColourRow(picture->Row(y), layout.width, row);
-            return row;
+    }
+
+    const PngRows::Layout& Layout() const { return m_layout; }
+
+    const unsigned char* Row(int y)
+    {
+        if (m_picture) {
+            TrueColourRow(m_picture->Row(y), m_layout.width, m_row);
+            return m_row;
         }
-        const unsigned char* at = bytes + rowStart[y];
-        const std::size_t length = rowStart[y + 1] - rowStart[y];
-        if (length == layout.rowBytes)
+        const unsigned char* at = m_bytes + m_rowStart[y];
+        const std::size_t length = m_rowStart[y + 1] - m_rowStart[y];
+        if (length == m_layout.rowBytes)
             return at;
-        unsigned char* out = row;
+        // Most rows of a plot picture are the runs of the row above them, spelt out already.
+        if (m_spelt && length == m_speltLength && std::memcmp(at, m_spelt, length) == 0)
+            return m_row;
+        unsigned char* out = m_row;
         for (std::size_t i = 0; i < length; i += 2) {
-            std::memset(out, at[i + 1], at[i]);
+            // A short run as one store of a fixed length, over what the runs after it write again:
+            // the room for a row has kSpellSlack bytes more.
+            if (at[i] <= kSpellSlack)
+                std::memset(out, at[i + 1], kSpellSlack);
+            else
+                std::memset(out, at[i + 1], at[i]);
             out += at[i];
         }
-        return row;
+        m_spelt = at;
+        m_speltLength = length;
+        return m_row;
     }
+
+private:
+    const PngRows::Layout& m_layout;
+    const unsigned char* m_bytes;
+    const std::size_t* m_rowStart;
+    const PixelBuffer* m_picture; // instead of the rows taken
+    unsigned char* m_row;         // room for one
+    const unsigned char* m_spelt = nullptr; // the runs m_row holds spelt out
+    std::size_t m_speltLength = 0;
 };
 
 // libpng reports an error by jumping back to the setjmp in WriteImage; nothing is printed.
@@ -135,12 +159,12 @@ void Flush(png_structp)
 }
 
 // Holds no object with a destructor: a jump back to its setjmp skips none.
-bool WriteImage(png_structp png, png_infop info, const PicturePalette& palette, const RowSource& rows,
+bool WriteImage(png_structp png, png_infop info, const PicturePalette& palette, RowSource* rows,
                 std::string* out)
 {
     if (setjmp(png_jmpbuf(png)))
         return false;
-    const PngRows::Layout& layout = rows.layout;
+    const PngRows::Layout& layout = rows->Layout();
     png_set_write_fn(png, out, AppendBytes, Flush);
     png_set_IHDR(png, info, static_cast<png_uint_32>(layout.width), static_cast<png_uint_32>(layout.height),
                  layout.bitDepth, layout.indexed ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
@@ -163,17 +187,17 @@ bool WriteImage(png_structp png, png_infop info, const PicturePalette& palette, 
     png_set_compression_buffer_size(png, kCompressionBuffer);
     png_write_info(png, info);
     for (int y = 0; y < layout.height; ++y)
-        png_write_row(png, rows.Row(y));
+        png_write_row(png, rows->Row(y));
     png_write_end(png, info);
     return true;
 }
 
-bool Write(const PicturePalette& palette, const RowSource& rows, std::string& png)
+bool Write(const PicturePalette& palette, RowSource& rows, std::string& png)
 {
     png.clear();
     png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
     png_infop info = writer ? png_create_info_struct(writer) : nullptr;
-    const bool written = info && WriteImage(writer, info, palette, rows, &png);
+    const bool written = info && WriteImage(writer, info, palette, &rows, &png);
     png_destroy_write_struct(&writer, &info);
     if (!written)
         png.clear();
@@ -190,9 +214,9 @@ bool EncodePng(const PixelBuffer& picture, std::string& png)
     try {
         PngRows rows;
         Take(picture, false, rows.m_palette, rows.m_layout, rows.m_bytes, rows.m_rowStart);
-        std::vector<unsigned char> row(rows.m_layout.rowBytes);
-        const RowSource source{rows.m_layout, rows.m_bytes.data(), rows.m_rowStart.data(),
-                               rows.m_layout.indexed ? nullptr : &picture, row.data()};
+        std::vector<unsigned char> row(rows.m_layout.rowBytes + kSpellSlack);
+        RowSource source(rows.m_layout, rows.m_bytes.data(), rows.m_rowStart.data(),
+                         rows.m_layout.indexed ? nullptr : &picture, row.data());
         return Write(rows.m_palette, source, png);
     } catch (const std::bad_alloc&) {
         png.clear();
@@ -224,8 +248,8 @@ bool EncodePng(const PngRows& rows, std::string& png)
     if (rows.m_layout.width == 0)
         return false;
     try {
-        std::vector<unsigned char> row(rows.m_layout.rowBytes);
-        const RowSource source{rows.m_layout, rows.m_bytes.data(), rows.m_rowStart.data(), nullptr, row.data()};
+        std::vector<unsigned char> row(rows.m_layout.rowBytes + kSpellSlack);
+        RowSource source(rows.m_layout, rows.m_bytes.data(), rows.m_rowStart.data(), nullptr, row.data());
         return Write(rows.m_palette, source, png);
     } catch (const std::bad_alloc&) {
         png.clear();
