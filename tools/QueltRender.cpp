@@ -6,7 +6,6 @@
 #include <clocale>
 #include <csignal>
 #include <cstdio>
-#include <algorithm>
 #include <fcntl.h>
 #include <libintl.h>
 #include <new>

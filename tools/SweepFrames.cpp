@@ -12,11 +12,10 @@
 #include "plot/PlotPicture.h"
 #include "pool/WorkerPool.h"
 
-
 namespace {
 
-// Nor is a frame other than the next to be handed over begun while files of more bytes than a
-// quarter of a picture, or than this, wait to be handed over.
+// A frame other than the next to be handed over is not begun while the files waiting to be take
+// more than a quarter of a picture's bytes, or than this for a small picture.
 constexpr std::size_t kWaitingBytes = std::size_t(1) << 20;
 
 // A picture and the workspace that draws into it, kept from frame to frame, so that the surface is
@@ -81,13 +80,16 @@ private:
                     HandOver();
                 std::size_t frame = 0;
                 {
-                    const std::lock_guard<std::mutex> lock(m_mutex);
+                    std::unique_lock<std::mutex> lock(m_mutex);
                     if (Ended() || m_taken == m_angles.size())
                         break;
-                    // The calling thread writes the files waiting before it draws, so that a slow
-                    // write keeps no other thread waiting for it.
-                    if (slot == 0 && FileWaiting())
+                    // The calling thread draws only while few files wait: while the writing is
+                    // slower than the drawing, it writes, so that no other thread waits for it.
+                    if (slot == 0 && (FileWaiting() || m_waitingBytes > m_waitingLimit / 2)) {
+                        if (!FileWaiting())
+                            m_changed.wait(lock);
                         continue;
+                    }
                     frame = m_taken++;
                 }
                 Frame(frame, slot);
