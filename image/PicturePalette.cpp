@@ -12,7 +12,7 @@ constexpr std::uint32_t kRgb = 0x00FFFFFFu;
 
 // The first x from `from` on where the row's colour is not colour, or width. Runs of one colour
 // are most of a plot picture, so they are skipped four pixels at a time where the processor can.
-int RunEnd(const std::uint32_t* row, int from, int width, std::uint32_t colour)
+inline int RunEnd(const std::uint32_t* row, int from, int width, std::uint32_t colour)
 {
     int x = from;
 #if defined(__SSE2__)
@@ -54,8 +54,10 @@ int PicturePalette::IndexOf(std::uint32_t colour, std::size_t limit)
     return m_index[slot];
 }
 
-bool PicturePalette::PackRow(const std::uint32_t* row, int width, int bitDepth, unsigned char* out)
+bool PicturePalette::PackRow(const std::uint32_t* row, int width, int bitDepth, unsigned char* out,
+                             std::size_t* colourRuns)
 {
+    std::size_t runs = 0;
     const std::size_t limit = std::size_t(1) << bitDepth;
     if (bitDepth == 4)
         std::memset(out, 0, static_cast<std::size_t>(width + 1) / 2);
@@ -66,6 +68,7 @@ bool PicturePalette::PackRow(const std::uint32_t* row, int width, int bitDepth, 
             return false;
         const unsigned index = static_cast<unsigned>(found);
         const int end = RunEnd(row, x + 1, width, colour);
+        ++runs;
         if (bitDepth == 8) {
             std::memset(out + x, static_cast<int>(index), static_cast<std::size_t>(end - x));
             x = end;
@@ -83,6 +86,8 @@ bool PicturePalette::PackRow(const std::uint32_t* row, int width, int bitDepth, 
             out[end / 2] = static_cast<unsigned char>(index << 4);
         x = end;
     }
+    if (colourRuns)
+        *colourRuns = runs;
     return true;
 }
 

@@ -19,7 +19,9 @@ public:
     // pixel in the high bits of a byte, as PNG packs them: (width * bitDepth + 7) / 8 bytes. A colour
     // (0x00RRGGBB; a pixel's top byte is ignored) not in the palette yet is added at its end. false,
     // with out unfinished, when the row holds a colour beyond the 2^bitDepth that bitDepth can index.
-    bool PackRow(const std::uint32_t* row, int width, int bitDepth, unsigned char* out);
+    // colourRuns, if given, is set to the number of runs of one colour in the row.
+    bool PackRow(const std::uint32_t* row, int width, int bitDepth, unsigned char* out,
+                 std::size_t* colourRuns = nullptr);
 
     enum class Runs
     {

@@ -22,7 +22,8 @@ constexpr std::size_t kCompressionBuffer = 256 * 1024;
 // Room beyond a row spelt out from its runs.
 constexpr std::size_t kSpellSlack = 16;
 // Every row as palette indices of bitDepth bits, as runs where they are shorter; false when the
-// picture has more colours than bitDepth can index.
+// picture has more colours than bitDepth can index. Rows are alike in runs to those above them: after
+// a row of too many runs the next is packed whole, and tried as runs again once one has few.
 bool PackPicture(const PixelBuffer& picture, int bitDepth, PicturePalette& palette, PngRows::Layout& layout,
                  std::vector<unsigned char>& bytes, std::vector<std::size_t>& rowStart)
 {
@@ -32,15 +33,23 @@ bool PackPicture(const PixelBuffer& picture, int bitDepth, PicturePalette& palet
     layout.rowBytes = (static_cast<std::size_t>(picture.Width()) * bitDepth + 7) / 8;
     bytes.clear();
     rowStart.assign(1, 0);
+    bool asRuns = true;
     for (int y = 0; y < picture.Height(); ++y) {
-        const PicturePalette::Runs runs = palette.PackRowRuns(picture.Row(y), picture.Width(), bitDepth, bytes);
-        if (runs == PicturePalette::Runs::TooManyColours)
-            return false;
-        if (runs == PicturePalette::Runs::TooMany) {
+        if (asRuns) {
+            const PicturePalette::Runs runs = palette.PackRowRuns(picture.Row(y), picture.Width(), bitDepth, bytes);
+            if (runs == PicturePalette::Runs::TooManyColours)
+                return false;
+            asRuns = runs == PicturePalette::Runs::Packed;
+        }
+        if (!asRuns) {
             const std::size_t at = bytes.size();
             bytes.resize(at + layout.rowBytes);
-            if (!palette.PackRow(picture.Row(y), picture.Width(), bitDepth, bytes.data() + at))
+            std::size_t colourRuns = 0;
+            if (!palette.PackRow(picture.Row(y), picture.Width(), bitDepth, bytes.data() + at, &colourRuns))
                 return false;
+            // A run of one colour makes two runs of one byte at most, four bytes: runs again once
+            // they would take half the row or less.
+            asRuns = 8 * colourRuns < layout.rowBytes;
         }
         rowStart.push_back(bytes.size());
     }
