@@ -1,5 +1,6 @@
 // A row of a picture as runs of palette indices: spelt out again, the same bytes as the row packed
-// whole, padding included, and the palette in the same order.
+// whole, padding included, and the palette in the same order. The row packed whole counts its runs
+// of one colour.
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,9 @@ TEST(PicturePalette, RunsSpellOutTheRowPackedWhole)
         const int width = static_cast<int>(row.size());
         PicturePalette whole;
         std::vector<unsigned char> packed((static_cast<std::size_t>(width) * c.bitDepth + 7) / 8, 0xAA);
-        ASSERT_TRUE(whole.PackRow(row.data(), width, c.bitDepth, packed.data()));
+        std::size_t colourRuns = 0;
+        ASSERT_TRUE(whole.PackRow(row.data(), width, c.bitDepth, packed.data(), &colourRuns));
+        EXPECT_EQ(colourRuns, c.runs.size());
         PicturePalette asRuns;
         std::vector<unsigned char> runs{9, 9};
         ASSERT_EQ(asRuns.PackRowRuns(row.data(), width, c.bitDepth, runs), PicturePalette::Runs::Packed);
