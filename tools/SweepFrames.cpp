@@ -15,8 +15,13 @@
 namespace {
 
 // A frame other than the next to be handed over is not begun while the files waiting to be take
-// more than a quarter of a picture's bytes, or than this for a small picture.
+// more than a quarter of a picture's bytes, with eight threads drawing or more, or a share of it
+// with fewer: a thirty-second for each. Nor less than this, for a small picture.
 constexpr std::size_t kWaitingBytes = std::size_t(1) << 20;
+constexpr std::size_t kWaitingShares = 8;
+// Threads drawing the frames for each picture they share, at most: a frame holds one for less than
+// half its time, so that more would only wait for one, each with the memory of its encoding.
+constexpr std::size_t kLanesPerPicture = 3;
 
 // A picture and the workspace that draws into it, kept from frame to frame, so that the surface is
 // sampled once for each picture and each angle only projected.
@@ -40,10 +45,12 @@ public:
     Sweep(const PlotRequest& request, SweptAngle angle, const std::vector<int>& angles, const TakeFrame& take)
         : m_request(request), m_angle(angle), m_angles(angles), m_take(take),
           m_threads(static_cast<std::size_t>(WorkerPool::Threads())),
-          m_waitingLimit(
-              std::max(static_cast<std::size_t>(request.frame.size.cx) * request.frame.size.cy, kWaitingBytes)),
           m_painters(static_cast<std::size_t>(
               SweepPictures(request.frame.size.cx, request.frame.size.cy, static_cast<int>(m_threads)))),
+          m_lanes(std::min(m_threads, kLanesPerPicture * m_painters.size())),
+          m_waitingLimit(std::max(static_cast<std::size_t>(request.frame.size.cx) * request.frame.size.cy
+                                      * std::min(m_lanes, kWaitingShares) / kWaitingShares,
+                                  kWaitingBytes)),
           m_rows(m_threads), m_files(angles.size()), m_drawn(angles.size(), false),
           m_painterLimit(m_painters.size()), m_made(m_painters.size(), false)
     {
@@ -75,6 +82,8 @@ private:
         try {
             if (slot == 0)
                 Handing(true);
+            else if (!TakeLane())
+                return;
             for (;;) {
                 if (slot == 0)
                     HandOver();
@@ -107,6 +116,20 @@ private:
             m_changed.notify_all();
             throw;
         }
+    }
+
+    // A thread beyond the lanes keeps its share of the run until every frame is taken, so that the
+    // calling thread's own share is there for it to take. false for such a thread.
+    bool TakeLane()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        // The calling thread is one of the lanes.
+        if (m_helperLanes + 1 < m_lanes) {
+            ++m_helperLanes;
+            return true;
+        }
+        m_changed.wait(lock, [this] { return Ended() || m_taken == m_angles.size(); });
+        return false;
     }
 
     // The first frame is drawn already, by the first painter.
@@ -329,9 +352,10 @@ private:
     const std::vector<int>& m_angles;
     const TakeFrame& m_take;
     std::size_t m_threads;
-    std::size_t m_waitingLimit;
     // Made as the threads first need them; each is drawn with by the thread that took it.
     std::vector<std::unique_ptr<Painter>> m_painters;
+    std::size_t m_lanes; // threads that draw frames
+    std::size_t m_waitingLimit;
     std::size_t m_first = 0; // the painter of the first frame
     // Each thread's, reused from frame to frame.
     std::vector<PngRows> m_rows;
@@ -340,7 +364,8 @@ private:
     std::condition_variable m_changed;
     std::vector<std::string> m_files;
     std::vector<bool> m_drawn;
-    std::size_t m_taken = 0; // frames taken by a thread
+    std::size_t m_helperLanes = 0; // lanes of threads other than the calling one
+    std::size_t m_taken = 0;       // frames taken by a thread
     std::size_t m_turn = 0;  // the first frame yet to be given a painter
     std::size_t m_handed = 0;
     bool m_handing = false; // the calling thread is there to hand files over

@@ -63,6 +63,9 @@ TEST(SweepFrames, EachFrameIsItsAnglesPictureInOrderOnTheCallingThread)
         // Seven pictures of this size at once: the nine threads share them.
         {"nine threads, fewer pictures", 9, 3840, 2160, false, SweptAngle::Rotation,
          {0, 7, 14, 21, 28, 35, 42, 49, 56, 63, 70, 77, 84, 91, 98, 105}},
+        // Three threads a picture draw: four wait until the frames are all taken.
+        {"more threads than draw", 25, 3840, 2160, true, SweptAngle::Inclination,
+         {5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90, 85, 80, 75, 70, 65, 60}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
