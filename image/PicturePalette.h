@@ -19,7 +19,21 @@ public:
     // pixel in the high bits of a byte, as PNG packs them: (width * bitDepth + 7) / 8 bytes. A colour
     // (0x00RRGGBB; a pixel's top byte is ignored) not in the palette yet is added at its end. false,
     // with out unfinished, when the row holds a colour beyond the 2^bitDepth that bitDepth can index.
-    bool PackRow(const std::uint32_t* row, int width, int bitDepth, unsigned char* out);
+    // colourRuns, if given, is set to the number of runs of one colour in the row.
+    bool PackRow(const std::uint32_t* row, int width, int bitDepth, unsigned char* out,
+                 std::size_t* colourRuns = nullptr);
+
+    enum class Runs
+    {
+        Packed,
+        TooMany,        // no shorter than the row
+        TooManyColours, // as PackRow's false
+    };
+    // The bytes PackRow writes for the row, as runs of one byte appended to runs: each a count from
+    // 1 to 255, then the byte. Packed unless they take as many bytes as the row or more, or the row
+    // has a colour beyond what bitDepth can index; runs is then as it was, and the colours met so far
+    // are in the palette, in the order PackRow would have added them.
+    Runs PackRowRuns(const std::uint32_t* row, int width, int bitDepth, std::vector<unsigned char>& runs);
 
     // The colours in the order the rows packed so far brought them.
     const std::vector<std::uint32_t>& Colours() const { return m_colours; }

@@ -4,12 +4,15 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <mutex>
+#include <new>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -20,6 +23,9 @@ namespace {
 
 // Set on a thread while it runs pieces, so that work it shares out runs in place.
 thread_local bool t_inRun = false;
+
+// Helper threads the system has room for, as tests pretend; -1 for as many as it lets start.
+std::atomic<int> g_helperRoom{-1};
 
 int Bounded(long long threads) { return static_cast<int>(std::clamp<long long>(threads, 1, WorkerPool::kMaxThreads)); }
 
@@ -101,7 +107,7 @@ public:
             RunHere(pieces, task);
             return;
         }
-        StartHelpers(m_threads.load() - 1);
+        StartHelpers(static_cast<std::size_t>(m_threads.load() - 1));
         Job job;
         job.task = &task;
         job.pieces = pieces;
@@ -138,25 +144,36 @@ private:
     }
 
     // Under m_runMutex. Helpers are made on the first run that needs them, so that work too small
-    // to share out never costs a thread.
-    void StartHelpers(int helpers)
+    // to share out never costs a thread. One that cannot start, when the system has no room for
+    // another thread, is done without: the run goes on with the threads it has, and the next tries
+    // again.
+    void StartHelpers(std::size_t helpers)
     {
-        if (static_cast<int>(m_helpers.size()) == helpers)
+        if (m_helpers.size() >= helpers)
             return;
-        StopHelpers();
+        if (m_helpers.empty()) {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = false;
+        }
         // A thread starts with its maker's signal mask.
         const sigset_t blocked = HelperThreadSignals();
         sigset_t previous;
         ::pthread_sigmask(SIG_BLOCK, &blocked, &previous);
-        {
-            const std::lock_guard<std::mutex> lock(m_mutex);
-            m_stop = false;
-            m_helperCount = static_cast<std::size_t>(helpers);
+        try {
+            m_helpers.reserve(helpers);
+            // Each helper waits for the runs after this one.
+            while (m_helpers.size() < helpers) {
+                const int slot = static_cast<int>(m_helpers.size()) + 1;
+                if (g_helperRoom >= 0 && m_helpers.size() >= static_cast<std::size_t>(g_helperRoom))
+                    throw std::system_error(EAGAIN, std::generic_category());
+                m_helpers.emplace_back([this, slot, seen = m_generation] { Help(slot, seen); });
+            }
+        } catch (const std::system_error&) {
+        } catch (const std::bad_alloc&) {
         }
-        // Each helper waits for the runs after this one.
-        for (int i = 0; i < helpers; ++i)
-            m_helpers.emplace_back([this, slot = i + 1, seen = m_generation] { Help(slot, seen); });
         ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_helperCount = m_helpers.size();
     }
 
     void StopHelpers()
@@ -217,5 +234,7 @@ int WorkerPool::Threads() { return ThePool().Threads(); }
 int WorkerPool::ThreadsHere() { return t_inRun ? 1 : Threads(); }
 
 void WorkerPool::SetThreads(int threads) { ThePool().SetThreads(threads); }
+
+void WorkerPool::SetHelperRoomForTesting(int helpers) { g_helperRoom = helpers; }
 
 void WorkerPool::Run(int pieces, const std::function<void(int piece, int slot)>& task) { ThePool().Run(pieces, task); }

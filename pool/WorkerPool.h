@@ -24,11 +24,16 @@ int ThreadsHere();
 void SetThreads(int threads);
 
 // Calls task(piece, slot) for every piece from 0 to pieces - 1 and returns once all have ended.
+// A helper thread that cannot start leaves its pieces to the threads that did.
 // slot, from 0 to Threads() - 1, names the thread that runs the piece, so that each may keep
 // scratch of its own. Everything runs on the calling thread, as slot 0, with one thread, with one
 // piece, from inside a piece (work shared out within work already shared out) and while another
 // thread's run is under way. The first exception a piece throws is thrown here once the pieces
 // under way have ended; the pieces not yet begun are left out.
 void Run(int pieces, const std::function<void(int piece, int slot)>& task);
+
+// For tests: from now on a helper thread fails to start, as when the system has no room for another
+// thread, while this many run; -1 lets them start again.
+void SetHelperRoomForTesting(int helpers);
 
 } // namespace WorkerPool

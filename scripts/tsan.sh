@@ -1,23 +1,23 @@
 #!/usr/bin/env bash
 # Builds the core, its tests and quelt-render with ThreadSanitizer (clang) in build-tsan and runs
 # the tests of the work shared out among threads: the worker pool's, the surface's (bands of rows,
-# strips of columns, at 1 to 7 threads), the level curves' bands and quelt-render's sweeps on several
-# threads. Fails on any failing test and on any race report. Qt is left out: its libraries are not
-# built for the sanitizer.
+# strips of columns, at 1 to 7 threads), the level curves' bands, a sweep's frames on threads sharing
+# its pictures, and quelt-render's sweeps on several threads. Fails on any failing test and on any race
+# report. Qt is left out: its libraries are not built for the sanitizer.
 QUELT_BUILD=${QUELT_TSAN_BUILD:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build-tsan}
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 quelt_install_packages
 CC=clang CXX=clang++ quelt_configure -DQUELT_BUILD_GUI=OFF -DQUELT_BUILD_BENCH=OFF \
   -DCMAKE_CXX_FLAGS="-fsanitize=thread -fno-omit-frame-pointer" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread"
-cmake --build "$QUELT_BUILD" -j"$(nproc)" --target quelt_pool_tests quelt_plot_tests quelt-render
+cmake --build "$QUELT_BUILD" -j"$(nproc)" --target quelt_pool_tests quelt_plot_tests quelt_tools_tests quelt-render
 
 quelt_fresh_logs tsan-logs
 export TSAN_OPTIONS="halt_on_error=1:exitcode=66:log_path=$QUELT_LOGS/tsan"
 
 cd "$QUELT_BUILD"
 status=0
-ctest --output-on-failure -j"$(nproc)" -R '^(WorkerPoolTest|SurfacePlotThreads|RasterPicture|LevelCurves)\.' || status=1
+ctest --output-on-failure -j"$(nproc)" -R '^(WorkerPoolTest|WorkerPoolStartTest|SurfacePlotThreads|RasterPicture|LevelCurves|SweepFrames)\.' || status=1
 # Sweeps whose frames, and a single picture whose strips, are drawn on several threads; written
 # into a scratch folder, compared with the one-thread files.
 scratch=$(mktemp -d)

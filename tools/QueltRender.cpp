@@ -6,12 +6,11 @@
 #include <clocale>
 #include <csignal>
 #include <cstdio>
-#include <algorithm>
-#include <atomic>
 #include <fcntl.h>
 #include <memory>
 #include <optional>
 #include <libintl.h>
+#include <new>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -24,7 +23,6 @@
 #include "io/FileWrite.h"
 #include "io/SystemErrorText.h"
 #include "io/WriteAll.h"
-#include "plot/CSurfacePlot.h"
 #include "plot/PlotPicture.h"
 #include "pool/WorkerPool.h"
 #include "res/Messages.h"
@@ -38,6 +36,7 @@
 #include "tools/FramePattern.h"
 #include "tools/ProgressLine.h"
 #include "tools/RenderOptions.h"
+#include "tools/SweepFrames.h"
 #include "tools/SweepProgress.h"
 #include "vector/RecordPlotPicture.h"
 #include "vector/SvgDocument.h"
@@ -259,99 +258,27 @@ private:
     std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
 };
 
-// What one thread draws a sweep's frames with: a picture and a workspace held across its frames, so
-// that the surface is sampled once on each thread and each angle only projected.
-struct FramePainter
-{
-    PixelBuffer picture;
-    std::unique_ptr<RasterDC> dc;
-    std::unique_ptr<CSurfacePlot> workspace;
-};
-
-// Draws and encodes each picture and stages it in the batch, in order. The frames of a sweep are
-// drawn on the worker threads, a workspace and a picture to each; this thread, the one that writes
-// and takes the ending signals, stages the frames drawn so far, in order, between frames of its own,
-// so that writing them (each is flushed to disk) keeps no thread waiting. false with the message on
-// a failure.
+// Draws and encodes each picture and stages it in the batch, in order, on this thread, the one that
+// writes and takes the ending signals. false with the message on a failure.
 bool DrawPictures(const RenderOptions& options, const RenderPlan& plan, const PlotRequest& request,
                   FileBatch& batch, std::string& failure)
 {
-    const std::size_t frames = plan.pictures.size();
-    const std::size_t threads = static_cast<std::size_t>(WorkerPool::Threads());
-    // Frames given out at a time: enough that no thread waits long for the last of them, few enough
-    // that the pictures drawn and not yet written stay few.
-    const std::size_t together = std::min(frames, 16 * threads);
-    std::vector<FramePainter> painters(threads);
-    std::vector<std::string> pngs(together);
-    enum : int { kWaiting, kDrawn, kNoMemory };
-    std::unique_ptr<std::atomic<int>[]> states(new std::atomic<int>[together]);
-    std::atomic<bool> stopped{false};
-    std::size_t staged = 0; // frames staged so far; this thread's alone
-    const SweepProgress progress(options, frames);
-
-    // Frame i into its place on the slot's painter.
-    auto draw = [&](std::size_t i, std::size_t slot) {
-        FramePainter& painter = painters[slot];
-        std::atomic<int>& state = states[i % together];
-        if (!painter.dc) {
-            painter.picture = PixelBuffer(options.width, options.height);
-            if (painter.picture.Empty()) {
-                state.store(kNoMemory, std::memory_order_release);
-                return;
-            }
-            painter.dc = std::make_unique<RasterDC>(painter.picture);
-            painter.workspace = std::make_unique<CSurfacePlot>();
+    const SweepProgress progress(options, plan.pictures.size());
+    // A picture that is no sweep's is the one frame of its own rotation.
+    const SweptAngle angle = options.sweep ? options.sweep->angle : SweptAngle::Rotation;
+    const std::vector<int> angles = options.sweep ? plan.angles : std::vector<int>{request.settings.rotation};
+    const SweepEnd end = DrawSweep(request, angle, angles, [&](std::size_t frame, const std::string& png) {
+        WriteError error;
+        if (!batch.Stage(frame, png, error)) {
+            failure = WriteFailureMessage(plan, error);
+            return false;
         }
-        PlotRequest frame = request;
-        if (options.sweep)
-            (options.sweep->angle == SweptAngle::Rotation ? frame.settings.rotation : frame.settings.inclination) =
-                plan.angles[i];
-        DrawPlotPicture(*painter.dc, frame, *painter.workspace);
-        const bool encoded = EncodePng(painter.picture, pngs[i % together]);
-        state.store(encoded ? kDrawn : kNoMemory, std::memory_order_release);
-    };
-    // Stages the frames drawn so far, up to end, in order; on a failure, stops the drawing.
-    auto stageDrawn = [&](std::size_t end) {
-        while (staged < end && !stopped.load(std::memory_order_relaxed)) {
-            const int state = states[staged % together].load(std::memory_order_acquire);
-            if (state == kWaiting)
-                return;
-            WriteError error;
-            if (state == kNoMemory)
-                failure = OutOfMemoryText(options);
-            else if (!batch.Stage(staged, pngs[staged % together], error))
-                failure = WriteFailureMessage(plan, error);
-            if (!failure.empty()) {
-                stopped = true;
-                return;
-            }
-            pngs[staged % together] = std::string();
-            ++staged;
-            progress.Show(staged);
-        }
-    };
-
-    for (std::size_t start = 0; start < frames && !stopped; start += together) {
-        const std::size_t count = std::min(together, frames - start);
-        for (std::size_t k = 0; k < count; ++k)
-            states[k].store(kWaiting, std::memory_order_relaxed);
-        if (count == 1) {
-            // One picture: its own drawing is shared out.
-            draw(start, 0);
-        } else {
-            WorkerPool::Run(static_cast<int>(count), [&](int piece, int slot) {
-                if (stopped.load(std::memory_order_relaxed))
-                    return;
-                if (slot == 0)
-                    stageDrawn(start + count);
-                draw(start + static_cast<std::size_t>(piece), static_cast<std::size_t>(slot));
-                if (slot == 0)
-                    stageDrawn(start + count);
-            });
-        }
-        stageDrawn(start + count);
-    }
-    return failure.empty();
+        progress.Show(frame + 1);
+        return true;
+    });
+    if (end == SweepEnd::NoMemory)
+        failure = OutOfMemoryText(options);
+    return end == SweepEnd::Done;
 }
 
 // Draws and encodes each picture and stages it in the batch, then the SVG picture, the solid and the
@@ -415,9 +342,8 @@ int WriteFiles(const RenderOptions& options, const RenderPlan& plan, PlotRequest
     return 0;
 }
 
-int Render(const std::vector<std::string>& arguments)
+int Render(const std::vector<std::string>& arguments, RenderOptions& options)
 {
-    RenderOptions options;
     std::string error;
     if (!ParseRenderOptions(arguments, options, error))
         return Fail(error + ' ' + RenderTexts::kSeeHelp);
@@ -448,6 +374,18 @@ int Render(const std::vector<std::string>& arguments)
                             error))
         return Fail(error, kExitSyntaxError);
     return WriteFiles(options, plan, request);
+}
+
+// Memory that runs out anywhere in a run ends it as memory for the picture does, once the hidden
+// files staged so far have been taken away with the batch that staged them.
+int Render(const std::vector<std::string>& arguments)
+{
+    RenderOptions options;
+    try {
+        return Render(arguments, options);
+    } catch (const std::bad_alloc&) {
+        return OutOfMemory(options);
+    }
 }
 
 // A standard stream the caller closed gets /dev/null, opened the wrong way, in its place: no file

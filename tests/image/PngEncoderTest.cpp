@@ -84,6 +84,7 @@ TEST(PngEncoder, DecodesToThePicture)
     } cases[] = {
         {"one pixel", 1, 1, 1, 4, PNG_COLOR_TYPE_PALETTE},
         {"one colour, odd width", 37, 5, 1, 4, PNG_COLOR_TYPE_PALETTE},
+        {"one colour, runs longer than a byte counts", 1201, 3, 1, 4, PNG_COLOR_TYPE_PALETTE},
         {"sixteen colours", 101, 31, 16, 4, PNG_COLOR_TYPE_PALETTE},
         {"seventeen colours", 100, 30, 17, 8, PNG_COLOR_TYPE_PALETTE},
         {"256 colours", 64, 64, 256, 8, PNG_COLOR_TYPE_PALETTE},
@@ -170,5 +171,55 @@ TEST(PngEncoder, AnEmptyPictureHasNoFile)
 {
     std::string png = "left over";
     EXPECT_FALSE(EncodePng(PixelBuffer(), png));
+    EXPECT_TRUE(png.empty());
+}
+
+// The rows taken out of a picture encode to the picture's own file, from one object taking picture
+// after picture of other sizes and kinds: a four-bit palette, an eight-bit one, true colour.
+TEST(PngEncoder, RowsTakenOutEncodeToThePicturesFile)
+{
+    const struct Case
+    {
+        const char* name;
+        int width;
+        int height;
+        int colours;
+    } cases[] = {
+        {"sixteen colours", 101, 31, 16},
+        {"257 colours", 64, 65, 257},
+        {"256 colours, smaller", 40, 30, 256},
+        {"one pixel", 1, 1, 1},
+        {"every pixel its own colour", 97, 13, 97 * 13},
+    };
+    PngRows rows;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PixelBuffer picture(c.width, c.height);
+        std::uint32_t state = 11;
+        for (int y = 0; y < c.height; ++y) {
+            for (int x = 0; x < c.width; ++x) {
+                const std::uint32_t colour = Noise(state) % static_cast<std::uint32_t>(c.colours);
+                picture.Row(y)[x] = 0xFF000000u | ((colour * 0x9E3779u) & 0x00FFFFFFu);
+            }
+        }
+        std::string whole;
+        ASSERT_TRUE(EncodePng(picture, whole));
+        ASSERT_TRUE(TakePngRows(picture, rows));
+        // Drawn over once its rows are taken, as a sweep's picture is.
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x)
+                picture.Row(y)[x] = 0xFF00FF00u;
+        std::string fromRows = "left over";
+        ASSERT_TRUE(EncodePng(rows, fromRows));
+        EXPECT_TRUE(fromRows == whole);
+    }
+}
+
+TEST(PngEncoder, NoRowsAreTakenFromAnEmptyPicture)
+{
+    PngRows rows;
+    EXPECT_FALSE(TakePngRows(PixelBuffer(), rows));
+    std::string png = "left over";
+    EXPECT_FALSE(EncodePng(rows, png));
     EXPECT_TRUE(png.empty());
 }
