@@ -147,14 +147,18 @@ Interval Settle(Interval v)
     return v;
 }
 
+// An unbounded side may hold a point's infinity (an exponential's overflow), and infinities of
+// opposite signs added give no number.
 Interval Add(const Interval& a, const Interval& b)
 {
-    return Settle({AddDown(a.low, b.low), AddUp(a.high, b.high), a.maybeNaN || b.maybeNaN, a.jumps || b.jumps});
+    const bool nan = a.maybeNaN || b.maybeNaN || (a.low == -kInf && b.high == kInf) || (a.high == kInf && b.low == -kInf);
+    return Settle({AddDown(a.low, b.low), AddUp(a.high, b.high), nan, a.jumps || b.jumps});
 }
 
 Interval Subtract(const Interval& a, const Interval& b)
 {
-    return Settle({AddDown(a.low, -b.high), AddUp(a.high, -b.low), a.maybeNaN || b.maybeNaN, a.jumps || b.jumps});
+    const bool nan = a.maybeNaN || b.maybeNaN || (a.high == kInf && b.high == kInf) || (a.low == -kInf && b.low == -kInf);
+    return Settle({AddDown(a.low, -b.high), AddUp(a.high, -b.low), nan, a.jumps || b.jumps});
 }
 
 Interval Multiply(const Interval& a, const Interval& b, bool same)
