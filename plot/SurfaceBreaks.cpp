@@ -9,6 +9,8 @@
 #include "expr/FormulaCheck.h"
 #include "expr/IntervalProgram.h"
 #include "plot/SampledSurface.h"
+#include "plot/SharedWork.h"
+#include "pool/WorkerPool.h"
 
 namespace {
 
@@ -19,22 +21,22 @@ constexpr double kBeside = 1.0 / 1024;
 struct Candidate
 {
     int row1, col1, row2, col2;
+    bool broken;
 };
 
 class BreakTest
 {
 public:
-    BreakTest(const SampledSurface& surface, const char* formula, double quarter,
+    BreakTest(const SampledSurface& surface, const IntervalProgram& program, double quarter,
               const std::vector<double>& xs, const std::vector<double>& ys)
-        : m_surface(surface), m_formula(formula), m_quarter(quarter), m_xs(xs), m_ys(ys)
+        : m_surface(surface), m_program(program), m_quarter(quarter), m_xs(xs), m_ys(ys)
     {
     }
 
     // Whether the formula breaks between the two points, over the box they span.
     bool Broken(const Candidate& pair, int boxRow, int boxCol, int boxRows, int boxCols)
     {
-        IntervalProgram& program = Program();
-        const ValueInterval over = program.Evaluate(m_xs[boxCol], m_xs[boxCol + boxCols], m_ys[boxRow],
+        const ValueInterval over = m_program.Evaluate(m_xs[boxCol], m_xs[boxCol + boxCols], m_ys[boxRow],
                                                     m_ys[boxRow + boxRows]);
         if (!over.Suspect())
             return false;
@@ -44,17 +46,6 @@ public:
     }
 
 private:
-    IntervalProgram& Program()
-    {
-        if (!m_program) {
-            CEvaluator evaluator;
-            std::string text = m_formula;
-            evaluator.Evaluate(text.data(), 0.0, 0.0);
-            m_program.emplace(evaluator);
-        }
-        return *m_program;
-    }
-
     // The height of end (r, c) towards (r2, c2): its sample, or beside it where a divisor is zero.
     double EndHeight(int r, int c, int r2, int c2)
     {
@@ -62,22 +53,21 @@ private:
         if (height != 0)
             return height;
         const double x = m_xs[c], y = m_ys[r];
-        if (!m_program->Evaluate(x, x, y, y).divisorMayBeBad)
+        if (!m_program.Evaluate(x, x, y, y).divisorMayBeBad)
             return height;
         const double bx = x + (m_xs[c2] - x) * kBeside;
         const double by = y + (m_ys[r2] - y) * kBeside;
-        const ValueInterval beside = m_program->Evaluate(bx, bx, by, by);
+        const ValueInterval beside = m_program.Evaluate(bx, bx, by, by);
         if (!std::isfinite(beside.low) || !std::isfinite(beside.high))
             return std::nan("");
         return (beside.low / 2 + beside.high / 2) * SampledSurface::kScale;
     }
 
     const SampledSurface& m_surface;
-    const char* m_formula;
+    IntervalProgram m_program;  // its own copy: it keeps scratch
     double m_quarter;
     const std::vector<double>& m_xs;
     const std::vector<double>& m_ys;
-    std::optional<IntervalProgram> m_program;
 };
 
 } // namespace
@@ -106,31 +96,55 @@ void SurfaceBreaks::Find(const SampledSurface& surface, const char* formula, dou
     if ((verdict != 0 && verdict != kFormulaNotChecked) || rows < 1 || cols < 1)
         return;
 
-    // The end test, over every segment, in one pass down the rows.
-    const double quarter = (greatest - least) / 4;
-    const auto differ = [quarter](float a, float b) { return std::fabs(static_cast<double>(a) - b) > quarter; };
-    std::vector<Candidate> segments;
-    for (int r = 1; r <= rows; ++r) {
-        const float* here = surface.Heights()[r];
-        const float* next = r < rows ? surface.Heights()[r + 1] : nullptr;
-        for (int c = 1; c <= cols; ++c) {
-            if (c < cols && differ(here[c], here[c + 1]))
-                segments.push_back({r, c, r, c + 1});
-            if (next == nullptr)
-                continue;
-            if (differ(here[c], next[c]))
-                segments.push_back({r, c, r + 1, c});
-        }
-    }
-    if (segments.empty())
-        return;
-
     std::vector<double> xs(static_cast<std::size_t>(cols) + 1), ys(static_cast<std::size_t>(rows) + 1);
     for (int c = 1; c <= cols; ++c)
         xs[c] = surface.MeshX(c);
     for (int r = 1; r <= rows; ++r)
         ys[r] = surface.MeshY(r);
-    BreakTest test(surface, formula, quarter, xs, ys);
+    CEvaluator evaluator;
+    std::string text = formula;
+    evaluator.Evaluate(text.data(), 0.0, 0.0);
+    const IntervalProgram program(evaluator);
+
+    // The end test, over every segment, and the intervals of those that pass it: bands of rows
+    // shared out among the worker threads, each thread with its own copy of the program; the
+    // candidates are then taken in the bands' order.
+    const double quarter = (greatest - least) / 4;
+    const bool shared = static_cast<long long>(rows) * cols >= SharedWork().meshPoints;
+    const int bands = shared ? WorkBands(rows) : 1;
+    std::vector<std::vector<Candidate>> found(static_cast<std::size_t>(bands));
+    std::vector<std::optional<BreakTest>> tests(static_cast<std::size_t>(WorkerPool::Threads()));
+    WorkerPool::Run(bands, [&](int band, int slot) {
+        const MeshBand span = BandOf(rows, band, bands);
+        std::vector<Candidate>& own = found[static_cast<std::size_t>(band)];
+        for (int r = span.first; r <= span.last; ++r) {
+            const float* here = surface.Heights()[r];
+            const float* next = r < rows ? surface.Heights()[r + 1] : nullptr;
+            for (int c = 1; c < cols; ++c)
+                if (std::fabs(static_cast<double>(here[c]) - here[c + 1]) > quarter)
+                    own.push_back({r, c, r, c + 1, false});
+            if (next == nullptr)
+                continue;
+            for (int c = 1; c <= cols; ++c)
+                if (std::fabs(static_cast<double>(here[c]) - next[c]) > quarter)
+                    own.push_back({r, c, r + 1, c, false});
+        }
+        if (own.empty())
+            return;
+        std::optional<BreakTest>& test = tests[static_cast<std::size_t>(slot)];
+        if (!test)
+            test.emplace(surface, program, quarter, xs, ys);
+        for (Candidate& s : own) {
+            const bool alongRow = s.row1 == s.row2;
+            s.broken = test->Broken(s, s.row1, s.col1, alongRow ? 0 : 1, alongRow ? 1 : 0);
+        }
+    });
+    bool anyBroken = false;
+    for (const std::vector<Candidate>& own : found)
+        for (const Candidate& s : own)
+            anyBroken = anyBroken || s.broken;
+    if (!anyBroken)
+        return;
 
     m_bits.Resize(rows, cols);
     m_bits.Fill(0);
@@ -140,20 +154,21 @@ void SurfaceBreaks::Find(const SampledSurface& surface, const char* formula, dou
         m_bits[r][c] |= kCell;
         ++m_brokenCells;
     };
-    for (const Candidate& s : segments) {
-        const bool alongRow = s.row1 == s.row2;
-        if (!test.Broken(s, s.row1, s.col1, alongRow ? 0 : 1, alongRow ? 1 : 0))
-            continue;
-        m_bits[s.row1][s.col1] |= alongRow ? kAlongRow : kAlongColumn;
-        ++m_brokenSegments;
-        // The cells on either side of the segment.
-        if (alongRow) {
-            markCell(s.row1 - 1, s.col1);
-            markCell(s.row1, s.col1);
-        } else {
-            markCell(s.row1, s.col1 - 1);
-            markCell(s.row1, s.col1);
+    for (const std::vector<Candidate>& own : found)
+        for (const Candidate& s : own) {
+            if (!s.broken)
+                continue;
+            const bool alongRow = s.row1 == s.row2;
+            m_bits[s.row1][s.col1] |= alongRow ? kAlongRow : kAlongColumn;
+            ++m_brokenSegments;
+            // The cells on either side of the segment.
+            if (alongRow) {
+                markCell(s.row1 - 1, s.col1);
+                markCell(s.row1, s.col1);
+            } else {
+                markCell(s.row1, s.col1 - 1);
+                markCell(s.row1, s.col1);
+            }
         }
-    }
     m_any = m_brokenSegments > 0 || m_brokenCells > 0;
 }
