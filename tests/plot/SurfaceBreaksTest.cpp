@@ -9,6 +9,8 @@
 #include "plot/CSurfacePlot.h"
 #include "plot/FilledMesh.h"
 #include "plot/MeshWalk.h"
+#include "plot/PlotPicture.h"
+#include "device/RasterDC.h"
 #include "settings/PlotLimits.h"
 
 namespace {
@@ -131,4 +133,44 @@ TEST(SurfaceBreaks, JumpsBreakToo)
     const auto jump = SampledOver("atn(1/x)", PlotDomain{-1, 1, -1, 1, 40, 3});
     EXPECT_EQ(jump->Breaks().BrokenSegments(), 3);
     EXPECT_EQ(jump->Breaks().BrokenCells(), 2);
+}
+
+// The same seen from the side in a picture, wire and filled: between the two ends of each segment
+// across a pole, the screen columns hold nothing but the background, where the wall stood.
+TEST(SurfaceBreaks, NoWallInThePictureSeenFromTheSide)
+{
+    constexpr int kCols = 101;
+    constexpr int kRows = 4;
+    const double poles[] = {-3 * kPi / 2, -kPi / 2, kPi / 2, 3 * kPi / 2};
+    for (const bool fill : {false, true}) {
+        PlotSettings settings;
+        std::strcpy(settings.formula, "tan(x)");
+        settings.domain = PlotDomain{-5, 5, -1, 1, kCols, kRows};
+        settings.rotation = 90;
+        settings.inclination = 0;
+        settings.fill = fill;
+        const PlotRequest request{settings, PlotFrame{LabelCorner::None, CSize{640, 480}}};
+        RasterDC dc(640, 480);
+        const auto workspace = std::make_unique<CSurfacePlot>();
+        DrawPlotPicture(dc, request, *workspace);
+        const PixelBuffer& pixels = dc.Buffer();
+        const std::uint32_t background = PixelOf(settings.background);
+        const ProjectedMesh& mesh = workspace->Mesh();
+        for (double pole : poles) {
+            int c = 1;
+            while (workspace->Surface().MeshX(c + 1) < pole)
+                ++c;
+            int left = -1000000, right = 1000000;
+            for (int r = 1; r <= kRows; ++r) {
+                left = std::max(left, std::min(mesh.ScreenX()[r][c], mesh.ScreenX()[r][c + 1]));
+                right = std::min(right, std::max(mesh.ScreenX()[r][c], mesh.ScreenX()[r][c + 1]));
+            }
+            ASSERT_GE(right - left, 3) << "pole " << pole;
+            int lit = 0;
+            for (int x = left + 1; x < right; ++x)
+                for (int y = 0; y < pixels.Height(); ++y)
+                    lit += pixels.Pixel(x, y) != background ? 1 : 0;
+            EXPECT_EQ(lit, 0) << "pole " << pole << (fill ? " filled" : " wire");
+        }
+    }
 }
