@@ -22,10 +22,10 @@ const char* const kFormula = "tan(x*y)";
 const PlotDomain kDomain{-3, 3, -3, 3, 1000, 1000};
 
 // least and greatest: the range shown, in formula units; 0 and 0 for the heights' own.
-void PoleBreaksFind(benchmark::State& state, double least, double greatest)
+void PoleBreaksFind(benchmark::State& state, const char* formula, double least, double greatest)
 {
     auto workspace = std::make_unique<CSurfacePlot>();
-    std::string text = kFormula;
+    std::string text = formula;
     workspace->Sample(text.data(), kDomain);
     const SampledSurface& surface = workspace->Surface();
     for (auto _ : state) {
@@ -62,11 +62,16 @@ void PoleBreaksStep(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK_CAPTURE(PoleBreaksFind, heights, 0.0, 0.0)
+BENCHMARK_CAPTURE(PoleBreaksFind, heights, kFormula, 0.0, 0.0)
     ->Name("PoleBreaks/tan(x*y)/1000x1000/find")
     ->Unit(benchmark::kMillisecond);
 // As a range of -10 to 10 shown would break them: many more segments pass the end test.
-BENCHMARK_CAPTURE(PoleBreaksFind, shown, -10.0, 10.0)
+BENCHMARK_CAPTURE(PoleBreaksFind, shown, kFormula, -10.0, 10.0)
     ->Name("PoleBreaks/tan(x*y)/1000x1000/find/shown-10:10")
+    ->Unit(benchmark::kMillisecond);
+// A formula without poles pays for the end test alone: compare with GridBench's SurfaceSample/default,
+// which samples the same formula over a grid of the same size and notes its breaks.
+BENCHMARK_CAPTURE(PoleBreaksFind, poleFree, "(sin(x)+cos(y))/60", 0.0, 0.0)
+    ->Name("PoleBreaks/(sin(x)+cos(y))/60/1000x1000/find")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(PoleBreaksStep)->Name("PoleBreaks/tan(x*y)/1000x1000/step/3840x2160/hidden")->Unit(benchmark::kMillisecond);

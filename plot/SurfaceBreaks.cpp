@@ -24,6 +24,23 @@ struct Candidate
     bool broken;
 };
 
+// A bound the end test's float differences are held to that errs towards passing: a segment a
+// rounding would let through is only tested in full.
+float FloatQuarter(double quarter) { return static_cast<float>(quarter) * (1 - 1e-6f); }
+
+// How many neighbours along row here, and down to row next, differ by more than about quarter:
+// a loop without branches, so that the rows with none, nearly all of them, cost one pass.
+int CountJumps(const float* here, const float* next, int cols, double quarter)
+{
+    const float bound = FloatQuarter(quarter);
+    int count = 0;
+    for (int c = 1; c < cols; ++c)
+        count += std::fabs(here[c + 1] - here[c]) > bound ? 1 : 0;
+    for (int c = 1; c <= cols; ++c)
+        count += std::fabs(next[c] - here[c]) > bound ? 1 : 0;
+    return count;
+}
+
 class BreakTest
 {
 public:
@@ -119,7 +136,11 @@ void SurfaceBreaks::Find(const SampledSurface& surface, const char* formula, dou
         std::vector<Candidate>& own = found[static_cast<std::size_t>(band)];
         for (int r = span.first; r <= span.last; ++r) {
             const float* here = surface.Heights()[r];
-            const float* next = r < rows ? surface.Heights()[r + 1] : nullptr;
+            const float* next = r < rows ? surface.Heights()[r + 1] : here;
+            if (CountJumps(here, next, cols, quarter) == 0)
+                continue;
+            if (next == here)
+                next = nullptr;
             for (int c = 1; c < cols; ++c)
                 if (std::fabs(static_cast<double>(here[c]) - here[c + 1]) > quarter)
                     own.push_back({r, c, r, c + 1, false});
