@@ -35,6 +35,7 @@ public:
 private:
     friend class CEvaluatorTestAccess;
     friend class GridProgram;  // reads the compiled table
+    friend class IntervalProgram;
 
     // The compiler's work texts: the formula, which the syntax check holds to kMaxFormulaChars, with
     // room for the group references spliced into it; a longer text is compiled only this far.

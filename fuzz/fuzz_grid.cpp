@@ -1,5 +1,6 @@
 // A grid evaluated by GridProgram against the same points through CEvaluator::EvaluateAt, value for
-// value. The input is a formula, then optionally a NUL and points: each 8 bytes after it are one double
+// value; and the interval program's bounds over boxes between the grid's points, which must hold every
+// point value inside them (poles, jumps and points without a number included). The input is a formula, then optionally a NUL and points: each 8 bytes after it are one double
 // (little-endian), taken in turn as a column and as a row. Besides those, every grid has zeros of both
 // signs, huge and tiny values, infinities and a NaN, and more columns than one chunk of the program.
 
@@ -13,6 +14,7 @@
 #include "expr/CEvaluator.h"
 #include "expr/FormulaCheck.h"
 #include "expr/GridProgram.h"
+#include "expr/IntervalProgram.h"
 #include "fuzz/FuzzCheck.h"
 
 namespace {
@@ -81,5 +83,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     program.EvaluateRow(ys[ny - 1], xs.data(), n, row.data());
     for (int c = 0; c < n; ++c)
         Require(SameValue(row[c], grid[static_cast<std::size_t>(ny - 1) * nx + c]), "a row alone as in the grid");
+
+    // Boxes between neighbouring finite points of the sweep and the finite rows, each holding the grid's
+    // values at its corners and the values of a few points inside, sampled here.
+    IntervalProgram intervals(evaluator);
+    const int firstSweep = nx - kSweep;
+    for (int r = 0; r + 1 < ny; ++r) {
+        const double y1 = std::fmin(ys[r], ys[r + 1]), y2 = std::fmax(ys[r], ys[r + 1]);
+        if (!std::isfinite(y1) || !std::isfinite(y2) || y2 - y1 > 1e6)
+            continue;
+        for (int c = firstSweep; c + 1 < nx; c += 7) {
+            const double x1 = xs[c], x2 = xs[c + 1];
+            const ValueInterval over = intervals.Evaluate(x1, x2, y1, y2);
+            for (int i = 0; i <= 4; ++i)
+                for (int j = 0; j <= 4; ++j) {
+                    const double x = i == 4 ? x2 : x1 + (x2 - x1) * i / 4;
+                    const double y = j == 4 ? y2 : y1 + (y2 - y1) * j / 4;
+                    const double v = evaluator.EvaluateAt(x, y);
+                    Require(std::isnan(v) ? over.maybeNaN : over.low <= v && v <= over.high,
+                            "the interval over a box holds every point value inside it");
+                }
+        }
+    }
     return 0;
 }

@@ -7,7 +7,8 @@
 // Small pictures are drawn a second time on a device that claims a wider clip box: the line drawers and
 // the cells then walk what they skipped before, and the pixels on the device must not change. Pictures are drawn
 // through one workspace held from run to run as a window holds one across its paints, and small
-// ones again through a fresh workspace: the pixels must be the same.
+// ones again through a fresh workspace: the pixels must be the same. Formulas with poles and jumps
+// have their walls left out (SurfaceBreaks.h) in every one of those walks alike.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -38,6 +39,8 @@ constexpr const char* kFormulas[] = {
     "exp(710)", "-exp(710)", "exp(710)-exp(710)", "0*exp(710)", "asn(x)", "asn(2)", "acs(y)", "x^y", "y^x",
     "(0-x)^0.5", "0/0", "x/0", "tan(x*y)", "exp(exp(x))", "1/(x-0.625)", "1/(y*y-1)", "x^999999999",
     "atn(x/y)", "sinh(x*y*x)", "cosh(999999999)",
+    // Poles and jumps, which break the mesh, and continuous surfaces beside points the division rule sets.
+    "tan(x)", "1/(x*x+y*y)", "ln(x*x+y*y)", "atn(1/x)", "x/x", "log10(x)", "sin(sqrt(x*x+y*y))/sqrt(x*x+y*y)",
     // Near the longest formula a window holds.
     "sin(x)+cos(y)+tan(x*y)+abs(x-y)+exp(-x*x)+sinh(y/9)+cosh(x/9)+tanh(x)+asn(y/10)+acs(x/11)",
 };
@@ -141,6 +144,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static CSurfacePlot* const held = new CSurfacePlot;
     BufferDC dc(width, height, storage);
     DrawPlotPicture(dc, request, *held);
+    const long long rows = held->Surface().Rows(), cols = held->Surface().Cols();
+    Require(held->Breaks().BrokenSegments() <= rows * (cols - 1) + cols * (rows - 1) &&
+                held->Breaks().BrokenCells() <= (rows - 1) * (cols - 1) &&
+                held->Breaks().BrokenCells() <= 2LL * held->Breaks().BrokenSegments(),
+            "the breaks are segments and cells of the mesh, each cell beside a broken segment");
 
     if (crossCheck && width <= kCheckedLargest && height <= kCheckedLargest) {
         static std::vector<COLORREF> wideStorage;

@@ -13,16 +13,19 @@
 #include "plot/Horizons.h"
 #include "plot/ProjectedMesh.h"
 #include "plot/SampledSurface.h"
+#include "plot/SurfaceBreaks.h"
 #include "settings/PlotDomain.h"
 #include "settings/PlotSettings.h"
 
 class CSurfacePlot
 {
 public:
-    // Samples over domain's points, or over the fixed grid without one (SampledSurface::Sample).
+    // Samples over domain's points, or over the fixed grid without one (SampledSurface::Sample), and
+    // notes where the mesh breaks at a pole or a jump over the heights' range (SurfaceBreaks.h).
     void Sample(char* formula, const std::optional<PlotDomain>& domain = std::nullopt)
     {
         m_surface.Sample(formula, domain);
+        m_breaks.Find(m_surface, formula, m_surface.Least(), m_surface.Greatest());
     }
 
     // Fits the sampled mesh into the rectangle and gives every mesh point its screen position and a
@@ -40,6 +43,7 @@ public:
 
     const SampledSurface& Surface() const { return m_surface; }
     const ProjectedMesh& Mesh() const { return m_mesh; }
+    const SurfaceBreaks& Breaks() const { return m_breaks; }
     MeshShape Shape() const { return m_surface.Shape(); }
 
 private:
@@ -47,6 +51,7 @@ private:
     friend struct StageAccess;
 
     SampledSurface m_surface;
+    SurfaceBreaks m_breaks;
     ProjectedMesh m_mesh;
     Horizons m_horizons;
 };

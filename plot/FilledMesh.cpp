@@ -45,15 +45,15 @@ private:
 bool CellIsFilled(const SampledSurface& surface, const MeshCell& cell)
 {
     const float* heights = surface.Heights()[0];
-    return std::isfinite(heights[cell.side]) && std::isfinite(heights[cell.front]) &&
+    return !cell.broken && std::isfinite(heights[cell.side]) && std::isfinite(heights[cell.front]) &&
            std::isfinite(heights[cell.across]) && std::isfinite(heights[cell.back]);
 }
 
 // Each cell draws the edges it shares with the cells behind it, and on the front border its front
 // edges too: an edge drawn by the cell behind would be painted over by the cell in front and then
 // drawn again by it, the same pixels in the same colour.
-void DrawFilledMesh(CDC& dc, const SampledSurface& surface, const ProjectedMesh& mesh, ColourScale scale, bool lines,
-                    COLORREF colour)
+void DrawFilledMesh(CDC& dc, const SampledSurface& surface, const ProjectedMesh& mesh, const SurfaceBreaks& breaks,
+                    ColourScale scale, bool lines, COLORREF colour)
 {
     const float* heights = surface.Heights()[0];
     const double least = surface.Least();
@@ -62,9 +62,9 @@ void DrawFilledMesh(CDC& dc, const SampledSurface& surface, const ProjectedMesh&
     DrawInStrips(DrawingStrips(dc, mesh, buffer == nullptr ? 0 : buffer->Width()), [&](SegmentDrawing::ScreenStrip strip) {
         const CellTarget cells(dc, strip);
         const SurfaceLineTarget edges(dc, strip);
-        const MeshWalk walk(mesh, edges.Segments());
+        const MeshWalk walk(mesh, breaks, edges.Segments());
         const auto edge = [&](std::ptrdiff_t from, std::ptrdiff_t to) {
-            if (std::isfinite(heights[from]) && std::isfinite(heights[to]))
+            if (std::isfinite(heights[from]) && std::isfinite(heights[to]) && !walk.Broken(from, to))
                 edges.DrawPlain(walk.X(from), walk.Y(from), walk.X(to), walk.Y(to), 0, 0, colour);
         };
         walk.Cells([&](const MeshCell& cell) {

@@ -3,17 +3,19 @@
 // its corners) on a colour scale, painted from the corner furthest from the viewer to the nearest so
 // that nearer cells cover what lies behind them. With lines, each cell's edges are drawn over it as
 // it is painted, so a line is hidden exactly where a nearer cell covers it. A cell with a corner
-// whose height is not a number is not filled, nor are its edges drawn.
+// whose height is not a number is not filled, nor are its edges drawn; nor is a broken cell filled,
+// nor a broken edge drawn (SurfaceBreaks.h).
 
 #include "device/CDC.h"
 #include "settings/PlotSettings.h"
 
 class ProjectedMesh;
 class SampledSurface;
+class SurfaceBreaks;
 struct MeshCell;
 
-void DrawFilledMesh(CDC& dc, const SampledSurface& surface, const ProjectedMesh& mesh, ColourScale scale, bool lines,
-                    COLORREF colour);
+void DrawFilledMesh(CDC& dc, const SampledSurface& surface, const ProjectedMesh& mesh, const SurfaceBreaks& breaks,
+                    ColourScale scale, bool lines, COLORREF colour);
 
-// Whether the cell is painted: all four corners' heights are numbers.
+// Whether the cell is painted: all four corners' heights are numbers, and it is not broken.
 bool CellIsFilled(const SampledSurface& surface, const MeshCell& cell);

@@ -13,6 +13,7 @@
 #include "plot/Horizons.h"
 #include "plot/ProjectedMesh.h"
 #include "plot/SegmentDrawing.h"
+#include "plot/SurfaceBreaks.h"
 
 // The segments of one mesh line, point to point: from the point at index first, `segments` steps of
 // step through the grids, each segment in the level of its first point; draw(x1, y1, x2, y2, level,
@@ -123,7 +124,8 @@ void DrawChainWithin(const std::int32_t* xs, const std::int32_t* ys, const std::
 
 // A cell of the mesh by its corners' grid indices, counted from the front corner: side (r, c),
 // front (r, c + 1), back (r + 1, c), across (r + 1, c + 1); front is the nearest corner, across the
-// furthest. frontEdge and sideEdge say whether the cell lies on the mesh's front or side border.
+// furthest. frontEdge and sideEdge say whether the cell lies on the mesh's front or side border;
+// broken, whether the formula has a pole or a jump between its corners (SurfaceBreaks.h).
 struct MeshCell
 {
     std::ptrdiff_t side;
@@ -132,20 +134,28 @@ struct MeshCell
     std::ptrdiff_t back;
     bool frontEdge;
     bool sideEdge;
+    bool broken;
 };
 
 class MeshWalk
 {
 public:
-    // Walks what reaches the columns of the strip that segments are walked in.
-    MeshWalk(const ProjectedMesh& mesh, const SegmentDrawing::StripSegments& segments)
-        : m_mesh(mesh), m_order(mesh.Order()), m_xs(mesh.ScreenX()[0]), m_ys(mesh.ScreenY()[0]),
+    // Walks what reaches the columns of the strip that segments are walked in, leaving out the
+    // segments that breaks holds broken.
+    MeshWalk(const ProjectedMesh& mesh, const SurfaceBreaks& breaks, const SegmentDrawing::StripSegments& segments)
+        : m_mesh(mesh), m_breaks(breaks.AnyIn(mesh.Rows(), mesh.Cols()) ? &breaks : nullptr), m_order(mesh.Order()),
+          m_xs(mesh.ScreenX()[0]), m_ys(mesh.ScreenY()[0]),
           m_levels(mesh.Levels()[0]), m_strip(segments.Strip()), m_left(m_strip.left),
           m_right(m_strip.end == SegmentDrawing::kWholeScreen.end ? m_strip.end : m_strip.end - 1)
     {
     }
     std::int32_t X(std::ptrdiff_t point) const { return m_xs[point]; }
     std::int32_t Y(std::ptrdiff_t point) const { return m_ys[point]; }
+    // Whether the segment between two neighbouring points is left out.
+    bool Broken(std::ptrdiff_t from, std::ptrdiff_t to) const
+    {
+        return m_breaks != nullptr && m_breaks->SegmentBroken(from, to);
+    }
 
     // Lines are taken from the front of the surface to the back, so a floating horizon hides what
     // lies behind. With hidden lines each segment is drawn once in each direction, in passes of their
@@ -224,7 +234,9 @@ private:
             if (std::max(std::max(x0, x1), std::max(x2, x3)) < m_left ||
                 std::min(std::min(x0, x1), std::min(x2, x3)) > m_right)
                 continue;
-            cell(MeshCell{side, front, across, back, r == 1, c == m_order.cols - 1});
+            const bool broken =
+                m_breaks != nullptr && m_breaks->CellBroken(std::min(std::min(side, front), std::min(across, back)));
+            cell(MeshCell{side, front, across, back, r == 1, c == m_order.cols - 1, broken});
         }
     }
 
@@ -232,11 +244,20 @@ private:
     template <typename Segment>
     void Chain(std::ptrdiff_t first, std::ptrdiff_t step, int segments, const Segment& segment) const
     {
-        DrawChainWithin(m_xs, m_ys, m_levels, first, step, segments, m_mesh.RunsOneWay(first, step), m_left, m_right,
-                        segment);
+        const bool oneWay = m_mesh.RunsOneWay(first, step);
+        if (m_breaks == nullptr) {
+            DrawChainWithin(m_xs, m_ys, m_levels, first, step, segments, oneWay, m_left, m_right, segment);
+            return;
+        }
+        DrawChainWithin(m_xs, m_ys, m_levels, first, step, segments, oneWay, m_left, m_right,
+                        [&](int x1, int y1, int x2, int y2, int level, std::ptrdiff_t from, std::ptrdiff_t to) {
+                            if (!m_breaks->SegmentBroken(from, to))
+                                segment(x1, y1, x2, y2, level, from, to);
+                        });
     }
 
     const ProjectedMesh& m_mesh;
+    const SurfaceBreaks* m_breaks;  // none when nothing is broken
     MeshOrder m_order;
     const std::int32_t* m_xs;
     const std::int32_t* m_ys;

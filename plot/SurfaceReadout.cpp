@@ -65,8 +65,9 @@ MeshPoint PointOf(const ProjectedMesh& mesh, std::ptrdiff_t index)
 
 // The segments that set the pixels within kReadoutRadius of (x, y), as far as picture held them.
 // Pixels in covered, painted over after the mesh, do not count.
-std::optional<MeshPoint> PointDrawnNear(const SampledSurface& surface, const ProjectedMesh& mesh, int x, int y,
-                                        bool hidden, const CRect& picture, const CRect& covered)
+std::optional<MeshPoint> PointDrawnNear(const SampledSurface& surface, const ProjectedMesh& mesh,
+                                        const SurfaceBreaks& breaks, int x, int y, bool hidden, const CRect& picture,
+                                        const CRect& covered)
 {
     const long long reach = kReadoutRadius;
     const CRect box{static_cast<int>(std::max<long long>(picture.left, x - reach)),
@@ -79,7 +80,7 @@ std::optional<MeshPoint> PointDrawnNear(const SampledSurface& surface, const Pro
     NearOwners owners(box);
     const SegmentDrawing::StripSegments segments(box, SegmentDrawing::ScreenStrip{box.left, box.right});
     const auto horizons = std::make_unique<Horizons>();
-    MeshWalk(mesh, segments).Lines(hidden, *horizons, [&](int x1, int y1, int x2, int y2, int, std::ptrdiff_t from,
+    MeshWalk(mesh, breaks, segments).Lines(hidden, *horizons, [&](int x1, int y1, int x2, int y2, int, std::ptrdiff_t from,
                                                           std::ptrdiff_t to) {
         const NearOwners::Pixels sink{&owners, NearOwners::Owner{from, to}};
         if (hidden)
@@ -124,11 +125,12 @@ long long Distance2(long long dx, long long dy) { return dx * dx + dy * dy; }
 
 // The filled cell painted last over pixel (x, y), walked over that pixel's column alone, and of its
 // corners the one nearest to the pixel.
-std::optional<MeshPoint> CellCornerAt(const SampledSurface& surface, const ProjectedMesh& mesh, int x, int y)
+std::optional<MeshPoint> CellCornerAt(const SampledSurface& surface, const ProjectedMesh& mesh,
+                                      const SurfaceBreaks& breaks, int x, int y)
 {
     const CRect pixel{x, y, x + 1, y + 1};
     const SegmentDrawing::StripSegments segments(pixel, SegmentDrawing::ScreenStrip{x, x + 1});
-    const MeshWalk walk(mesh, segments);
+    const MeshWalk walk(mesh, breaks, segments);
     std::optional<MeshCell> shown;
     walk.Cells([&](const MeshCell& cell) {
         const std::ptrdiff_t ends[4] = {cell.side, cell.front, cell.across, cell.back};
@@ -174,7 +176,7 @@ std::optional<SurfaceReadout> ReadSurfaceAt(const PlotRequest& request, const CS
             return std::nullopt;
         return ReadFilledSurfaceAt(workspace, x, y);
     }
-    const std::optional<MeshPoint> point = PointDrawnNear(workspace.Surface(), workspace.Mesh(), x, y,
+    const std::optional<MeshPoint> point = PointDrawnNear(workspace.Surface(), workspace.Mesh(), workspace.Breaks(), x, y,
                                                           request.settings.hidden != 0, CRect{0, 0, client.cx, client.cy},
                                                           label);
     if (!point)
@@ -184,7 +186,7 @@ std::optional<SurfaceReadout> ReadSurfaceAt(const PlotRequest& request, const CS
 
 std::optional<SurfaceReadout> ReadFilledSurfaceAt(const CSurfacePlot& workspace, int x, int y)
 {
-    const std::optional<MeshPoint> point = CellCornerAt(workspace.Surface(), workspace.Mesh(), x, y);
+    const std::optional<MeshPoint> point = CellCornerAt(workspace.Surface(), workspace.Mesh(), workspace.Breaks(), x, y);
     if (!point)
         return std::nullopt;
     return ReadoutOf(workspace.Surface(), *point);

@@ -9,8 +9,8 @@
 #include "plot/ScreenStrips.h"
 #include "plot/SurfaceLineTarget.h"
 
-void DrawWireMesh(CDC& dc, const ProjectedMesh& mesh, Horizons& horizons, bool hidden, int levelColour,
-                  COLORREF colour)
+void DrawWireMesh(CDC& dc, const ProjectedMesh& mesh, const SurfaceBreaks& breaks, Horizons& horizons, bool hidden,
+                  int levelColour, COLORREF colour)
 {
     // The columns strips share out: the buffer's, and with hidden lines those the horizons hold.
     const PixelBuffer* buffer = dc.DirectPixels();
@@ -18,7 +18,7 @@ void DrawWireMesh(CDC& dc, const ProjectedMesh& mesh, Horizons& horizons, bool h
         buffer == nullptr ? 0 : (hidden ? std::min(buffer->Width(), Horizons::kColumns) : buffer->Width());
     DrawInStrips(DrawingStrips(dc, mesh, columns), [&](SegmentDrawing::ScreenStrip strip) {
         const SurfaceLineTarget target(dc, strip);
-        const MeshWalk walk(mesh, target.Segments());
+        const MeshWalk walk(mesh, breaks, target.Segments());
         if (hidden)
             walk.Lines(true, horizons, [&](int x1, int y1, int x2, int y2, int level, std::ptrdiff_t, std::ptrdiff_t) {
                 target.DrawHidden(x1, y1, x2, y2, levelColour, level, colour, horizons);

@@ -5,7 +5,9 @@
 #include "device/CDC.h"
 
 class ProjectedMesh;
+class SurfaceBreaks;
 struct Horizons;
 
-void DrawWireMesh(CDC& dc, const ProjectedMesh& mesh, Horizons& horizons, bool hidden, int levelColour,
-                  COLORREF colour);
+// Broken segments (SurfaceBreaks.h) are left out.
+void DrawWireMesh(CDC& dc, const ProjectedMesh& mesh, const SurfaceBreaks& breaks, Horizons& horizons, bool hidden,
+                  int levelColour, COLORREF colour);
