@@ -89,8 +89,8 @@ private:
     static_assert(kValueCount >= kSlotTextRows && SlotIndex(ParameterMark(0)) >= kSlotTextRows,
                   "the parameters' values lie past the slots'");
     double m_value[kValueCount];
-    PlotParameters m_parameters;
     char m_functionName[kFunctionEntryCount][kFunctionNameSize];
     // Number operands read once at compile time, so that evaluation converts no text.
     double m_operandNumber[kSlotCount][kOperandsPerSlot];
+    PlotParameters m_parameters;
 };
