@@ -55,6 +55,21 @@ constexpr const char* kDomainFaults[] = {
 };
 constexpr int kDomainFaultCount = sizeof(kDomainFaults) / sizeof(kDomainFaults[0]);
 
+// Parameter faults, indexed by PlotParameterFault (None first, no text); %1 is the parameter's row, from 1,
+// %2 its letter, %3 and %4 the bounds of its numbers (ParameterFaultText fills them in).
+constexpr const char* kParameterFaults[] = {
+    "",
+    "Parámetros: como mucho %1 parámetros.",
+    "Parámetros: el nombre del parámetro %1 debe ser una sola letra, que no sea x, y ni e.",
+    "Parámetros: la letra «%2» ya es la de otro parámetro.",
+    "Parámetros: el mínimo de «%2» debe ser un número entre %3 y %4.",
+    "Parámetros: el máximo de «%2» debe ser un número entre %3 y %4.",
+    "Parámetros: el valor de «%2» debe ser un número entre %3 y %4.",
+    "Parámetros: el máximo de «%2» debe ser mayor que su mínimo.",
+    "Parámetros: el valor de «%2» debe estar entre su mínimo y su máximo.",
+};
+constexpr int kParameterFaultCount = sizeof(kParameterFaults) / sizeof(kParameterFaults[0]);
+
 // Syntax check verdicts, indexed by the code that CheckSyntax returns (0: no error, no text); %1 is the
 // longest formula (SyntaxFaultText fills it in).
 constexpr const char* kSyntaxErrors[] = {
