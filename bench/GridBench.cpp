@@ -126,7 +126,7 @@ void SurfaceSample(benchmark::State& state, const char* formula, int threads = 0
         if ((blank = !blank))
             text += ' ';
         workspace->Sample(text.data(), domain);
-        benchmark::DoNotOptimize(workspace->m_fMax);
+        benchmark::DoNotOptimize(workspace->Surface().Greatest());
         benchmark::ClobberMemory();
     }
     Count(state);

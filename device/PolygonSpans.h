@@ -65,13 +65,19 @@ inline void SortCrossings(Crossing* crossings, int count)
     }
 }
 
-// Calls span(y, left, right) for the pixels [left, right) of row y that the polygon owns, inside
-// clip, rows from the top down. Any ints as vertices; fewer than three vertices own nothing.
-template <typename Span>
-void ForEach(const CPoint* points, int count, const CRect& clip, Span&& span)
+// The rows of centres a polygon reaches inside clip, firstRow to endRow - 1, and whether its vertices
+// lie within 2^30 of the origin, where every product an edge's walk takes fits 64 bits. Empty when
+// the polygon misses clip.
+struct RowsReached
 {
-    if (count < 3 || clip.left >= clip.right || clip.top >= clip.bottom)
-        return;
+    std::int64_t firstRow = 0;
+    std::int64_t endRow = 0;
+    bool narrow = false;
+    bool Empty() const { return firstRow >= endRow; }
+};
+
+inline RowsReached RowsOf(const CPoint* points, int count, const CRect& clip)
+{
     std::int64_t minY = points[0].y, maxY = points[0].y;
     std::int64_t minX = points[0].x, maxX = points[0].x;
     for (int i = 1; i < count; ++i) {
@@ -80,9 +86,95 @@ void ForEach(const CPoint* points, int count, const CRect& clip, Span&& span)
         minX = std::min<std::int64_t>(minX, points[i].x);
         maxX = std::max<std::int64_t>(maxX, points[i].x);
     }
-    const std::int64_t firstRow = std::max<std::int64_t>(minY, clip.top);
-    const std::int64_t endRow = std::min<std::int64_t>(maxY, clip.bottom);
-    if (firstRow >= endRow || maxX < clip.left || minX >= clip.right)
+    RowsReached rows;
+    if (maxX < clip.left || minX >= clip.right)
+        return rows;
+    rows.firstRow = std::max<std::int64_t>(minY, clip.top);
+    rows.endRow = std::min<std::int64_t>(maxY, clip.bottom);
+    constexpr std::int64_t kNarrow = std::int64_t{1} << 30;
+    rows.narrow = minX > -kNarrow && maxX < kNarrow && minY > -kNarrow && maxY < kNarrow;
+    return rows;
+}
+
+// The polygon's edges that cross the rows, top end first, into edges; returns how many. A narrow
+// polygon's edges are walked down exactly in integers, with one division to start each (none when
+// it starts on its top row) and one for its step.
+inline int EdgesOf(const CPoint* points, int count, const RowsReached& rows, Edge* edges)
+{
+    int edgeCount = 0;
+    for (int i = 0; i < count; ++i) {
+        const CPoint& a = points[i];
+        const CPoint& b = points[i + 1 < count ? i + 1 : 0];
+        if (a.y == b.y)
+            continue;
+        const bool down = a.y < b.y;
+        const CPoint& top = down ? a : b;
+        const CPoint& bottom = down ? b : a;
+        if (bottom.y <= rows.firstRow || top.y >= rows.endRow)
+            continue;
+        Edge& edge = edges[edgeCount++];
+        edge = Edge{top.x, top.y, bottom.y, static_cast<std::int64_t>(bottom.x) - top.x,
+                    static_cast<std::int64_t>(bottom.y) - top.y, down ? 1 : -1};
+        if (!rows.narrow)
+            continue;
+        const std::int64_t start = std::max(edge.topY, rows.firstRow);
+        if (start == edge.topY) {
+            edge.x = edge.topX;
+        } else {
+            const std::int64_t numerator = (start - edge.topY) * edge.dx;
+            const std::int64_t offset = CeilDiv<std::int64_t>(numerator, edge.dy);
+            edge.x = edge.topX + offset;
+            edge.excess = offset * edge.dy - numerator;
+        }
+        if (std::min(edge.bottomY, rows.endRow) - start > 1) {
+            edge.step = FloorDiv(edge.dx, edge.dy);
+            edge.stepExcess = edge.dx - edge.step * edge.dy;
+        }
+    }
+    return edgeCount;
+}
+
+// The crossings of row y, by column; the narrow edges step down to the next row. Beyond 2^30 each
+// crossing is found on its own in 128 bits.
+inline int CrossingsOf(Edge* edges, int edgeCount, std::int64_t y, bool narrow, Crossing* crossings)
+{
+    int n = 0;
+    for (int e = 0; e < edgeCount; ++e) {
+        Edge& edge = edges[e];
+        if (y < edge.topY || y >= edge.bottomY)
+            continue;
+        if (narrow) {
+            crossings[n++] = Crossing{edge.x, edge.winding};
+            edge.x += edge.step;
+            edge.excess -= edge.stepExcess;
+            if (edge.excess < 0) {
+                edge.x += 1;
+                edge.excess += edge.dy;
+            }
+            continue;
+        }
+        const std::int64_t offset =
+            static_cast<std::int64_t>(CeilDiv<WideInt>(static_cast<WideInt>(y - edge.topY) * edge.dx, edge.dy));
+        crossings[n++] = Crossing{edge.topX + offset, edge.winding};
+    }
+    if (n == 2) {
+        if (crossings[0].x > crossings[1].x)
+            std::swap(crossings[0], crossings[1]);
+    } else {
+        SortCrossings(crossings, n);
+    }
+    return n;
+}
+
+// Calls span(y, left, right) for the pixels [left, right) of row y that the polygon owns, inside
+// clip, rows from the top down. Any ints as vertices; fewer than three vertices own nothing.
+template <typename Span>
+void ForEach(const CPoint* points, int count, const CRect& clip, Span&& span)
+{
+    if (count < 3 || clip.left >= clip.right || clip.top >= clip.bottom)
+        return;
+    const RowsReached rows = RowsOf(points, count, clip);
+    if (rows.Empty())
         return;
 
     // A mesh cell has four edges; a longer polygon takes the heap.
@@ -99,72 +191,11 @@ void ForEach(const CPoint* points, int count, const CRect& clip, Span&& span)
         edges = largeEdges.data();
         crossings = largeCrossings.data();
     }
-    int edgeCount = 0;
-    for (int i = 0; i < count; ++i) {
-        const CPoint& a = points[i];
-        const CPoint& b = points[i + 1 < count ? i + 1 : 0];
-        if (a.y == b.y)
-            continue;
-        const bool down = a.y < b.y;
-        const CPoint& top = down ? a : b;
-        const CPoint& bottom = down ? b : a;
-        if (bottom.y <= firstRow || top.y >= endRow)
-            continue;
-        edges[edgeCount++] = Edge{top.x, top.y, bottom.y, static_cast<std::int64_t>(bottom.x) - top.x,
-                                  static_cast<std::int64_t>(bottom.y) - top.y, down ? 1 : -1};
-    }
-
-    // Within 2^30 of the origin every product fits 64 bits, and each edge is walked down exactly in
-    // integers, with one division to start it (none when it starts on its top row) and one for its
-    // step; beyond, each crossing is found on its own in 128 bits.
-    constexpr std::int64_t kNarrow = std::int64_t{1} << 30;
-    const bool narrow = minX > -kNarrow && maxX < kNarrow && minY > -kNarrow && maxY < kNarrow;
-    if (narrow) {
-        for (int e = 0; e < edgeCount; ++e) {
-            Edge& edge = edges[e];
-            const std::int64_t start = std::max(edge.topY, firstRow);
-            if (start == edge.topY) {
-                edge.x = edge.topX;
-            } else {
-                const std::int64_t numerator = (start - edge.topY) * edge.dx;
-                const std::int64_t offset = CeilDiv<std::int64_t>(numerator, edge.dy);
-                edge.x = edge.topX + offset;
-                edge.excess = offset * edge.dy - numerator;
-            }
-            if (std::min(edge.bottomY, endRow) - start > 1) {
-                edge.step = FloorDiv(edge.dx, edge.dy);
-                edge.stepExcess = edge.dx - edge.step * edge.dy;
-            }
-        }
-    }
+    const int edgeCount = EdgesOf(points, count, rows, edges);
     const std::int64_t left = clip.left;
     const std::int64_t right = clip.right;
-    for (std::int64_t y = firstRow; y < endRow; ++y) {
-        int n = 0;
-        for (int e = 0; e < edgeCount; ++e) {
-            Edge& edge = edges[e];
-            if (y < edge.topY || y >= edge.bottomY)
-                continue;
-            if (narrow) {
-                crossings[n++] = Crossing{edge.x, edge.winding};
-                edge.x += edge.step;
-                edge.excess -= edge.stepExcess;
-                if (edge.excess < 0) {
-                    edge.x += 1;
-                    edge.excess += edge.dy;
-                }
-                continue;
-            }
-            const std::int64_t offset = static_cast<std::int64_t>(
-                CeilDiv<WideInt>(static_cast<WideInt>(y - edge.topY) * edge.dx, edge.dy));
-            crossings[n++] = Crossing{edge.topX + offset, edge.winding};
-        }
-        if (n == 2) {
-            if (crossings[0].x > crossings[1].x)
-                std::swap(crossings[0], crossings[1]);
-        } else {
-            SortCrossings(crossings, n);
-        }
+    for (std::int64_t y = rows.firstRow; y < rows.endRow; ++y) {
+        const int n = CrossingsOf(edges, edgeCount, y, rows.narrow, crossings);
         int winding = 0;
         for (int k = 0; k + 1 < n; ++k) {
             winding += crossings[k].winding;

@@ -17,7 +17,7 @@
 #include "device/PixelBuffer.h"
 #include "device/RasterDC.h"
 #include "fuzz/FuzzCheck.h"
-#include "plot/CSurfacePlot.h"
+#include "plot/Horizons.h"
 #include "plot/LevelColour.h"
 #include "tests/support/PlainSegmentWalk.h"
 #include "tests/support/RecordingDC.h"
@@ -100,26 +100,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     s.y2 = Coordinate(provider, s.y1);
 
     // The horizons as earlier segments of a pass might have left them: reset, or a band per column.
-    static const std::unique_ptr<CSurfacePlot> plot(new CSurfacePlot);
+    static const std::unique_ptr<Horizons> horizons(new Horizons);
     const int bandFrom = provider.ConsumeIntegralInRange(-1000, 9000);
     const std::uint32_t bandSeed = provider.ConsumeIntegral<std::uint32_t>();
-    for (int x = 0; x < CSurfacePlot::kHorizonColumns; ++x) {
-        plot->m_nHorizonTop[x] = CSurfacePlot::kFreshHorizonTop;
-        plot->m_nHorizonBottom[x] = CSurfacePlot::kFreshHorizonBottom;
+    for (int x = 0; x < Horizons::kColumns; ++x) {
+        horizons->m_nHorizonTop[x] = Horizons::kFreshTop;
+        horizons->m_nHorizonBottom[x] = Horizons::kFreshBottom;
         if (x >= bandFrom && x < bandFrom + 2048 && bandSeed != 0) {
             const std::uint32_t mix = (static_cast<std::uint32_t>(x) * 2654435761u) ^ bandSeed;
             const std::int32_t top = static_cast<std::int32_t>(mix % 6000) - 1000;
-            plot->m_nHorizonTop[x] = top;
-            plot->m_nHorizonBottom[x] = top + static_cast<std::int32_t>((mix >> 13) % 3000);
+            horizons->m_nHorizonTop[x] = top;
+            horizons->m_nHorizonBottom[x] = top + static_cast<std::int32_t>((mix >> 13) % 3000);
         }
     }
-    const std::vector<std::int32_t> topBefore(plot->m_nHorizonTop, plot->m_nHorizonTop + CSurfacePlot::kHorizonColumns);
-    const std::vector<std::int32_t> bottomBefore(plot->m_nHorizonBottom,
-                                                 plot->m_nHorizonBottom + CSurfacePlot::kHorizonColumns);
+    const std::vector<std::int32_t> topBefore(horizons->m_nHorizonTop, horizons->m_nHorizonTop + Horizons::kColumns);
+    const std::vector<std::int32_t> bottomBefore(horizons->m_nHorizonBottom,
+                                                 horizons->m_nHorizonBottom + Horizons::kColumns);
 
     RecordingDC dc(clip);
     if (hidden)
-        DrawLineHidden(*plot, &dc, s.x1, s.y1, s.x2, s.y2, levelColour, level, colour);
+        DrawLineHidden(*horizons, &dc, s.x1, s.y1, s.x2, s.y2, levelColour, level, colour);
     else
         DrawLine(&dc, s.x1, s.y1, s.x2, s.y2, levelColour, level, colour);
     const std::vector<RecordingDC::Pixel> drawn = dc.Pixels();
@@ -139,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             expected[at + static_cast<std::size_t>(pixel.x)] = PixelOf(pixel.colour);
         }
 
-        static const std::unique_ptr<CSurfacePlot> storing(new CSurfacePlot);
+        static const std::unique_ptr<Horizons> storing(new Horizons);
         std::copy(topBefore.begin(), topBefore.end(), storing->m_nHorizonTop);
         std::copy(bottomBefore.begin(), bottomBefore.end(), storing->m_nHorizonBottom);
         PixelBuffer buffer(stored.data(), width, clip.bottom, width);
@@ -149,9 +149,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         else
             DrawLine(&raster, s.x1, s.y1, s.x2, s.y2, levelColour, level, colour);
         Require(stored == expected, "a pixel buffer as the SetPixel calls leave it");
-        Require(std::equal(plot->m_nHorizonTop, plot->m_nHorizonTop + CSurfacePlot::kHorizonColumns,
+        Require(std::equal(horizons->m_nHorizonTop, horizons->m_nHorizonTop + Horizons::kColumns,
                            storing->m_nHorizonTop) &&
-                    std::equal(plot->m_nHorizonBottom, plot->m_nHorizonBottom + CSurfacePlot::kHorizonColumns,
+                    std::equal(horizons->m_nHorizonBottom, horizons->m_nHorizonBottom + Horizons::kColumns,
                                storing->m_nHorizonBottom),
                 "the horizons as the SetPixel calls leave them");
     }
@@ -167,7 +167,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::int64_t lastColumn = clip.top >= clip.bottom
                                         ? firstColumn - 1
                                         : std::min<std::int64_t>(std::int64_t{clip.right} - 1,
-                                                                 CSurfacePlot::kHorizonColumns - 1);
+                                                                 Horizons::kColumns - 1);
     PlainSegmentWalk(s.x1, s.y1, s.x2, s.y2, [&](std::int64_t x, std::int64_t y) {
         const RecordingDC::Pixel pixel{static_cast<int>(x), static_cast<int>(y), pen};
         if (!hidden) {
@@ -185,8 +185,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     });
     Require(drawn == expected, "on the device, the pixels of the plain walk in its order");
     if (hidden)
-        Require(std::equal(top.begin(), top.end(), plot->m_nHorizonTop) &&
-                    std::equal(bottom.begin(), bottom.end(), plot->m_nHorizonBottom),
+        Require(std::equal(top.begin(), top.end(), horizons->m_nHorizonTop) &&
+                    std::equal(bottom.begin(), bottom.end(), horizons->m_nHorizonBottom),
                 "the horizons of the plain walk");
     return 0;
 }

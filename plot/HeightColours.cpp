@@ -65,7 +65,7 @@ COLORREF HeightColour(ColourScale scale, double fraction)
 {
     if (scale == ColourScale::Viridis)
         return ViridisColour(Band(fraction, kViridisEntries));
-    // The levels' own table has a ninth entry, black, that only the greatest height reaches; the
-    // bands stop at level 7 so that the top eighth is one colour.
-    return LevelColour(Band(fraction, 8));
+    // The levels' own table has one more entry, black, that only the greatest height reaches; the
+    // bands stop below it so that the top band is one colour.
+    return LevelColour(Band(fraction, kHeightLevels));
 }

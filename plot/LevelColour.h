@@ -1,7 +1,11 @@
 #pragma once
-// The colours of the nine height levels.
+// The height levels and their colours.
 
 #include "settings/COLORREF.h"
+
+// The heights' range is cut into this many levels, 0 the lowest; the greatest height alone lies at
+// level kHeightLevels, one more colour.
+constexpr int kHeightLevels = 8;
 
 // Level 0 (the lowest eighth of the heights) and any value outside 1..8 are olive.
 constexpr COLORREF LevelColour(int level)

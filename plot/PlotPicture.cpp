@@ -56,37 +56,73 @@ public:
     bool TextOut(int, int, const char*, int) override { return true; }
 };
 
-// The axes keep off the label's band: the rows of the picture's top or bottom that it stands in.
-AxesFrame FrameAroundLabel(CDC& dc, const CSurfacePlot& workspace, CSize client, const LabelText& label,
-                           LabelCorner labelCorner)
-{
-    int top = 0;
-    int bottom = 0;
-    if (labelCorner != LabelCorner::None) {
-        const int band = dc.GetTextExtent(label.text, label.length).cy;
-        if (labelCorner == LabelCorner::TopLeft || labelCorner == LabelCorner::TopRight)
-            top = band;
-        else
-            bottom = band;
-    }
-    return FrameAxes(dc, workspace.Shape(), client, top, bottom);
-}
-
 // A large picture on a device that may be drawn from several threads is filled in bands of rows.
 void FillBackground(CDC& dc, CSize client, COLORREF colour)
 {
-    constexpr long long kRowsPerBand = 64;
-    const int threads = WorkerPool::ThreadsHere();
-    const long long bands = std::min<long long>(4 * threads, client.cy / kRowsPerBand);
-    if (threads == 1 || bands <= 1 || static_cast<long long>(client.cx) * client.cy < SharedWork().fillPixels ||
+    constexpr int kRowsPerBand = 64;
+    const int bands = WorkBands(client.cy / kRowsPerBand);
+    if (bands <= 1 || static_cast<long long>(client.cx) * client.cy < SharedWork().fillPixels ||
         !dc.DrawsInColumnStrips()) {
         dc.FillSolidRect(0, 0, client.cx, client.cy, colour);
         return;
     }
-    WorkerPool::Run(static_cast<int>(bands), [&](int band, int) {
-        dc.FillSolidRect(0, static_cast<int>(client.cy * band / bands), client.cx,
-                         static_cast<int>(client.cy * (band + 1) / bands), colour);
+    WorkerPool::Run(bands, [&](int band, int) {
+        dc.FillSolidRect(0, static_cast<int>(static_cast<long long>(client.cy) * band / bands), client.cx,
+                         static_cast<int>(static_cast<long long>(client.cy) * (band + 1) / bands), colour);
     });
+}
+
+// Where the decorations go, and the rectangle the surface is fitted into: without axes the whole
+// picture; with them, a filled surface's colour bar takes the picture's right, and the axes' margin
+// lies inside the rest, clear of the label's band (the rows of the picture's top or bottom that it
+// stands in).
+struct PictureRoom
+{
+    CSize client;
+    bool axes = false;
+    int barWidth = 0;
+    AxesFrame frame;
+    CRect fit;
+    MeshShape shape;
+};
+
+PictureRoom RoomFor(CDC& dc, const PlotRequest& request, const MeshShape& shape, const LabelText& label)
+{
+    const CSize client = request.frame.size;
+    PictureRoom room;
+    room.client = client;
+    room.shape = shape;
+    room.fit = CRect{0, 0, client.cx, client.cy};
+    room.axes = request.settings.axes && HasAxes(shape);
+    if (!room.axes)
+        return room;
+    if (request.settings.fill)
+        room.barWidth = ColourBarWidth(dc, client, shape.valueMin, shape.valueMax);
+    int top = 0;
+    int bottom = 0;
+    const LabelCorner corner = request.frame.labelCorner;
+    if (corner != LabelCorner::None) {
+        const int band = dc.GetTextExtent(label.text, label.length).cy;
+        if (corner == LabelCorner::TopLeft || corner == LabelCorner::TopRight)
+            top = band;
+        else
+            bottom = band;
+    }
+    room.frame = FrameAxes(dc, shape, CSize{client.cx - room.barWidth, client.cy}, top, bottom);
+    room.fit = room.frame.fit;
+    return room;
+}
+
+// The colour bar and the axes, in the line colour on the background.
+void DrawDecorations(CDC& dc, const PictureRoom& room, const SurfaceProjection& projection,
+                     const PlotSettings& settings)
+{
+    if (!room.axes)
+        return;
+    if (settings.fill)
+        DrawColourBar(dc, room.client, room.barWidth, room.shape.valueMin, room.shape.valueMax, settings.colourScale,
+                      settings.lineColour, settings.background);
+    DrawSurfaceAxes(dc, projection, room.frame, settings.lineColour, settings.background);
 }
 
 } // namespace
@@ -97,46 +133,31 @@ void DrawPlotPicture(CDC& dc, const PlotRequest& request)
     DrawPlotPicture(dc, request, workspace);
 }
 
+// The picture's stages, in the order they are drawn.
 void DrawPlotPicture(CDC& dc, const PlotRequest& request, CSurfacePlot& workspace)
 {
     const PlotSettings& settings = request.settings;
-    const CSize client = request.frame.size;
-    FillBackground(dc, client, settings.background);
-
-    // Sampling normalises the text it compiles, so it gets its own copy. The rotation is brought
-    // into one turn as an int, exact where the float the projection takes is not.
+    // Sampling normalises the text it compiles, so it gets its own copy, which the label prints.
     FormulaText formula = ToFormula(settings.formula);
     workspace.Sample(formula.data(), settings.domain);
-    const float rotation = static_cast<float>(WrapRotation(settings.rotation));
-    const float inclination = static_cast<float>(settings.inclination);
     const LabelText label = Label(formula.data());
-    if (settings.axes && HasAxes(workspace.Shape())) {
-        // A filled surface's colour bar takes the picture's right; the axes and the surface the rest.
-        CSize surfaceRoom = client;
-        if (settings.fill) {
-            const MeshShape shape = workspace.Shape();
-            const double from = shape.valueMin;
-            const double to = shape.valueMax;
-            const int barWidth = ColourBarWidth(dc, client, from, to);
-            DrawColourBar(dc, client, barWidth, from, to, settings.colourScale, settings.lineColour,
-                          settings.background);
-            surfaceRoom.cx -= barWidth;
-        }
-        // The axes first, so the surface is drawn over them as over the background.
-        const AxesFrame frame = FrameAroundLabel(dc, workspace, surfaceRoom, label, request.frame.labelCorner);
-        const SurfaceProjection& projection =
-            workspace.Project(frame.fit.left, frame.fit.top, frame.fit.right, frame.fit.bottom, rotation, inclination);
-        DrawSurfaceAxes(dc, projection, frame, settings.lineColour, settings.background);
-    } else {
-        workspace.Project(0, 0, client.cx, client.cy, rotation, inclination);
-    }
+
+    const PictureRoom room = RoomFor(dc, request, workspace.Shape(), label);
+    // The rotation is brought into one turn as an int, exact where the float the projection takes is not.
+    const SurfaceProjection& projection =
+        workspace.Project(room.fit.left, room.fit.top, room.fit.right, room.fit.bottom,
+                          static_cast<float>(WrapRotation(settings.rotation)), static_cast<float>(settings.inclination));
+
+    FillBackground(dc, request.frame.size, settings.background);
+    // The decorations first, so the surface is drawn over them as over the background.
+    DrawDecorations(dc, room, projection, settings);
     if (settings.fill)
         workspace.DrawFilled(&dc, settings.colourScale, settings.lines, settings.lineColour);
     else
         workspace.DrawMesh(&dc, settings.hidden != 0 ? 1 : 0, settings.levelColour, settings.lineColour);
 
     if (request.frame.labelCorner != LabelCorner::None)
-        DrawLabel(dc, label, client, request.frame.labelCorner);
+        DrawLabel(dc, label, request.frame.size, request.frame.labelCorner);
 }
 
 CRect LabelBox(const PlotRequest& request)

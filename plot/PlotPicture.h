@@ -8,10 +8,12 @@
 
 class CSurfacePlot;
 
-// Fills (0, 0) to the request's size with the background, samples and draws the surface over the
-// settings' domain (the fixed grid without one) into the same rectangle, then prints "Z=" and the
-// formula white on black in the label corner. The label's scale is the device's: callers set it
-// from the request. Changes nothing but the device.
+// Samples the surface over the settings' domain (the fixed grid without one), fits it into the
+// picture (0, 0) to the request's size, or with axes inside a margin for their numbers, beside a
+// filled surface's colour bar at the right, and projects it; fills the picture with the background,
+// draws the axes and the colour bar, then the surface over them, then prints "Z=" and the formula
+// white on black in the label corner. The label's scale is the device's: callers set it from the
+// request. Changes nothing but the device.
 void DrawPlotPicture(CDC& dc, const PlotRequest& request);
 
 // The same in a workspace the caller keeps from one drawing to the next, such as a window's across

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "device/CDC.h"
+#include "plot/Horizons.h"
 #include "plot/SegmentWalk.h"
 
 namespace SegmentDrawing {
@@ -87,6 +88,59 @@ inline void WalkShort(int x1, int y1, int x2, int y2, bool repeatStart, Visit&& 
     }
 }
 
+// WalkShort against the horizons: each visit sets its pixel through sink where it is shown, and
+// widens its column's horizons. A steep segment visits a column several times running, so the
+// column's horizons are kept at hand until the walk leaves it, rather than stored and loaded again
+// at each visit, which would make every visit wait for the one before.
+template <typename Sink>
+inline void WalkShortHidden(int x1, int y1, int x2, int y2, bool repeatStart, Horizons& horizons, const Sink& sink)
+{
+    const int dx = x2 - x1;
+    const int dy = y2 - y1;
+    const int ax = dx < 0 ? -dx : dx;
+    const int ay = dy < 0 ? -dy : dy;
+    if (ax >= ay) {
+        WalkShort(x1, y1, x2, y2, repeatStart, [&](int x, int y) {
+            if (horizons.Widen(x, y))
+                sink(x, y);
+        });
+        return;
+    }
+    const int stepX = (dx > 0) - (dx < 0);
+    const int stepY = (dy > 0) - (dy < 0);
+    int x = x1;
+    std::int32_t top = horizons.m_nHorizonTop[x];
+    std::int32_t bottom = horizons.m_nHorizonBottom[x];
+    auto visit = [&](int y) {
+        const bool shown = y <= top || y >= bottom;
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+        if (shown)
+            sink(x, y);
+    };
+    visit(y1);
+    if (repeatStart)
+        visit(y1);
+    int y = y1;
+    // As WalkShort's steep walk: the first update leaves the sum at ax, which does not pass n = ay.
+    int err = ax;
+    for (int k = 1; k <= ay; ++k) {
+        y += stepY;
+        err += ax;
+        if (err > ay) {
+            err -= ay;
+            horizons.m_nHorizonTop[x] = top;
+            horizons.m_nHorizonBottom[x] = bottom;
+            x += stepX;
+            top = horizons.m_nHorizonTop[x];
+            bottom = horizons.m_nHorizonBottom[x];
+        }
+        visit(y);
+    }
+    horizons.m_nHorizonTop[x] = top;
+    horizons.m_nHorizonBottom[x] = bottom;
+}
+
 // The box [left, right] x [top, bottom] in which segments are walked by WalkShort; empty when the
 // clip box is too large for int arithmetic.
 struct ShortBox
@@ -121,23 +175,12 @@ inline ShortBox PlainBox(const CRect& clip)
                     static_cast<std::int64_t>(clip.bottom) - 1);
 }
 
-inline ShortBox HiddenBox(const CRect& clip, int columns)
+// The part of the plain box whose columns the horizons hold.
+inline ShortBox HiddenBox(const CRect& clip)
 {
     return ShortBox(std::max<std::int64_t>(clip.left, 0), clip.top,
-                    std::min<std::int64_t>(static_cast<std::int64_t>(clip.right), columns) - 1,
+                    std::min<std::int64_t>(static_cast<std::int64_t>(clip.right), Horizons::kColumns) - 1,
                     static_cast<std::int64_t>(clip.bottom) - 1);
-}
-
-// A visit against the horizons of its column: shown when on or outside them as they stood, and
-// the horizons widened to take it in.
-inline bool WidenHorizons(std::int32_t* horizonTop, std::int32_t* horizonBottom, int x, int y)
-{
-    std::int32_t& top = horizonTop[x];
-    std::int32_t& bottom = horizonBottom[x];
-    const bool shown = y <= top || y >= bottom;
-    top = std::min(top, y);
-    bottom = std::max(bottom, y);
-    return shown;
 }
 
 // Sets every visit inside clip.
@@ -159,10 +202,10 @@ void ClipPlainWalk(const SegmentWalk& walk, const CRect& clip, Sink&& sink)
 }
 
 // Sets the visits inside clip that lie on or outside the horizons of their column, widening the
-// horizons as it goes. Visits in columns that no horizon holds (below 0, from columns on) are skipped.
+// horizons as it goes. Visits in columns that no horizon holds (below 0, from Horizons::kColumns on)
+// are skipped.
 template <typename Sink>
-void ClipHiddenWalk(const SegmentWalk& walk, const CRect& clip, std::int32_t* horizonTop,
-                    std::int32_t* horizonBottom, int columns, Sink&& sink)
+void ClipHiddenWalk(const SegmentWalk& walk, const CRect& clip, Horizons& horizons, Sink&& sink)
 {
     // Every row a segment can reach.
     constexpr std::int64_t kLowestRow = std::numeric_limits<std::int32_t>::min();
@@ -174,9 +217,9 @@ void ClipHiddenWalk(const SegmentWalk& walk, const CRect& clip, std::int32_t* ho
     const std::int64_t bottomRow = static_cast<std::int64_t>(clip.bottom) - 1;
     const std::int64_t leftColumn = std::max<std::int64_t>(clip.left, 0);
     const std::int64_t rightColumn =
-        std::min<std::int64_t>(static_cast<std::int64_t>(clip.right) - 1, static_cast<std::int64_t>(columns) - 1);
+        std::min<std::int64_t>(static_cast<std::int64_t>(clip.right) - 1, Horizons::kColumns - 1);
 
-    auto widen = [horizonTop, horizonBottom](int x, int y) { return WidenHorizons(horizonTop, horizonBottom, x, y); };
+    auto widen = [&horizons](int x, int y) { return horizons.Widen(x, y); };
 
     // A segment on the device whole, in held columns, is walked from end to end without divisions.
     if (walk.WhollyWithin(leftColumn, topRow, rightColumn, bottomRow)) {
@@ -214,5 +257,78 @@ void ClipHiddenWalk(const SegmentWalk& walk, const CRect& clip, std::int32_t* ho
         held.first = runEnd + 1;
     }
 }
+
+
+// A screen strip: columns left..end - 1.
+struct ScreenStrip
+{
+    int left;
+    int end;
+};
+constexpr ScreenStrip kWholeScreen{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+
+// The pixels of a segment that a strip of a device's box shows, walked the cheapest way that sets
+// them: most segments of a mesh lie in the box whole, walked end to end in ints; those that cross
+// the strip's edge but lie on the device are walked so too, with the strip's columns picked out;
+// only the rest take the clipped walks' divisions. Any sink: sink(x, y) for each pixel set, and
+// Sink::kCalls when every visit is a call the device sees (the first pixel twice, as the walk visits it).
+class StripSegments
+{
+public:
+    StripSegments(const CRect& box, ScreenStrip strip)
+        : m_strip(strip), m_clip{std::max(box.left, strip.left), box.top, std::min(box.right, strip.end), box.bottom},
+          m_plainBox(PlainBox(m_clip)), m_hiddenBox(HiddenBox(m_clip)), m_acrossBox(HiddenBox(box))
+    {
+    }
+
+    ScreenStrip Strip() const { return m_strip; }
+
+    template <typename Sink>
+    void Plain(int x1, int y1, int x2, int y2, const Sink& sink) const
+    {
+        if (m_plainBox.Holds(x1, y1, x2, y2))
+            WalkShort(x1, y1, x2, y2, Sink::kCalls, sink);
+        else
+            ClipPlainWalk(SegmentWalk(x1, y1, x2, y2), m_clip, sink);
+    }
+
+    // Against the horizons: the common case, a segment wholly in the strip, is inlined into the
+    // mesh's loops, since a dense mesh has millions of segments a few pixels long and their overhead
+    // counts as much as their pixels.
+    template <typename Sink>
+    void Hidden(int x1, int y1, int x2, int y2, Horizons& horizons, const Sink& sink) const
+    {
+        if (m_hiddenBox.Holds(x1, y1, x2, y2)) {
+            WalkShortHidden(x1, y1, x2, y2, Sink::kCalls, horizons, sink);
+            return;
+        }
+        HiddenBeyond(x1, y1, x2, y2, horizons, sink);
+    }
+
+private:
+    template <typename Sink>
+    [[gnu::noinline]] void HiddenBeyond(int x1, int y1, int x2, int y2, Horizons& horizons, const Sink& sink) const
+    {
+        if (m_acrossBox.Holds(x1, y1, x2, y2)) {
+            // Every visit lies on the device, so those in the strip's columns are the clipped walk's,
+            // found without its divisions.
+            const int left = m_hiddenBox.left;
+            const int right = m_hiddenBox.right;
+            WalkShort(x1, y1, x2, y2, Sink::kCalls, [&](int x, int y) {
+                if (x >= left && x <= right && horizons.Widen(x, y))
+                    sink(x, y);
+            });
+            return;
+        }
+        ClipHiddenWalk(SegmentWalk(x1, y1, x2, y2), m_clip, horizons, sink);
+    }
+
+    ScreenStrip m_strip;
+    CRect m_clip;
+    ShortBox m_plainBox;
+    ShortBox m_hiddenBox;
+    // The hidden box of the whole device: a segment in it that leaves the strip crosses its edge.
+    ShortBox m_acrossBox;
+};
 
 } // namespace SegmentDrawing

@@ -198,10 +198,7 @@ public:
         const int rows = m_s.rows;
         const int cols = m_s.cols;
         const double base = m_s.minHeight;
-        const int frontRow = m_p.rowsReversed ? rows : 1;
-        const int backRow = m_p.rowsReversed ? 1 : rows;
-        const int frontCol = m_p.colsReversed ? 1 : cols;
-        const int backCol = m_p.colsReversed ? cols : 1;
+        const auto [frontRow, frontCol, backRow, backCol] = m_p.Corners();
 
         const ScreenPoint front = Ground(frontRow, frontCol, base);
         const ScreenPoint alongX = Ground(frontRow, backCol, base);

@@ -52,6 +52,15 @@ struct ScreenPoint
     double y;
 };
 
+// The corners of the ground nearest to the viewer and furthest from it, as mesh indices.
+struct MeshCorners
+{
+    int frontRow;
+    int frontCol;
+    int backRow;
+    int backCol;
+};
+
 struct SurfaceProjection
 {
     // Turns the mesh by rotation about the vertical and views it under inclination (degrees, any
@@ -62,15 +71,30 @@ struct SurfaceProjection
 
     // Mesh indices may be fractional: the box and the axes lie between the points.
     double DrawnHeight(double sampled) const { return (sampled - shape.heightBase) * shape.heightScale + shape.heightOffset; }
-    // A position from ground steps (MeshShape::ColumnStep, RowStep) and a drawn height.
-    ScreenPoint AtSteps(double rowStep, double columnStep, double drawnHeight) const
+    // What a column's ground step adds across and down the screen, the same in every row: the mesh's
+    // projection takes it once a column.
+    struct ColumnTerms
+    {
+        double across;
+        double deep;
+    };
+    ColumnTerms ColumnAt(double columnStep) const
     {
         // Each column's own terms are rounded to single precision, as its position always was.
         const float across = static_cast<float>(columnStep * shape.columnAcross);
         const float deep = static_cast<float>(columnStep * shape.columnDeep + static_cast<double>(depthOrigin));
-        const double px = rowStep * static_cast<double>(Q) + across * static_cast<double>(sinRot);
-        const double py = (deep * static_cast<double>(P) - rowStep * static_cast<double>(R)) - cosInc * drawnHeight;
+        return {across * static_cast<double>(sinRot), deep * static_cast<double>(P)};
+    }
+    ScreenPoint AtColumn(double rowStep, const ColumnTerms& column, double drawnHeight) const
+    {
+        const double px = rowStep * static_cast<double>(Q) + column.across;
+        const double py = (column.deep - rowStep * static_cast<double>(R)) - cosInc * drawnHeight;
         return {(px - U) * Gx + originX, (py - V) * Gy + originY};
+    }
+    // A position from ground steps (MeshShape::ColumnStep, RowStep) and a drawn height.
+    ScreenPoint AtSteps(double rowStep, double columnStep, double drawnHeight) const
+    {
+        return AtColumn(rowStep, ColumnAt(columnStep), drawnHeight);
     }
     ScreenPoint At(double row, double column, double sampled) const
     {
@@ -103,4 +127,9 @@ struct SurfaceProjection
     // cols unless reversed, the front row 1 unless reversed.
     bool colsReversed = false;
     bool rowsReversed = false;
+    MeshCorners Corners() const
+    {
+        return MeshCorners{rowsReversed ? shape.rows : 1, colsReversed ? 1 : shape.cols, rowsReversed ? 1 : shape.rows,
+                           colsReversed ? shape.cols : 1};
+    }
 };

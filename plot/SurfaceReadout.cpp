@@ -1,92 +1,170 @@
 #include "plot/SurfaceReadout.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "device/PolygonSpans.h"
-#include "plot/CSurfacePlot.h"
+#include "plot/FilledMesh.h"
+#include "plot/Horizons.h"
+#include "plot/MeshWalk.h"
 #include "plot/PlotPicture.h"
 #include "res/ViewTexts.h"
 
 namespace {
 
-// A device that draws nothing and remembers the corners of the last cell that covered one pixel.
-class CellPickDC : public CDC
+// Which segment set each of the few pixels near the asked one last: the one the picture shows there.
+// The walk clips to its box, and with hidden lines keeps the horizons of its columns whole, rows
+// above and below it included, so each pixel it sets is one the drawing set.
+class NearOwners
 {
 public:
-    CellPickDC(int x, int y) : m_clip{x, y, x + 1, y + 1} {}
-    COLORREF SetPixel(int, int, COLORREF colour) override { return colour; }
-    void FillSolidRect(int, int, int, int, COLORREF) override {}
-    void FillPolygon(const CPoint* points, int count, COLORREF) override
+    struct Owner
     {
-        if (count != 4)
-            return;
-        // Most cells lie wholly to one side of the pixel: their corners tell at once.
-        int left = points[0].x, right = points[0].x, top = points[0].y, bottom = points[0].y;
-        for (int k = 1; k < 4; ++k) {
-            left = std::min(left, points[k].x);
-            right = std::max(right, points[k].x);
-            top = std::min(top, points[k].y);
-            bottom = std::max(bottom, points[k].y);
-        }
-        if (right < m_clip.left || left > m_clip.left || bottom < m_clip.top || top > m_clip.top)
-            return;
-        bool covers = false;
-        PolygonSpans::ForEach(points, count, m_clip, [&](int, int, int) { covers = true; });
-        if (covers) {
-            for (int k = 0; k < 4; ++k)
-                corners[k] = points[k];
-            found = true;
-        }
-    }
-    COLORREF SetTextColor(COLORREF colour) override { return colour; }
-    COLORREF SetBkColor(COLORREF colour) override { return colour; }
-    bool TextOut(int, int, const char*, int) override { return true; }
-    CSize GetTextExtent(const char*, int) override { return CSize{}; }
-    CRect GetClipBox() const override { return m_clip; }
+        std::ptrdiff_t from = -1; // none
+        std::ptrdiff_t to = -1;
+    };
 
-    bool found = false;
-    CPoint corners[4];
+    // The pixels of one segment, as a sink of the segment walks.
+    struct Pixels
+    {
+        static constexpr bool kCalls = false;
+        NearOwners* owners;
+        Owner owner;
+        void operator()(int x, int y) const { owners->m_owners[owners->Index(x, y)] = owner; }
+    };
+
+    explicit NearOwners(const CRect& box)
+        : m_box(box), m_width(box.right - box.left),
+          m_owners(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(box.bottom - box.top))
+    {
+    }
+
+    // (x, y) inside the box.
+    const Owner& At(int x, int y) const { return m_owners[Index(x, y)]; }
 
 private:
-    CRect m_clip;
+    std::size_t Index(int x, int y) const
+    {
+        return static_cast<std::size_t>(y - m_box.top) * static_cast<std::size_t>(m_width) +
+               static_cast<std::size_t>(x - m_box.left);
+    }
+
+    CRect m_box;
+    int m_width;
+    std::vector<Owner> m_owners;
 };
+
+MeshPoint PointOf(const ProjectedMesh& mesh, std::ptrdiff_t index)
+{
+    const std::ptrdiff_t stride = mesh.Order().stride;
+    return MeshPoint{static_cast<int>(index / stride), static_cast<int>(index % stride)};
+}
+
+// The segments that set the pixels within kReadoutRadius of (x, y), as far as picture held them.
+// Pixels in covered, painted over after the mesh, do not count.
+std::optional<MeshPoint> PointDrawnNear(const SampledSurface& surface, const ProjectedMesh& mesh, int x, int y,
+                                        bool hidden, const CRect& picture, const CRect& covered)
+{
+    const long long reach = kReadoutRadius;
+    const CRect box{static_cast<int>(std::max<long long>(picture.left, x - reach)),
+                    static_cast<int>(std::max<long long>(picture.top, y - reach)),
+                    static_cast<int>(std::min<long long>(picture.right, x + reach + 1)),
+                    static_cast<int>(std::min<long long>(picture.bottom, y + reach + 1))};
+    if (box.left >= box.right || box.top >= box.bottom || mesh.Rows() < 1 || mesh.Cols() < 1)
+        return std::nullopt;
+
+    NearOwners owners(box);
+    const SegmentDrawing::StripSegments segments(box, SegmentDrawing::ScreenStrip{box.left, box.right});
+    const auto horizons = std::make_unique<Horizons>();
+    MeshWalk(mesh, segments).Lines(hidden, *horizons, [&](int x1, int y1, int x2, int y2, int, std::ptrdiff_t from,
+                                                          std::ptrdiff_t to) {
+        const NearOwners::Pixels sink{&owners, NearOwners::Owner{from, to}};
+        if (hidden)
+            segments.Hidden(x1, y1, x2, y2, *horizons, sink);
+        else
+            segments.Plain(x1, y1, x2, y2, sink);
+    });
+
+    const std::int32_t* xs = mesh.ScreenX()[0];
+    const std::int32_t* ys = mesh.ScreenY()[0];
+    const float* heights = surface.Heights()[0];
+    std::ptrdiff_t best = -1;
+    long long bestDistance = 0;
+    auto consider = [&](std::ptrdiff_t end) {
+        if (end < 0 || !std::isfinite(heights[end]))
+            return;
+        const long long dx = static_cast<long long>(xs[end]) - x;
+        const long long dy = static_cast<long long>(ys[end]) - y;
+        const long long distance = dx * dx + dy * dy;
+        if (best < 0 || distance < bestDistance) {
+            best = end;
+            bestDistance = distance;
+        }
+    };
+    for (int py = box.top; py < box.bottom; ++py)
+        for (int px = box.left; px < box.right; ++px) {
+            const long long dx = px - x;
+            const long long dy = py - y;
+            const bool underCover =
+                px >= covered.left && px < covered.right && py >= covered.top && py < covered.bottom;
+            if (underCover || dx * dx + dy * dy > reach * reach)
+                continue;
+            consider(owners.At(px, py).from);
+            consider(owners.At(px, py).to);
+        }
+    if (best < 0)
+        return std::nullopt;
+    return PointOf(mesh, best);
+}
 
 long long Distance2(long long dx, long long dy) { return dx * dx + dy * dy; }
 
-// The mesh point drawn at (x, y) that has a neighbour drawn at (otherX, otherY): the end of that
-// segment, told from other points drawn on the same pixel.
-bool FindEnd(const CSurfacePlot& plot, int x, int y, int otherX, int otherY, int& row, int& column)
+// The filled cell painted last over pixel (x, y), walked over that pixel's column alone, and of its
+// corners the one nearest to the pixel.
+std::optional<MeshPoint> CellCornerAt(const SampledSurface& surface, const ProjectedMesh& mesh, int x, int y)
 {
-    bool found = false;
-    for (int r = 1; r <= plot.m_nRows; ++r)
-        for (int c = 1; c <= plot.m_nCols; ++c) {
-            if (plot.m_nScreenX[r][c] != x || plot.m_nScreenY[r][c] != y)
-                continue;
-            const int neighbours[4][2] = {{r - 1, c}, {r + 1, c}, {r, c - 1}, {r, c + 1}};
-            for (const auto& n : neighbours) {
-                if (n[0] < 1 || n[0] > plot.m_nRows || n[1] < 1 || n[1] > plot.m_nCols)
-                    continue;
-                if (plot.m_nScreenX[n[0]][n[1]] == otherX && plot.m_nScreenY[n[0]][n[1]] == otherY) {
-                    row = r;
-                    column = c;
-                    return true;
-                }
-            }
-            if (!found) {
-                row = r;
-                column = c;
-                found = true;
-            }
-        }
-    return found;
+    const CRect pixel{x, y, x + 1, y + 1};
+    const SegmentDrawing::StripSegments segments(pixel, SegmentDrawing::ScreenStrip{x, x + 1});
+    const MeshWalk walk(mesh, segments);
+    std::optional<MeshCell> shown;
+    walk.Cells([&](const MeshCell& cell) {
+        const std::ptrdiff_t ends[4] = {cell.side, cell.front, cell.across, cell.back};
+        const auto [top, bottom] = std::minmax({walk.Y(cell.side), walk.Y(cell.front), walk.Y(cell.across),
+                                                walk.Y(cell.back)});
+        if (bottom < y || top > y || !CellIsFilled(surface, cell))
+            return;
+        CPoint corners[4];
+        for (int k = 0; k < 4; ++k)
+            corners[k] = CPoint{walk.X(ends[k]), walk.Y(ends[k])};
+        bool covers = false;
+        PolygonSpans::ForEach(corners, 4, pixel, [&](int, int, int) { covers = true; });
+        if (covers)
+            shown = cell;
+    });
+    if (!shown)
+        return std::nullopt;
+    const std::ptrdiff_t ends[4] = {shown->side, shown->front, shown->across, shown->back};
+    std::ptrdiff_t nearest = ends[0];
+    for (const std::ptrdiff_t end : ends)
+        if (Distance2(walk.X(end) - x, walk.Y(end) - y) < Distance2(walk.X(nearest) - x, walk.Y(nearest) - y))
+            nearest = end;
+    return PointOf(mesh, nearest);
+}
+
+SurfaceReadout ReadoutOf(const SampledSurface& surface, const MeshPoint& point)
+{
+    return SurfaceReadout{point.row, point.column, surface.MeshX(point.column), surface.MeshY(point.row),
+                          static_cast<double>(surface.Height(point.row, point.column)) / SampledSurface::kScale};
 }
 
 } // namespace
 
 // The picture's surface under its label, which DrawPlotPicture paints over it: the mesh's pixels, or
 // with fill on the cells', at the corner of the cell shown nearest to the pixel.
-std::optional<SurfaceReadout> ReadSurfaceAt(const PlotRequest& request, CSurfacePlot& workspace, int x, int y)
+std::optional<SurfaceReadout> ReadSurfaceAt(const PlotRequest& request, const CSurfacePlot& workspace, int x, int y)
 {
     const CSize client = request.frame.size;
     const CRect label = LabelBox(request);
@@ -96,33 +174,20 @@ std::optional<SurfaceReadout> ReadSurfaceAt(const PlotRequest& request, CSurface
             return std::nullopt;
         return ReadFilledSurfaceAt(workspace, x, y);
     }
-    const std::optional<MeshPoint> point =
-        workspace.PointDrawnNear(x, y, request.settings.hidden != 0 ? 1 : 0, CRect{0, 0, client.cx, client.cy}, label);
+    const std::optional<MeshPoint> point = PointDrawnNear(workspace.Surface(), workspace.Mesh(), x, y,
+                                                          request.settings.hidden != 0, CRect{0, 0, client.cx, client.cy},
+                                                          label);
     if (!point)
         return std::nullopt;
-    return SurfaceReadout{point->row, point->column, workspace.MeshX(point->column), workspace.MeshY(point->row),
-                          static_cast<double>(workspace.m_fHeight[point->row][point->column]) / CSurfacePlot::kScale};
+    return ReadoutOf(workspace.Surface(), *point);
 }
 
-std::optional<SurfaceReadout> ReadFilledSurfaceAt(CSurfacePlot& workspace, int x, int y)
+std::optional<SurfaceReadout> ReadFilledSurfaceAt(const CSurfacePlot& workspace, int x, int y)
 {
-    CellPickDC dc(x, y);
-    workspace.DrawFilled(&dc, ColourScale::Levels, false, 0);
-    if (!dc.found)
+    const std::optional<MeshPoint> point = CellCornerAt(workspace.Surface(), workspace.Mesh(), x, y);
+    if (!point)
         return std::nullopt;
-    // The corners go round the cell, so each one's neighbour in the list is its neighbour in the mesh.
-    int nearest = 0;
-    for (int k = 1; k < 4; ++k)
-        if (Distance2(dc.corners[k].x - x, dc.corners[k].y - y) <
-            Distance2(dc.corners[nearest].x - x, dc.corners[nearest].y - y))
-            nearest = k;
-    const CPoint& corner = dc.corners[nearest];
-    const CPoint& other = dc.corners[(nearest + 1) % 4];
-    int row = 0, column = 0;
-    if (!FindEnd(workspace, corner.x, corner.y, other.x, other.y, row, column))
-        return std::nullopt;
-    return SurfaceReadout{row, column, workspace.MeshX(column), workspace.MeshY(row),
-                          static_cast<double>(workspace.m_fHeight[row][column]) / CSurfacePlot::kScale};
+    return ReadoutOf(workspace.Surface(), *point);
 }
 
 std::string SurfaceReadoutText(const SurfaceReadout& readout)

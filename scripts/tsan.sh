@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the core, its tests and quelt-render with ThreadSanitizer (clang) in build-tsan and runs
 # the tests of the work shared out among threads: the worker pool's, the surface's (bands of rows,
-# strips of columns, at 1 to 7 threads) and quelt-render's sweeps on several threads. Fails on any
-# failing test and on any race report. Qt is left out: its libraries are not built for the sanitizer.
+# strips of columns, at 1 to 7 threads), the level curves' bands and quelt-render's sweeps on several
+# threads. Fails on any failing test and on any race report. Qt is left out: its libraries are not
+# built for the sanitizer.
 QUELT_BUILD=${QUELT_TSAN_BUILD:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build-tsan}
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 quelt_install_packages
@@ -16,7 +17,7 @@ export TSAN_OPTIONS="halt_on_error=1:exitcode=66:log_path=$QUELT_LOGS/tsan"
 
 cd "$QUELT_BUILD"
 status=0
-ctest --output-on-failure -j"$(nproc)" -R '^(WorkerPoolTest|SurfacePlotThreads|RasterPicture)\.' || status=1
+ctest --output-on-failure -j"$(nproc)" -R '^(WorkerPoolTest|SurfacePlotThreads|RasterPicture|LevelCurves)\.' || status=1
 # Sweeps whose frames, and a single picture whose strips, are drawn on several threads; written
 # into a scratch folder, compared with the one-thread files.
 scratch=$(mktemp -d)

@@ -10,8 +10,9 @@ SolidSurface SampleSolidSurface(const PlotSettings& settings, CSurfacePlot& work
     surface.rows = shape.rows;
     surface.cols = shape.cols;
     // The drawn mesh is rows and columns 1 on.
-    surface.heights = workspace.m_fHeight[1] + 1;
-    surface.rowStride = static_cast<std::size_t>(workspace.m_fHeight[2] - workspace.m_fHeight[1]);
+    const MeshGrid<float>& heights = workspace.Surface().Heights();
+    surface.heights = heights[1] + 1;
+    surface.rowStride = static_cast<std::size_t>(heights[2] - heights[1]);
     surface.groundX = shape.columnSpan * shape.columnAcross;
     surface.groundY = shape.rowSpan * shape.rowAcross;
     surface.heightBase = shape.heightBase;

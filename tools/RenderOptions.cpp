@@ -454,8 +454,8 @@ std::vector<std::string> XRangeNumbers()
 
 std::vector<std::string> MeshNumbers()
 {
-    return {std::to_string(kMeshPointsMin), std::to_string(kMeshPointsMax), std::to_string(CSurfacePlot::kDefaultCols),
-            std::to_string(CSurfacePlot::kDefaultRows)};
+    return {std::to_string(kMeshPointsMin), std::to_string(kMeshPointsMax), std::to_string(SampledSurface::kDefaultCols),
+            std::to_string(SampledSurface::kDefaultRows)};
 }
 
 std::vector<std::string> OutputNumbers()

@@ -38,8 +38,8 @@ private slots:
         plot->Project(0, 0, client.width(), client.height(), static_cast<float>(view->Settings().rotation),
                       static_cast<float>(view->Settings().inclination));
         const double ratio = view->devicePixelRatioF();
-        const QPoint at(static_cast<int>(std::ceil(plot->m_nScreenX[5][7] / ratio)),
-                        static_cast<int>(std::ceil(plot->m_nScreenY[5][7] / ratio)));
+        const QPoint at(static_cast<int>(std::ceil(plot->Mesh().ScreenX()[5][7] / ratio)),
+                        static_cast<int>(std::ceil(plot->Mesh().ScreenY()[5][7] / ratio)));
         const QString point = QStringLiteral("x = -6.25   y = -6.471   z = 0.01693");
 
         QTest::mouseMove(view, at);

@@ -215,7 +215,7 @@ void PlotViewHiDpiTest::readoutTakesTheDevicePixelUnderThePointer()
     RasterDC dc(kDeviceSize.width(), kDeviceSize.height());
     dc.SetTextScale(kRatio);
     DrawPlotPicture(dc, request, workspace);
-    const QPoint device(workspace.m_nScreenX[16][17], workspace.m_nScreenY[16][17]);
+    const QPoint device(workspace.Mesh().ScreenX()[16][17], workspace.Mesh().ScreenY()[16][17]);
     // Sent as the platform delivers it, in fractions of a layout pixel at this ratio (Qt's test mouse
     // moves round to whole ones, and land one off).
     const QPointF layout = QPointF(device) / kRatio;

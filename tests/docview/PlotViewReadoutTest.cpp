@@ -35,7 +35,7 @@ struct Picture
     }
     QPoint Screen(int row, int column) const
     {
-        return QPoint(workspace->m_nScreenX[row][column], workspace->m_nScreenY[row][column]);
+        return QPoint(workspace->Mesh().ScreenX()[row][column], workspace->Mesh().ScreenY()[row][column]);
     }
     // What this picture names at a pixel, as the status bar writes it.
     QString TextAt(QPoint at) const

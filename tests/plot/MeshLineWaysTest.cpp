@@ -1,6 +1,6 @@
 // Which mesh lines run one way across the screen, noted a block of points at a time as the
-// projection writes its rows: the same answers as RunsOneWay's walk, point by point, wherever in a
-// block, or past the last whole one, a line turns back.
+// projection writes its rows: the same answers as a walk along the line, point by point, wherever in
+// a block, or past the last whole one, a line turns back.
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,23 @@
 #include <string>
 #include <vector>
 
-#include "plot/MeshPasses.h"
+#include "plot/LineWays.h"
 
 namespace {
+
+// Whether the line's columns never step one way and then the other, visiting every segment.
+bool WalkedOneWay(const std::vector<std::int32_t>& xs)
+{
+    int way = 0;
+    for (std::size_t k = 1; k < xs.size(); ++k) {
+        const int here = (xs[k] > xs[k - 1]) - (xs[k] < xs[k - 1]);
+        if (here != 0 && way != 0 && here != way)
+            return false;
+        if (here != 0)
+            way = here;
+    }
+    return true;
+}
 
 // A line of count points stepping by step (flat where it is 0): the first rise segments one way, the
 // rest back, or every one the same way where rise is 0.
@@ -40,7 +54,7 @@ TEST(MeshLineWays, BlocksAnswerAsThePointByPointWalk)
     for (const auto& c : cases) {
         const std::vector<std::int32_t> line = Line(c.count, c.step, c.rise);
         const std::string what = std::to_string(c.count) + " points, turning after " + std::to_string(c.rise);
-        const bool walked = RunsOneWay(line.data(), 0, 1, c.count - 1);
+        const bool walked = WalkedOneWay(line);
         EXPECT_EQ(walked, c.rise == 0 || c.step == 0) << what;
 
         // As a grid row from point 1 on, index 0 being no point of the row.

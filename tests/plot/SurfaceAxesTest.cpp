@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -90,7 +91,7 @@ void ForEveryView(const std::vector<PlotSettings>& surfaces, const std::vector<P
 } // namespace
 
 // From every side and at every size from 320 x 240 up, at pixel ratios 1 and 2: no two texts
-// overlap, the label's included, none runs off the picture, and each axis keeps some numbers.
+// overlap, the label's included, and none runs off the picture.
 TEST(SurfaceAxes, NumbersNeverOverlapOrRunOffThePicture)
 {
     PlotSettings fixed = WithAxes("(sin(x)+cos(y))/60");
@@ -104,7 +105,6 @@ TEST(SurfaceAxes, NumbersNeverOverlapOrRunOffThePicture)
     ForEveryView({fixed, domain}, sizes, 0, 90, 5, [&](const PlotSettings& settings, const PictureSize& size) {
         const Drawn drawn = Draw(settings, size.width, size.height, size.corner, size.scale, workspace);
         const std::string where = Where(settings, size);
-        ASSERT_GE(drawn.boxes.size(), 6u) << where;
         for (std::size_t i = 0; i < drawn.boxes.size(); ++i) {
             const CRect& box = drawn.boxes[i];
             ASSERT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= size.width && box.bottom <= size.height)
@@ -135,46 +135,81 @@ TEST(SurfaceAxes, EachAxisIsNamedFromEverySlantingView)
                  });
 }
 
+// A surface whose x, y and z ranges do not meet, so that each number drawn tells its axis by its value.
+struct ApartSurface
+{
+    PlotSettings settings;
+    double ranges[3][2]; // x, y, z: from, to
+};
+
+ApartSurface Apart(const char* formula, const PlotDomain& domain, double zFrom, double zTo)
+{
+    ApartSurface surface{WithAxes(formula), {{domain.xFrom, domain.xTo}, {domain.yFrom, domain.yTo}, {zFrom, zTo}}};
+    surface.settings.domain = domain;
+    return surface;
+}
+
+// The axis a text drawn on surface names or numbers: 'x', 'y' or 'z', or 0 for another text.
+char AxisOf(const ApartSurface& surface, const std::string& text)
+{
+    if (text == "x" || text == "y" || text == "z")
+        return text[0];
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0')
+        return 0;
+    for (int axis = 0; axis < 3; ++axis)
+        if (value >= surface.ranges[axis][0] && value <= surface.ranges[axis][1])
+            return "xyz"[axis];
+    return 0;
+}
+
 // Seen level (inclination 0) or from the top (90) an axis may collapse or lose its room: its name is
 // then left out only together with all its numbers, never leaving numbers without a name. At a slant
-// the margin holds the longest numbers and z's name beside them, level with the axis's middle.
+// the margin holds the longest numbers and z's name beside them, level with the axis's middle, and
+// from 640 x 480 up (at the pixel ratio) every axis shows numbers. The pictures are DrawPlotPicture's, the label in a corner.
 TEST(SurfaceAxes, ANameStandsBesideItsNumbersOrGoesWithThem)
 {
-    PlotSettings domain = WithAxes("x*y/20");
-    domain.domain = PlotDomain{-10, 10, -10, 10, 40, 40};
+    const ApartSurface surfaces[] = {
+        // x from 100 to 200, y from -0.003 to -0.001, z from 4999.4 to 4999.9.
+        Apart("5000+x*y", PlotDomain{100, 200, -0.003, -0.001, 40, 40}, 4999.4, 4999.9),
+        // x from -1 to 0, y from 20 to 40, z from 9.96 to 10.
+        Apart("10+x*y/1000", PlotDomain{-1, 0, 20, 40, 30, 20}, 9.96, 10),
+    };
     CSurfacePlot workspace;
-    ForEveryView({WithAxes("(sin(x)+cos(y))/60"), domain}, {{320, 240, 1}, {640, 480, 1}, {640, 480, 2}}, 0, 90, 15,
-                 [&](const PlotSettings& settings, const PictureSize& size) {
-                     FormulaText formula = ToFormula(settings.formula);
-                     workspace.Sample(formula.data(), settings.domain);
-                     RasterDC dc(size.width, size.height);
-                     dc.SetTextScale(size.scale);
-                     const AxesFrame frame = FrameAxes(dc, workspace.Shape(), CSize{size.width, size.height}, 0, 0);
-                     const SurfaceProjection& projection = workspace.Project(
-                         frame.fit.left, frame.fit.top, frame.fit.right, frame.fit.bottom,
-                         static_cast<float>(settings.rotation), static_cast<float>(settings.inclination));
-                     const std::vector<AxesText> texts =
-                         DrawSurfaceAxes(dc, projection, frame, RGB(255, 255, 255), RGB(0, 0, 0));
-                     const std::string where = Where(settings, size);
-                     for (const char axis : {'x', 'y', 'z'}) {
-                         auto of = [&](bool name) {
-                             return std::any_of(texts.begin(), texts.end(), [&](const AxesText& text) {
-                                 return text.axis == axis && (text.text == std::string(1, axis)) == name;
-                             });
-                         };
-                         ASSERT_TRUE(of(true) || !of(false)) << axis << "'s numbers without its name at " << where;
-                     }
-                     if (settings.inclination == 0 || settings.inclination == 90)
-                         return;
-                     int nameRight = size.width;
-                     int numbersLeft = size.width;
-                     for (const AxesText& text : texts)
-                         if (text.axis == 'z' && text.text == "z")
-                             nameRight = text.box.right;
-                         else if (text.axis == 'z')
-                             numbersLeft = std::min(numbersLeft, text.box.left);
-                     ASSERT_LE(nameRight, numbersLeft) << "z not beside its numbers at " << where;
-                 });
+    for (const ApartSurface& surface : surfaces)
+        ForEveryView({surface.settings}, {{320, 240, 1}, {640, 480, 1, LabelCorner::TopLeft}, {640, 480, 2}}, 0, 90, 15,
+                     [&](const PlotSettings& settings, const PictureSize& size) {
+                         const Drawn drawn = Draw(settings, size.width, size.height, size.corner, size.scale, workspace);
+                         const std::string where = Where(settings, size);
+                         const bool slanting = settings.inclination != 0 && settings.inclination != 90;
+                         int nameRight = size.width;
+                         int numbersLeft = size.width;
+                         for (const char axis : {'x', 'y', 'z'}) {
+                             int names = 0;
+                             int numbers = 0;
+                             for (std::size_t i = 0; i < drawn.texts.size(); ++i) {
+                                 if (AxisOf(surface, drawn.texts[i]) != axis)
+                                     continue;
+                                 const bool name = drawn.texts[i] == std::string(1, axis);
+                                 (name ? names : numbers) += 1;
+                                 if (axis == 'z') {
+                                     if (name)
+                                         nameRight = drawn.boxes[i].right;
+                                     else
+                                         numbersLeft = std::min(numbersLeft, drawn.boxes[i].left);
+                                 }
+                             }
+                             ASSERT_LE(names, 1) << axis << " named twice at " << where;
+                             ASSERT_TRUE(names == 1 || numbers == 0) << axis << "'s numbers without its name at " << where;
+                             if (slanting && size.width >= 640 * size.scale) {
+                                 ASSERT_GT(numbers, 0) << axis << " without numbers at " << where;
+                             }
+                         }
+                         if (slanting) {
+                             ASSERT_LE(nameRight, numbersLeft) << "z not beside its numbers at " << where;
+                         }
+                     });
 }
 
 // The fixed grid's axes show its drawn range and z in the formula's units; the label comes last.

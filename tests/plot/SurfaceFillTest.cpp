@@ -80,12 +80,12 @@ TEST(SurfaceFill, AFlatSurfaceFillsASolidParallelogram)
             dc.FillSolidRect(0, 0, kWidth, kHeight, kBackground);
             plot->DrawFilled(&dc, ColourScale::Levels, false, 0);
 
-            const int rows = plot->m_nRows;
-            const int cols = plot->m_nCols;
-            const CPoint corners[4] = {{plot->m_nScreenX[1][1], plot->m_nScreenY[1][1]},
-                                       {plot->m_nScreenX[1][cols], plot->m_nScreenY[1][cols]},
-                                       {plot->m_nScreenX[rows][cols], plot->m_nScreenY[rows][cols]},
-                                       {plot->m_nScreenX[rows][1], plot->m_nScreenY[rows][1]}};
+            const int rows = plot->Surface().Rows();
+            const int cols = plot->Surface().Cols();
+            const CPoint corners[4] = {{plot->Mesh().ScreenX()[1][1], plot->Mesh().ScreenY()[1][1]},
+                                       {plot->Mesh().ScreenX()[1][cols], plot->Mesh().ScreenY()[1][cols]},
+                                       {plot->Mesh().ScreenX()[rows][cols], plot->Mesh().ScreenY()[rows][cols]},
+                                       {plot->Mesh().ScreenX()[rows][1], plot->Mesh().ScreenY()[rows][1]}};
             const CPoint centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
             int inside = 0, gaps = 0, strays = 0;
             for (int y = 0; y < kHeight; ++y) {

@@ -8,9 +8,11 @@
 #include <memory>
 #include <vector>
 
+#include "device/RasterDC.h"
 #include "plot/CSurfacePlot.h"
 #include "plot/PlotPicture.h"
 #include "plot/ScreenInt.h"
+#include "tests/support/BufferPixels.h"
 #include "tests/support/NullDC.h"
 #include "tests/support/RecordingDC.h"
 
@@ -173,19 +175,81 @@ TEST(SurfacePlotBounds, DegenerateSettingsFinishWithinTheDevice)
         }
 }
 
+// A height that is not a number, an infinite one included, is drawn at level 0; the others keep the
+// levels of the finite heights' range. exp(100 x) is finite as a float height (times 1024) only up to
+// x = 0.625, column 18 of the fixed grid.
 TEST(SurfacePlotBounds, InfiniteAndMissingHeightsGiveLevelZero)
 {
-    for (const char* text : {"exp(x*100)", "asn(x)"}) {
+    const struct
+    {
+        const char* formula;
+        int topColumn; // where the greatest height lies, level 8; 0: none
+    } cases[] = {{"exp(x*100)", 18}, {"asn(x)", 0}};
+    for (const auto& c : cases) {
         auto plot = std::make_unique<CSurfacePlot>();
         char formula[91];
-        std::strncpy(formula, text, sizeof formula - 1);
+        std::strncpy(formula, c.formula, sizeof formula - 1);
         formula[sizeof formula - 1] = '\0';
         plot->Sample(formula);
         RecordingDC dc(CRect{0, 0, 0, 0});
         plot->Project(0, 0, 800, 600, 45, 45);
         plot->DrawMesh(&dc, 1, 1, 0);
         for (int r = 1; r <= 32; ++r)
-            for (int c = 1; c <= 34; ++c)
-                EXPECT_EQ(plot->m_nLevel[r][c], 0) << text;
+            for (int col = 1; col <= 34; ++col) {
+                const int level = plot->Mesh().Levels()[r][col];
+                if (std::isnan(plot->Surface().Height(r, col))) {
+                    EXPECT_EQ(level, 0) << c.formula << " at " << r << "," << col;
+                } else if (col == c.topColumn) {
+                    EXPECT_EQ(level, 8) << c.formula << " at " << r << "," << col;
+                }
+            }
     }
+}
+
+PlotSettings Over(const char* formula, const PlotDomain& domain)
+{
+    PlotSettings settings;
+    SetFormula(settings, formula);
+    settings.domain = domain;
+    settings.rotation = 30;
+    settings.inclination = 40;
+    return settings;
+}
+
+std::vector<std::uint32_t> Pixels(const PlotSettings& settings)
+{
+    RasterDC dc(320, 240);
+    DrawPlotPicture(dc, PlotRequest{settings, PlotFrame{LabelCorner::None, CSize{320, 240}}});
+    return PixelsOf(dc.Buffer());
+}
+
+// An infinite height is no number: it is left out of the range, and drawn as a height that is not a
+// number is. x^1000 over x = -2, -1, 0, 1 is infinite as a height at -2 only; the same heights with a
+// NaN there (asn(-2)) give the same picture, wire or filled, with the axes and the colour bar of the
+// finite heights.
+TEST(SurfacePlotBounds, AnInfiniteHeightIsDrawnAsNoNumber)
+{
+    const PlotDomain domain{-2, 1, -1, 1, 4, 3};
+    CSurfacePlot plot;
+    char formula[kFormulaCapacity] = "x^1000";
+    plot.Sample(formula, domain);
+    EXPECT_EQ(plot.Surface().Least(), 0.0f);
+    EXPECT_EQ(plot.Surface().Greatest(), 1024.0f);
+    for (int r = 1; r <= 3; ++r) {
+        EXPECT_TRUE(std::isnan(plot.Surface().Height(r, 1))) << r;
+        EXPECT_EQ(plot.Surface().Height(r, 2), 1024.0f) << r;
+    }
+
+    for (const bool fill : {false, true}) {
+        PlotSettings infinite = Over("x^1000", domain);
+        PlotSettings missing = Over("x^1000+0*asn(x)", domain);
+        for (PlotSettings* settings : {&infinite, &missing}) {
+            settings->fill = fill;
+            settings->axes = true;
+            settings->hidden = 1;
+        }
+        EXPECT_TRUE(Pixels(infinite) == Pixels(missing)) << (fill ? "filled" : "wire");
+    }
+    // Heights infinite everywhere are drawn as heights of no number everywhere.
+    EXPECT_TRUE(Pixels(Over("exp(1000)+x", domain)) == Pixels(Over("asn(2)+x", domain)));
 }

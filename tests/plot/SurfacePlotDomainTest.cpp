@@ -9,6 +9,7 @@
 #include "device/RasterDC.h"
 #include "plot/CSurfacePlot.h"
 #include "plot/PlotPicture.h"
+#include "tests/support/StageAccess.h"
 #include "tests/support/BufferPixels.h"
 #include "tests/support/SampledPlot.h"
 
@@ -71,10 +72,10 @@ TEST(SurfacePlotDomain, TheDefaultDomainIsTheDrawnPartOfTheFixedGrid)
 
     const auto x = Sampled("x");
     const auto y = Sampled("y");
-    EXPECT_EQ(x->m_fHeight[5][1], static_cast<float>(domain.xFrom * 1024));
-    EXPECT_EQ(x->m_fHeight[5][34], static_cast<float>(domain.xTo * 1024));
-    EXPECT_EQ(y->m_fHeight[1][5], static_cast<float>(domain.yFrom * 1024));
-    EXPECT_EQ(y->m_fHeight[32][5], static_cast<float>(domain.yTo * 1024));
+    EXPECT_EQ(x->Surface().Heights()[5][1], static_cast<float>(domain.xFrom * 1024));
+    EXPECT_EQ(x->Surface().Heights()[5][34], static_cast<float>(domain.xTo * 1024));
+    EXPECT_EQ(y->Surface().Heights()[1][5], static_cast<float>(domain.yFrom * 1024));
+    EXPECT_EQ(y->Surface().Heights()[32][5], static_cast<float>(domain.yTo * 1024));
 }
 
 // cols points from x from to x to and rows points from y from to y to, both ends exact, equally
@@ -82,31 +83,31 @@ TEST(SurfacePlotDomain, TheDefaultDomainIsTheDrawnPartOfTheFixedGrid)
 TEST(SurfacePlotDomain, TheMeshHasExactlyTheDomainsPoints)
 {
     const auto x = SampledOver("x", PlotDomain{-1, 2, 5, 6, 4, 3});
-    EXPECT_EQ(x->m_nCols, 4);
-    EXPECT_EQ(x->m_nRows, 3);
+    EXPECT_EQ(x->Surface().Cols(), 4);
+    EXPECT_EQ(x->Surface().Rows(), 3);
     const float columns[] = {-1024, 0, 1024, 2048};
     for (int r = 1; r <= 3; ++r)
         for (int c = 1; c <= 4; ++c)
-            EXPECT_EQ(x->m_fHeight[r][c], columns[c - 1]) << r << "," << c;
-    EXPECT_EQ(x->m_fMin, -1024.0f);
-    EXPECT_EQ(x->m_fMax, 2048.0f);
+            EXPECT_EQ(x->Surface().Heights()[r][c], columns[c - 1]) << r << "," << c;
+    EXPECT_EQ(x->Surface().Least(), -1024.0f);
+    EXPECT_EQ(x->Surface().Greatest(), 2048.0f);
 
     const auto y = SampledOver("y", PlotDomain{-1, 2, 5, 6, 4, 3});
     const float rows[] = {5120, 5632, 6144};
     for (int r = 1; r <= 3; ++r)
-        EXPECT_EQ(y->m_fHeight[r][2], rows[r - 1]) << r;
-    EXPECT_EQ(y->m_fMin, 5120.0f);
-    EXPECT_EQ(y->m_fMax, 6144.0f);
+        EXPECT_EQ(y->Surface().Heights()[r][2], rows[r - 1]) << r;
+    EXPECT_EQ(y->Surface().Least(), 5120.0f);
+    EXPECT_EQ(y->Surface().Greatest(), 6144.0f);
 
     // Ends exact whatever the step's rounding, and points placed symmetrically about 0 exact negatives.
     const auto odd = SampledOver("x", PlotDomain{-0.7, 0.7, -0.3, 0.9, 13, 7});
-    EXPECT_EQ(odd->m_fHeight[1][1], static_cast<float>(-0.7 * 1024));
-    EXPECT_EQ(odd->m_fHeight[1][13], static_cast<float>(0.7 * 1024));
+    EXPECT_EQ(odd->Surface().Heights()[1][1], static_cast<float>(-0.7 * 1024));
+    EXPECT_EQ(odd->Surface().Heights()[1][13], static_cast<float>(0.7 * 1024));
     for (int c = 1; c <= 13; ++c)
-        EXPECT_EQ(odd->m_fHeight[4][c], -odd->m_fHeight[4][14 - c]) << c;
+        EXPECT_EQ(odd->Surface().Heights()[4][c], -odd->Surface().Heights()[4][14 - c]) << c;
     const auto oddY = SampledOver("y", PlotDomain{-0.7, 0.7, -0.3, 0.9, 13, 7});
-    EXPECT_EQ(oddY->m_fHeight[1][3], static_cast<float>(-0.3 * 1024));
-    EXPECT_EQ(oddY->m_fHeight[7][3], static_cast<float>(0.9 * 1024));
+    EXPECT_EQ(oddY->Surface().Heights()[1][3], static_cast<float>(-0.3 * 1024));
+    EXPECT_EQ(oddY->Surface().Heights()[7][3], static_cast<float>(0.9 * 1024));
 }
 
 // The mesh drawn is the domain's: every segment between neighbours, once plainly and twice against
@@ -132,8 +133,8 @@ TEST(SurfacePlotDomain, EverySegmentOfTheMeshIsDrawn)
     int left = 800, right = 0;
     for (int r = 1; r <= 45; ++r)
         for (int c = 1; c <= 60; ++c) {
-            left = std::min(left, plot->m_nScreenX[r][c]);
-            right = std::max(right, plot->m_nScreenX[r][c]);
+            left = std::min(left, plot->Mesh().ScreenX()[r][c]);
+            right = std::max(right, plot->Mesh().ScreenX()[r][c]);
         }
     EXPECT_EQ(left, 0);
     EXPECT_GE(right, 799);
@@ -149,11 +150,11 @@ TEST(SurfacePlotDomain, SamplesOnlyWhenTheFormulaOrTheDomainChanges)
     plot.Sample(formula, domain);
     const std::string normalised = formula;
     ASSERT_NE(normalised, "SIN( X )");
-    plot.m_fHeight[3][4] = 12345.0f; // only a sampling would put the formula's value back
+    StageAccess::Heights(plot)[3][4] = 12345.0f; // only a sampling would put the formula's value back
 
     std::strcpy(formula, "SIN( X )");
     plot.Sample(formula, domain);
-    EXPECT_EQ(plot.m_fHeight[3][4], 12345.0f);
+    EXPECT_EQ(plot.Surface().Heights()[3][4], 12345.0f);
     EXPECT_EQ(std::string(formula), normalised);
 
     PlotDomain wider = domain;
@@ -168,10 +169,10 @@ TEST(SurfacePlotDomain, SamplesOnlyWhenTheFormulaOrTheDomainChanges)
     } changes[] = {{"SIN( X )", wider}, {"SIN( X )", denser}, {"SIN( X )", std::nullopt}, {"sin(x)+0", domain}};
     for (const auto& change : changes) {
         plot.Sample(formula, domain);
-        plot.m_fHeight[3][4] = 12345.0f;
+        StageAccess::Heights(plot)[3][4] = 12345.0f;
         std::strcpy(formula, change.formula);
         plot.Sample(formula, change.domain);
-        EXPECT_NE(plot.m_fHeight[3][4], 12345.0f) << change.formula;
+        EXPECT_NE(plot.Surface().Heights()[3][4], 12345.0f) << change.formula;
         std::strcpy(formula, "SIN( X )");
     }
 }
@@ -252,15 +253,15 @@ TEST(SurfacePlotDomain, TheBoxIsTheSameForEveryCount)
         const auto dense = ProjectedOver("x*y", PlotDomain{-10, 10, -10, 10, 200, 200}, a.rotation, a.inclination);
         for (int r = 1; r <= 12; ++r)
             for (int c = 1; c <= 12; ++c) {
-                EXPECT_EQ(coarse->m_nScreenX[r][c], finer->m_nScreenX[2 * r - 1][2 * c - 1]) << r << "," << c;
-                EXPECT_EQ(coarse->m_nScreenY[r][c], finer->m_nScreenY[2 * r - 1][2 * c - 1]) << r << "," << c;
+                EXPECT_EQ(coarse->Mesh().ScreenX()[r][c], finer->Mesh().ScreenX()[2 * r - 1][2 * c - 1]) << r << "," << c;
+                EXPECT_EQ(coarse->Mesh().ScreenY()[r][c], finer->Mesh().ScreenY()[2 * r - 1][2 * c - 1]) << r << "," << c;
             }
         const int corners[][2] = {{1, 1}, {1, 12}, {12, 1}, {12, 12}};
         for (const auto& corner : corners) {
             const int r = corner[0] == 1 ? 1 : 200;
             const int c = corner[1] == 1 ? 1 : 200;
-            EXPECT_EQ(coarse->m_nScreenX[corner[0]][corner[1]], dense->m_nScreenX[r][c]) << a.rotation << " " << a.inclination;
-            EXPECT_EQ(coarse->m_nScreenY[corner[0]][corner[1]], dense->m_nScreenY[r][c]) << a.rotation << " " << a.inclination;
+            EXPECT_EQ(coarse->Mesh().ScreenX()[corner[0]][corner[1]], dense->Mesh().ScreenX()[r][c]) << a.rotation << " " << a.inclination;
+            EXPECT_EQ(coarse->Mesh().ScreenY()[corner[0]][corner[1]], dense->Mesh().ScreenY()[r][c]) << a.rotation << " " << a.inclination;
         }
     }
 }
@@ -274,9 +275,9 @@ TEST(SurfacePlotDomain, TheShapeIsFreeOfTheFormulasUnits)
         const auto narrow = ProjectedOver("x*y", PlotDomain{-1, 1, -1, 1, 40, 40}, rotation, 35);
         for (int r = 1; r <= 40; ++r)
             for (int c = 1; c <= 40; ++c) {
-                ASSERT_EQ(wide->m_nScreenX[r][c], narrow->m_nScreenX[r][c]) << rotation << " " << r << "," << c;
-                ASSERT_EQ(wide->m_nScreenY[r][c], narrow->m_nScreenY[r][c]) << rotation << " " << r << "," << c;
-                ASSERT_EQ(wide->m_nLevel[r][c], narrow->m_nLevel[r][c]) << rotation << " " << r << "," << c;
+                ASSERT_EQ(wide->Mesh().ScreenX()[r][c], narrow->Mesh().ScreenX()[r][c]) << rotation << " " << r << "," << c;
+                ASSERT_EQ(wide->Mesh().ScreenY()[r][c], narrow->Mesh().ScreenY()[r][c]) << rotation << " " << r << "," << c;
+                ASSERT_EQ(wide->Mesh().Levels()[r][c], narrow->Mesh().Levels()[r][c]) << rotation << " " << r << "," << c;
             }
     }
 }
@@ -289,10 +290,10 @@ TEST(SurfacePlotDomain, AFlatSurfaceLiesAtMidHeight)
         const auto plot = ProjectedOver(formula, PlotDomain{-2, 2, -3, 3, 15, 9}, 0, 0);
         for (int r = 1; r <= 9; ++r)
             for (int c = 1; c <= 15; ++c)
-                EXPECT_EQ(plot->m_nScreenY[r][c], 300) << formula << " " << r << "," << c;
+                EXPECT_EQ(plot->Mesh().ScreenY()[r][c], 300) << formula << " " << r << "," << c;
     }
     // A surface that is not flat reaches from the top row to the bottom one.
     const auto slope = ProjectedOver("x", PlotDomain{-2, 2, -3, 3, 15, 9}, 0, 0);
-    EXPECT_EQ(slope->m_nScreenY[5][1], 599);
-    EXPECT_EQ(slope->m_nScreenY[5][15], 1);
+    EXPECT_EQ(slope->Mesh().ScreenY()[5][1], 599);
+    EXPECT_EQ(slope->Mesh().ScreenY()[5][15], 1);
 }

@@ -9,7 +9,7 @@
 
 #include "device/PixelBuffer.h"
 #include "device/RasterDC.h"
-#include "plot/CSurfacePlot.h"
+#include "plot/Horizons.h"
 #include "plot/LevelColour.h"
 #include "tests/support/BufferPixels.h"
 #include "tests/support/PlainSegmentWalk.h"
@@ -22,9 +22,9 @@ using Pixel = RecordingDC::Pixel;
 
 const COLORREF kPen = RGB(10, 20, 30);
 
-void ResetColumns(CSurfacePlot& plot)
+void ResetColumns(Horizons& horizons)
 {
-    plot.ResetHorizons(0);
+    horizons.Reset(0, Horizons::kColumns);
 }
 
 std::vector<Pixel> At(std::initializer_list<std::pair<int, int>> points)
@@ -80,7 +80,7 @@ TEST(SurfacePlotLine, VisitsStartTwiceAndEndOnTheEndPoint)
         {{7, 9, 7, 9}, At({{7, 9}, {7, 9}})},
     };
     for (const auto& c : cases) {
-        auto plot = std::make_unique<CSurfacePlot>();
+        auto plot = std::make_unique<Horizons>();
         RecordingDC dc;
         DrawLine(&dc, c.segment.x1, c.segment.y1, c.segment.x2, c.segment.y2, 0, 3, kPen);
         EXPECT_EQ(dc.Pixels(), c.visits) << c.segment.x1 << "," << c.segment.y1 << " to " << c.segment.x2 << ","
@@ -98,7 +98,7 @@ TEST(SurfacePlotLine, LevelColourTable)
 {
     const COLORREF expected[] = {0xC8C8, 0xFF, 0xFF00, 0xFF0000, 0xFFFFFF, 0xFF00FF, 0xFFFF00, 0xFFFF, 0, 0xC8C8};
     for (int level = 0; level <= 9; ++level) {
-        auto plot = std::make_unique<CSurfacePlot>();
+        auto plot = std::make_unique<Horizons>();
         RecordingDC byLevel;
         DrawLine(&byLevel, 0, 0, 3, 0, 1, level, kPen);
         RecordingDC byColour;
@@ -135,7 +135,7 @@ TEST(SurfacePlotLine, HiddenVisitsShowOnOrOutsideTheHorizons)
          100, 210},
     };
     for (const auto& c : cases) {
-        auto plot = std::make_unique<CSurfacePlot>();
+        auto plot = std::make_unique<Horizons>();
         ResetColumns(*plot);
         plot->m_nHorizonTop[10] = 100;
         plot->m_nHorizonBottom[10] = 200;
@@ -153,7 +153,7 @@ TEST(SurfacePlotLine, ClippedWalksMatchTheFullWalk)
 {
     const CRect clips[] = {{0, 0, 100, 80}, {20, 30, 21, 31}, {-50, -40, 50, 40}, {0, 0, 0, 0}, {5, 5, 3, 3}};
     for (const CRect& clip : clips) {
-        auto plot = std::make_unique<CSurfacePlot>();
+        auto plot = std::make_unique<Horizons>();
         ResetColumns(*plot);
         RecordingDC plainDC(clip);
         RecordingDC hiddenDC(clip);
@@ -169,13 +169,13 @@ TEST(SurfacePlotLine, ClippedWalksMatchTheFullWalk)
             for (const auto& v : ReferenceVisits(s)) {
                 if (Inside(clip, v.first, v.second))
                     plainExpected.push_back(Pixel{v.first, v.second, pen});
-                auto it = horizons.emplace(v.first, std::make_pair(CSurfacePlot::kFreshHorizonTop, CSurfacePlot::kFreshHorizonBottom)).first;
+                auto it = horizons.emplace(v.first, std::make_pair(Horizons::kFreshTop, Horizons::kFreshBottom)).first;
                 int& top = it->second.first;
                 int& bottom = it->second.second;
                 top = std::min(top, v.second);
                 bottom = std::max(bottom, v.second);
                 // Columns beyond the horizons' storage are skipped: no client reaches them.
-                const bool held = v.first >= 0 && v.first < CSurfacePlot::kHorizonColumns;
+                const bool held = v.first >= 0 && v.first < Horizons::kColumns;
                 if ((v.second <= top || v.second >= bottom) && held && Inside(clip, v.first, v.second))
                     hiddenExpected.push_back(Pixel{v.first, v.second, pen});
             }
@@ -189,7 +189,7 @@ TEST(SurfacePlotLine, ClippedWalksMatchTheFullWalk)
 TEST(SurfacePlotLine, SegmentsAcrossTheWholeIntRange)
 {
     const CRect clip{0, 0, 800, 600};
-    auto plot = std::make_unique<CSurfacePlot>();
+    auto plot = std::make_unique<Horizons>();
     ResetColumns(*plot);
 
     RecordingDC diagonal(clip);
@@ -225,8 +225,8 @@ TEST(SurfacePlotLine, StoresIntoABufferAsTheCallsWouldSet)
     const std::pair<int, int> sizes[] = {{100, 80}, {1, 1}, {0, 0}, {7, 300}, {300, 2}};
     for (const auto& size : sizes) {
         for (const bool hidden : {false, true}) {
-            auto direct = std::make_unique<CSurfacePlot>();
-            auto called = std::make_unique<CSurfacePlot>();
+            auto direct = std::make_unique<Horizons>();
+            auto called = std::make_unique<Horizons>();
             ResetColumns(*direct);
             ResetColumns(*called);
             RasterDC buffer(size.first, size.second);

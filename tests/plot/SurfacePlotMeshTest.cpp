@@ -6,10 +6,12 @@
 #include <memory>
 #include <set>
 #include <utility>
+#include <tuple>
 #include <vector>
 
 #include "plot/CSurfacePlot.h"
 #include "plot/LevelColour.h"
+#include "tests/support/StageAccess.h"
 #include "tests/support/NullDC.h"
 #include "tests/support/RecordingDC.h"
 #include "tests/support/SampledPlot.h"
@@ -68,8 +70,8 @@ std::vector<Ends> GridSegments(const CSurfacePlot& plot, bool alongColumns)
 {
     std::vector<Ends> ends;
     auto add = [&](int r1, int c1, int r2, int c2) {
-        const Ends forth{plot.m_nScreenX[r1][c1], plot.m_nScreenY[r1][c1], plot.m_nScreenX[r2][c2],
-                         plot.m_nScreenY[r2][c2]};
+        const Ends forth{plot.Mesh().ScreenX()[r1][c1], plot.Mesh().ScreenY()[r1][c1], plot.Mesh().ScreenX()[r2][c2],
+                         plot.Mesh().ScreenY()[r2][c2]};
         ends.push_back(forth);
         ends.push_back(Ends{forth[2], forth[3], forth[0], forth[1]});
     };
@@ -98,12 +100,9 @@ std::vector<Ends> SortedEnds(std::vector<Segment>::const_iterator first, std::ve
 std::unique_ptr<CSurfacePlot> SquareGrid()
 {
     auto plot = std::make_unique<CSurfacePlot>();
-    for (int r = 1; r <= 32; ++r)
-        for (int c = 1; c <= 34; ++c) {
-            plot->m_nScreenX[r][c] = c * 10;
-            plot->m_nScreenY[r][c] = r * 10;
-            plot->m_nLevel[r][c] = (r * 7 + c) % 9;
-        }
+    StageAccess::PlaceMesh(*plot, 32, 34, [](int r, int c) {
+        return std::tuple<int, int, int>{c * 10, r * 10, (r * 7 + c) % 9};
+    });
     return plot;
 }
 
@@ -134,26 +133,19 @@ TEST(SurfacePlotMesh, PlainMeshDraws2110Segments)
 
 TEST(SurfacePlotMesh, PlainMeshColoursEachSegmentByItsStartPoint)
 {
-    // Points on a square grid 10 pixels apart, each with its own level.
-    auto plot = std::make_unique<CSurfacePlot>();
-    for (int r = 1; r <= 32; ++r)
-        for (int c = 1; c <= 34; ++c) {
-            plot->m_nScreenX[r][c] = c * 10;
-            plot->m_nScreenY[r][c] = r * 10;
-            plot->m_nLevel[r][c] = (r * 7 + c) % 9;
-        }
+    auto plot = SquareGrid();
     RecordingDC dc;
     plot->DrawMesh(&dc, 0, 1, 0);
     const auto canvas = dc.Canvas();
     // The column segment between (5, 7) and (6, 7) is drawn from (6, 7).
-    EXPECT_EQ(canvas.at({70, 55}), LevelColour(plot->m_nLevel[6][7]));
+    EXPECT_EQ(canvas.at({70, 55}), LevelColour(plot->Mesh().Levels()[6][7]));
     // The row segment between (5, 7) and (5, 8) is drawn from (5, 7).
-    EXPECT_EQ(canvas.at({75, 50}), LevelColour(plot->m_nLevel[5][7]));
-    EXPECT_NE(LevelColour(plot->m_nLevel[6][7]), LevelColour(plot->m_nLevel[5][7]));
+    EXPECT_EQ(canvas.at({75, 50}), LevelColour(plot->Mesh().Levels()[5][7]));
+    EXPECT_NE(LevelColour(plot->Mesh().Levels()[6][7]), LevelColour(plot->Mesh().Levels()[5][7]));
     // Column segments first, from the front column to the back, each from its lower row up.
     const std::vector<Pixel> pixels = dc.Pixels();
-    EXPECT_EQ(pixels.front(), (Pixel{340, 320, LevelColour(plot->m_nLevel[32][34])}));
-    EXPECT_EQ(pixels.back(), (Pixel{340, 320, LevelColour(plot->m_nLevel[32][33])}));
+    EXPECT_EQ(pixels.front(), (Pixel{340, 320, LevelColour(plot->Mesh().Levels()[32][34])}));
+    EXPECT_EQ(pixels.back(), (Pixel{340, 320, LevelColour(plot->Mesh().Levels()[32][33])}));
 }
 
 // At any angle the hidden mesh draws every segment of the grid once in each direction, those along the
@@ -224,7 +216,7 @@ TEST(SurfacePlotMesh, HiddenMeshPassesStartOnFreshHorizons)
                 frontToBack = r;
             }
             for (const Pixel& pixel : s->pixels)
-                ASSERT_EQ(pixel.colour, LevelColour(plot->m_nLevel[r][c])) << "pass " << p + 1 << " " << pixel;
+                ASSERT_EQ(pixel.colour, LevelColour(plot->Mesh().Levels()[r][c])) << "pass " << p + 1 << " " << pixel;
         }
         first = last;
     }
@@ -240,12 +232,12 @@ TEST(SurfacePlotMesh, PassFourKeepsColumnZerosHorizons)
     plot->DrawMesh(&dc, 1, 1, 0);
     ASSERT_EQ(dc.segments.size(), std::size_t(2 * kColumnSegments + 2 * kRowSegments));
 
-    int lineTop = plot->m_nScreenY[1][1];
+    int lineTop = plot->Mesh().ScreenY()[1][1];
     int lineBottom = lineTop;
     for (int c = 1; c <= 34; ++c) {
-        ASSERT_EQ(plot->m_nScreenX[1][c], 0);
-        lineTop = std::min(lineTop, plot->m_nScreenY[1][c]);
-        lineBottom = std::max(lineBottom, plot->m_nScreenY[1][c]);
+        ASSERT_EQ(plot->Mesh().ScreenX()[1][c], 0);
+        lineTop = std::min(lineTop, plot->Mesh().ScreenY()[1][c]);
+        lineBottom = std::max(lineBottom, plot->Mesh().ScreenY()[1][c]);
     }
     ASSERT_GT(lineBottom - lineTop, 2);
     const auto passFour = dc.segments.begin() + 2 * kColumnSegments + kRowSegments;

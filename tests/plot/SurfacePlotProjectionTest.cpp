@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "plot/CSurfacePlot.h"
+#include "tests/support/StageAccess.h"
 
 namespace {
 
@@ -33,8 +34,8 @@ TEST(SurfacePlotProjection, CornersOfTheDefaultView)
         int y;
     } expected[] = {{1, 1, 0, 297}, {1, 34, 412, 595}, {32, 1, 387, 48}, {32, 34, 800, 346}, {16, 17, 387, 280}};
     for (const auto& e : expected) {
-        EXPECT_EQ(plot->m_nScreenX[e.row][e.column], e.x) << "row " << e.row << " column " << e.column;
-        EXPECT_EQ(plot->m_nScreenY[e.row][e.column], e.y) << "row " << e.row << " column " << e.column;
+        EXPECT_EQ(plot->Mesh().ScreenX()[e.row][e.column], e.x) << "row " << e.row << " column " << e.column;
+        EXPECT_EQ(plot->Mesh().ScreenY()[e.row][e.column], e.y) << "row " << e.row << " column " << e.column;
     }
 }
 
@@ -50,20 +51,20 @@ TEST(SurfacePlotProjection, ColumnsAtRotationZero)
     } expected[] = {{1, 0}, {2, 25}, {3, 51}, {31, 774}, {32, 799}};
     for (const auto& e : expected)
         for (int c = 1; c <= 34; ++c)
-            EXPECT_EQ(plot->m_nScreenX[e.row][c], e.column) << "row " << e.row << " column " << c;
+            EXPECT_EQ(plot->Mesh().ScreenX()[e.row][c], e.column) << "row " << e.row << " column " << c;
 }
 
 TEST(SurfacePlotProjection, RowsAndLevelsFollowTheHeightAtInclinationZero)
 {
     const auto plot = Projected("x", 800, 600, 0, 0);
     for (int r = 1; r <= 32; ++r) {
-        EXPECT_EQ(plot->m_nScreenY[r][34], 1) << "row " << r;
-        EXPECT_EQ(plot->m_nScreenY[r][1], 582) << "row " << r;
-        EXPECT_EQ(plot->m_nLevel[r][1], 0) << "row " << r;
-        EXPECT_EQ(plot->m_nLevel[r][34], 8) << "row " << r;
+        EXPECT_EQ(plot->Mesh().ScreenY()[r][34], 1) << "row " << r;
+        EXPECT_EQ(plot->Mesh().ScreenY()[r][1], 582) << "row " << r;
+        EXPECT_EQ(plot->Mesh().Levels()[r][1], 0) << "row " << r;
+        EXPECT_EQ(plot->Mesh().Levels()[r][34], 8) << "row " << r;
         for (int c = 2; c <= 34; ++c) {
-            EXPECT_LE(plot->m_nScreenY[r][c], plot->m_nScreenY[r][c - 1]) << "higher heights lie higher";
-            EXPECT_GE(plot->m_nLevel[r][c], plot->m_nLevel[r][c - 1]);
+            EXPECT_LE(plot->Mesh().ScreenY()[r][c], plot->Mesh().ScreenY()[r][c - 1]) << "higher heights lie higher";
+            EXPECT_GE(plot->Mesh().Levels()[r][c], plot->Mesh().Levels()[r][c - 1]);
         }
     }
 }
@@ -76,8 +77,8 @@ TEST(SurfacePlotProjection, LiftedSurfaceFitsAlike)
         const auto other = Projected(lifted, 800, 600, 0, 0);
         for (int r = 1; r <= 32; ++r)
             for (int c = 1; c <= 34; ++c) {
-                EXPECT_EQ(other->m_nScreenY[r][c], plot->m_nScreenY[r][c]) << lifted << " " << r << " " << c;
-                EXPECT_EQ(other->m_nLevel[r][c], plot->m_nLevel[r][c]) << lifted << " " << r << " " << c;
+                EXPECT_EQ(other->Mesh().ScreenY()[r][c], plot->Mesh().ScreenY()[r][c]) << lifted << " " << r << " " << c;
+                EXPECT_EQ(other->Mesh().Levels()[r][c], plot->Mesh().Levels()[r][c]) << lifted << " " << r << " " << c;
             }
     }
 }
@@ -87,12 +88,12 @@ TEST(SurfacePlotProjection, DefaultsFitTheRectangle)
     const auto plot = Projected("(sin(x)+cos(y))/60", 800, 600, 45, 45);
     for (int r = 1; r <= 32; ++r)
         for (int c = 1; c <= 34; ++c) {
-            EXPECT_GE(plot->m_nScreenX[r][c], 0);
-            EXPECT_LE(plot->m_nScreenX[r][c], 800);
-            EXPECT_GE(plot->m_nScreenY[r][c], 1);
-            EXPECT_LE(plot->m_nScreenY[r][c], 600);
-            EXPECT_GE(plot->m_nLevel[r][c], 0);
-            EXPECT_LE(plot->m_nLevel[r][c], 8);
+            EXPECT_GE(plot->Mesh().ScreenX()[r][c], 0);
+            EXPECT_LE(plot->Mesh().ScreenX()[r][c], 800);
+            EXPECT_GE(plot->Mesh().ScreenY()[r][c], 1);
+            EXPECT_LE(plot->Mesh().ScreenY()[r][c], 600);
+            EXPECT_GE(plot->Mesh().Levels()[r][c], 0);
+            EXPECT_LE(plot->Mesh().Levels()[r][c], 8);
         }
 }
 
@@ -104,7 +105,7 @@ TEST(SurfacePlotProjection, NearCornerLandsOnTheLeftEdgeForEveryAngle)
     for (int rotation = 0; rotation <= 90; ++rotation)
         for (int inclination = 0; inclination <= 90; ++inclination) {
             plot->Project(0, 0, 800, 600, static_cast<float>(rotation), static_cast<float>(inclination));
-            ASSERT_EQ(plot->m_nScreenX[1][1], 0) << rotation << " " << inclination;
+            ASSERT_EQ(plot->Mesh().ScreenX()[1][1], 0) << rotation << " " << inclination;
         }
 }
 
@@ -115,7 +116,7 @@ TEST(SurfacePlotProjection, FlatSurfaceIsAllLevelZero)
         const auto plot = Projected(formula, 800, 600, 45, 45);
         for (int r = 1; r <= 32; ++r)
             for (int c = 1; c <= 34; ++c)
-                EXPECT_EQ(plot->m_nLevel[r][c], 0) << formula;
+                EXPECT_EQ(plot->Mesh().Levels()[r][c], 0) << formula;
     }
 }
 
@@ -123,17 +124,16 @@ TEST(SurfacePlotProjection, FlatSurfaceIsAllLevelZero)
 TEST(SurfacePlotProjection, TopOfARangeOf49IsLevel7)
 {
     auto plot = std::make_unique<CSurfacePlot>();
-    plot->m_fHeight.Fill(0.0f);
-    plot->m_fHeight[5][6] = 49.0f;
-    plot->m_fHeight[7][8] = 48.0f;
-    plot->m_fHeight[9][10] = 7.0f;
-    plot->m_fMin = 0.0f;
-    plot->m_fMax = 49.0f;
+    StageAccess::Heights(*plot).Fill(0.0f);
+    StageAccess::Heights(*plot)[5][6] = 49.0f;
+    StageAccess::Heights(*plot)[7][8] = 48.0f;
+    StageAccess::Heights(*plot)[9][10] = 7.0f;
+    StageAccess::SetRange(*plot, 0.0f, 49.0f);
     plot->Project(0, 0, 800, 600, 45, 45);
-    EXPECT_EQ(plot->m_nLevel[5][6], 7);
-    EXPECT_EQ(plot->m_nLevel[7][8], 7);
-    EXPECT_EQ(plot->m_nLevel[9][10], 1);
-    EXPECT_EQ(plot->m_nLevel[1][1], 0);
+    EXPECT_EQ(plot->Mesh().Levels()[5][6], 7);
+    EXPECT_EQ(plot->Mesh().Levels()[7][8], 7);
+    EXPECT_EQ(plot->Mesh().Levels()[9][10], 1);
+    EXPECT_EQ(plot->Mesh().Levels()[1][1], 0);
 }
 
 TEST(SurfacePlotProjection, ZeroWidthPutsEveryPointOnTheLeftEdge)
@@ -141,5 +141,5 @@ TEST(SurfacePlotProjection, ZeroWidthPutsEveryPointOnTheLeftEdge)
     const auto plot = Projected("(sin(x)+cos(y))/60", 0, 600, 45, 45);
     for (int r = 1; r <= 32; ++r)
         for (int c = 1; c <= 34; ++c)
-            EXPECT_EQ(plot->m_nScreenX[r][c], 0);
+            EXPECT_EQ(plot->Mesh().ScreenX()[r][c], 0);
 }

@@ -43,24 +43,24 @@ TEST(SurfacePlotSample, XRunsAlongTheColumns)
 {
     const auto plot = Sampled("x");
     for (int r = 0; r <= 32; ++r) {
-        EXPECT_EQ(plot->m_fHeight[r][0], -10880.0f) << "row " << r;
-        EXPECT_EQ(plot->m_fHeight[r][17], 0.0f) << "row " << r;
-        EXPECT_EQ(plot->m_fHeight[r][34], 10880.0f) << "row " << r;
+        EXPECT_EQ(plot->Surface().Heights()[r][0], -10880.0f) << "row " << r;
+        EXPECT_EQ(plot->Surface().Heights()[r][17], 0.0f) << "row " << r;
+        EXPECT_EQ(plot->Surface().Heights()[r][34], 10880.0f) << "row " << r;
         // Column 1, the first drawn, lies at x = -10.
-        EXPECT_EQ(plot->m_fHeight[r][1], -10240.0f) << "row " << r;
+        EXPECT_EQ(plot->Surface().Heights()[r][1], -10240.0f) << "row " << r;
     }
     // Column 0 is never drawn but counts for the range.
-    EXPECT_EQ(plot->m_fMin, -10880.0f);
-    EXPECT_EQ(plot->m_fMax, 10880.0f);
+    EXPECT_EQ(plot->Surface().Least(), -10880.0f);
+    EXPECT_EQ(plot->Surface().Greatest(), 10880.0f);
 }
 
 TEST(SurfacePlotSample, YRunsAlongTheRowsInSinglePrecisionSteps)
 {
     const auto plot = Sampled("y");
     for (int c = 0; c <= 34; ++c) {
-        EXPECT_EQ(plot->m_fHeight[0][c], -9637.6474609375f) << "column " << c;
-        EXPECT_EQ(plot->m_fHeight[16][c], 0.0f) << "column " << c;
-        EXPECT_EQ(plot->m_fHeight[32][c], 9637.6474609375f) << "column " << c;
+        EXPECT_EQ(plot->Surface().Heights()[0][c], -9637.6474609375f) << "column " << c;
+        EXPECT_EQ(plot->Surface().Heights()[16][c], 0.0f) << "column " << c;
+        EXPECT_EQ(plot->Surface().Heights()[32][c], 9637.6474609375f) << "column " << c;
     }
 }
 
@@ -71,10 +71,10 @@ TEST(SurfacePlotSample, UnsampledCellsAreZero)
     char formula[] = "3";
     plot->Sample(formula, PlotDomain{-1, 1, -1, 1, 5, 4});
     for (int c = 0; c <= 5; ++c)
-        EXPECT_EQ(plot->m_fHeight[0][c], 0.0f) << "column " << c;
+        EXPECT_EQ(plot->Surface().Heights()[0][c], 0.0f) << "column " << c;
     for (int r = 0; r <= 4; ++r)
-        EXPECT_EQ(plot->m_fHeight[r][0], 0.0f) << "row " << r;
-    EXPECT_EQ(plot->m_fHeight[4][5], 3072.0f);
+        EXPECT_EQ(plot->Surface().Heights()[r][0], 0.0f) << "row " << r;
+    EXPECT_EQ(plot->Surface().Heights()[4][5], 3072.0f);
 }
 
 // A flat surface gets a range of one; the true heights, whatever their size, bound the range.
@@ -96,8 +96,8 @@ TEST(SurfacePlotSample, RangeIsTheTrueLeastAndGreatestHeight)
     };
     for (const Case& c : cases) {
         const auto plot = Sampled(c.formula);
-        EXPECT_EQ(plot->m_fMin, c.least) << c.formula;
-        EXPECT_EQ(plot->m_fMax, c.greatest) << c.formula;
+        EXPECT_EQ(plot->Surface().Least(), c.least) << c.formula;
+        EXPECT_EQ(plot->Surface().Greatest(), c.greatest) << c.formula;
     }
 }
 
@@ -106,10 +106,10 @@ TEST(SurfacePlotSample, RangeIsTheTrueLeastAndGreatestHeight)
 TEST(SurfacePlotSample, NotANumberTakesTheLeastHeightsPlace)
 {
     const auto plot = Sampled("asn(x/10)");
-    EXPECT_TRUE(std::isnan(plot->m_fHeight[0][0]));
-    EXPECT_TRUE(std::isnan(plot->m_fMin));
+    EXPECT_TRUE(std::isnan(plot->Surface().Heights()[0][0]));
+    EXPECT_TRUE(std::isnan(plot->Surface().Least()));
     const float top = static_cast<float>(std::asin(1.0) * 1024);
-    EXPECT_EQ(plot->m_fMax, static_cast<float>(top + 1.0));
+    EXPECT_EQ(plot->Surface().Greatest(), static_cast<float>(top + 1.0));
 }
 
 // The range is taken column by column, as the points always were: asn((x-y)/20) is NaN only at
@@ -118,10 +118,10 @@ TEST(SurfacePlotSample, NotANumberTakesTheLeastHeightsPlace)
 TEST(SurfacePlotSample, TheRangeIsTakenColumnByColumn)
 {
     const auto plot = Sampled("asn((x-y)/20)");
-    EXPECT_TRUE(std::isnan(plot->m_fHeight[0][34]));
-    EXPECT_TRUE(std::isnan(plot->m_fHeight[32][0]));
-    EXPECT_EQ(plot->m_fMin, plot->m_fHeight[32][34]);
-    EXPECT_GT(plot->m_fMin, 0.0f);
+    EXPECT_TRUE(std::isnan(plot->Surface().Heights()[0][34]));
+    EXPECT_TRUE(std::isnan(plot->Surface().Heights()[32][0]));
+    EXPECT_EQ(plot->Surface().Least(), plot->Surface().Heights()[32][34]);
+    EXPECT_GT(plot->Surface().Least(), 0.0f);
 }
 
 TEST(SurfacePlotSample, NormalisesTheCallersFormula)
@@ -157,14 +157,16 @@ TEST(SurfacePlotSample, GridAtATimeGivesThePointByPointHeights)
             b->Sample(pointwise.data(), domain);
             const std::string where = std::string(text) + (domain ? " over a domain" : " over the fixed grid");
             EXPECT_EQ(std::strcmp(batch.c_str(), pointwise.c_str()), 0) << where;
-            ASSERT_EQ(a->m_nRows, b->m_nRows);
-            ASSERT_EQ(a->m_nCols, b->m_nCols);
-            EXPECT_EQ(std::memcmp(&a->m_fMin, &b->m_fMin, sizeof(float)), 0) << where;
-            EXPECT_EQ(std::memcmp(&a->m_fMax, &b->m_fMax, sizeof(float)), 0) << where;
+            ASSERT_EQ(a->Surface().Rows(), b->Surface().Rows());
+            ASSERT_EQ(a->Surface().Cols(), b->Surface().Cols());
+            const float ranges[4] = {a->Surface().Least(), b->Surface().Least(), a->Surface().Greatest(),
+                                     b->Surface().Greatest()};
+            EXPECT_EQ(std::memcmp(&ranges[0], &ranges[1], sizeof(float)), 0) << where;
+            EXPECT_EQ(std::memcmp(&ranges[2], &ranges[3], sizeof(float)), 0) << where;
             int differing = 0;
-            for (int r = 0; r <= a->m_nRows; ++r)
-                for (int c = 0; c <= a->m_nCols; ++c) {
-                    const float u = a->m_fHeight[r][c], v = b->m_fHeight[r][c];
+            for (int r = 0; r <= a->Surface().Rows(); ++r)
+                for (int c = 0; c <= a->Surface().Cols(); ++c) {
+                    const float u = a->Surface().Heights()[r][c], v = b->Surface().Heights()[r][c];
                     differing += !(std::isnan(u) && std::isnan(v)) && std::memcmp(&u, &v, sizeof u) != 0;
                 }
             EXPECT_EQ(differing, 0) << where;

@@ -211,12 +211,12 @@ TEST(SurfacePlotSides, TheFitReachesTheEdgesFromEverySide)
             plot->Project(0, 0, 800, 600, static_cast<float>(rotation), static_cast<float>(inclination));
             plot->DrawMesh(&dc, 0, 0, 0);
             int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
-            for (int r = 1; r <= plot->m_nRows; ++r)
-                for (int c = 1; c <= plot->m_nCols; ++c) {
-                    left = std::min(left, plot->m_nScreenX[r][c]);
-                    right = std::max(right, plot->m_nScreenX[r][c]);
-                    top = std::min(top, plot->m_nScreenY[r][c]);
-                    bottom = std::max(bottom, plot->m_nScreenY[r][c]);
+            for (int r = 1; r <= plot->Surface().Rows(); ++r)
+                for (int c = 1; c <= plot->Surface().Cols(); ++c) {
+                    left = std::min(left, plot->Mesh().ScreenX()[r][c]);
+                    right = std::max(right, plot->Mesh().ScreenX()[r][c]);
+                    top = std::min(top, plot->Mesh().ScreenY()[r][c]);
+                    bottom = std::max(bottom, plot->Mesh().ScreenY()[r][c]);
                 }
             EXPECT_EQ(left, 0) << rotation << " " << inclination;
             EXPECT_GE(right, 799) << rotation << " " << inclination;

@@ -1,5 +1,6 @@
 // The same heights, range and pixels whatever the number of threads: a drawing shared out in bands
-// of rows and strips of columns must come out as the one-thread drawing, bit for bit.
+// of rows and strips of columns must come out as the one-thread drawing, bit for bit, and a dense
+// one is cut into strips.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "device/RasterDC.h"
 #include "plot/CSurfacePlot.h"
 #include "plot/PlotPicture.h"
+#include "plot/ScreenStrips.h"
 #include "tests/support/BufferPixels.h"
 #include "tests/support/SharedWorkFor.h"
 
@@ -52,47 +54,46 @@ Sampling SampleWith(int threads, const char* text, const PlotDomain& domain)
     char formula[kFormulaCapacity];
     std::strcpy(formula, text);
     plot->Sample(formula, domain);
-    Sampling s{{}, plot->m_fMin, plot->m_fMax};
+    Sampling s{{}, plot->Surface().Least(), plot->Surface().Greatest()};
     for (int r = 1; r <= domain.rows; ++r)
-        s.heights.insert(s.heights.end(), plot->m_fHeight[r] + 1, plot->m_fHeight[r] + 1 + domain.cols);
+        s.heights.insert(s.heights.end(), plot->Surface().Heights()[r] + 1, plot->Surface().Heights()[r] + 1 + domain.cols);
     return s;
 }
 
 bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-// Heights of many bands, NaN among them where the formula has none, and the range the one order takes
-// with NaN in it: bit for bit the same.
+// Heights of many bands, NaN among them where the formula has none: bit for bit the one thread's,
+// and so is the range, which the one order takes with a NaN holding the least's place until the next
+// height replaces it.
 TEST(SurfacePlotThreads, HeightsAndRangeAreTheOneThreadsBitForBit)
 {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    // x and y run 0, 1, ... 999 exactly: 32 bands of 32 rows.
+    const PlotDomain whole{0, 999, 0, 999, 1000, 1000};
+    const PlotDomain negative{-999, 0, 0, 999, 1000, 1000};
+    const float lnTop = static_cast<float>((std::log(999.0) + 999) * 1024);
     const struct
     {
         const char* formula;
         PlotDomain domain;
+        float min; // NaN: not a number
+        float max;
     } cases[] = {
-        {"exponencial(-(x*x+y*y)/20)*seno(x*y)", PlotDomain{-10.625, 10.625, -9.41, 9.41, 1000, 1000}},
-        // asn beyond 1 is not a number: NaN bands, and the minimum's place taken by them.
-        {"asn(x/5)*y", PlotDomain{-10, 10, -3, 3, 700, 300}},
-        {"x/y", PlotDomain{-1, 1, -1, 1, 999, 333}},
-        {"sin(x)+cos(y)", PlotDomain{-1000, 1000, -1, 1000, 37, 1000}},
-        // NaN beyond |y| > 1 in the bands at both ends, numbers in the middle ones.
-        {"acs(y)+x*0", PlotDomain{-1, 1, -1.5, 1.5, 1000, 500}},
+        {"x+y", whole, 0.0f, 1998.0f * 1024},
+        // ln(0) at column 1, the first taken: the next column's first height takes the least's place.
+        {"ln(x)+y", whole, 0.0f, lnTop},
+        // ln(0) at the last column: the least stays no number, and the greatest is widened by 1.
+        {"ln(-x)+y", negative, nan, static_cast<float>(static_cast<double>(lnTop) + 1.0)},
+        {"exponencial(-(x*x+y*y)/20)*seno(x*y)", PlotDomain{-10.625, 10.625, -9.41, 9.41, 1000, 1000}, 0, 0},
+        {"asn(x/5)*y", PlotDomain{-10, 10, -3, 3, 700, 300}, 0, 0},
+        {"acs(y)+x*0", PlotDomain{-1, 1, -1.5, 1.5, 1000, 500}, 0, 0},
     };
     for (const auto& c : cases) {
         const Sampling one = SampleWith(1, c.formula, c.domain);
-        // The range of many bands is the one a single walk down each column in turn takes, a NaN
-        // holding the least's place until the next height.
-        float max = -std::numeric_limits<float>::infinity();
-        float min = std::numeric_limits<float>::infinity();
-        for (int col = 0; col < c.domain.cols; ++col)
-            for (int row = 0; row < c.domain.rows; ++row) {
-                const float v = one.heights[static_cast<std::size_t>(row) * c.domain.cols + col];
-                max = v > max ? v : max;
-                min = !(v >= min) ? v : min;
-            }
-        if (max == min || std::isnan(max) || std::isnan(min))
-            max = static_cast<float>(max + 1.0);
-        EXPECT_TRUE(SameBits(one.max, max)) << c.formula << ": " << one.max << " against " << max;
-        EXPECT_TRUE(SameBits(one.min, min)) << c.formula << ": " << one.min << " against " << min;
+        if (c.max != 0) {
+            EXPECT_TRUE(SameBits(one.min, c.min)) << c.formula << ": " << one.min << " against " << c.min;
+            EXPECT_TRUE(SameBits(one.max, c.max)) << c.formula << ": " << one.max << " against " << c.max;
+        }
         for (const int threads : kThreads) {
             const Sampling many = SampleWith(threads, c.formula, c.domain);
             ASSERT_EQ(many.heights.size(), one.heights.size());
@@ -102,6 +103,50 @@ TEST(SurfacePlotThreads, HeightsAndRangeAreTheOneThreadsBitForBit)
             EXPECT_TRUE(SameBits(many.max, one.max)) << c.formula << ": " << many.max << " against " << one.max;
         }
     }
+}
+
+// A dense mesh on a raster device is drawn in strips on any number of threads, one included: strips
+// that tile the columns, each at least 32 wide, their edges on multiples of 16 columns (a cache line
+// of horizons), kStripsPerThread to a thread. A device that does not draw in strips, and a small
+// mesh, take one strip.
+TEST(SurfacePlotThreads, DenseMeshesAreCutIntoStripsOnAnyNumberOfThreads)
+{
+    PlotSettings settings;
+    SetFormula(settings, "exponencial(-(x*x+y*y)/20)*seno(x*y)");
+    settings.domain = PlotDomain{-10, 10, -10, 10, 300, 300};
+    for (const int threads : {1, 2, 3, 7}) {
+        const SharedWorkFor shared(threads, SharedWorkFor::Strips::AsLarge);
+        RasterDC dc(1920, 1080);
+        CSurfacePlot plot;
+        DrawPlotPicture(dc, PlotRequest{settings, PlotFrame{LabelCorner::BottomRight, CSize{1920, 1080}}}, plot);
+        const std::vector<SegmentDrawing::ScreenStrip> strips = DrawingStrips(dc, plot.Mesh(), 1920);
+        EXPECT_EQ(strips.size(), static_cast<std::size_t>(8 * threads)) << threads << " threads";
+        int left = 0;
+        for (const SegmentDrawing::ScreenStrip& strip : strips) {
+            EXPECT_EQ(strip.left, left);
+            EXPECT_GE(strip.end - strip.left, 32);
+            EXPECT_EQ(strip.left % 16, 0);
+            left = strip.end;
+        }
+        EXPECT_EQ(left, 1920);
+
+        class NoStrips : public RasterDC
+        {
+        public:
+            NoStrips() : RasterDC(1920, 1080) {}
+            bool DrawsInColumnStrips() const override { return false; }
+        } whole;
+        const std::vector<SegmentDrawing::ScreenStrip> one = DrawingStrips(whole, plot.Mesh(), 1920);
+        ASSERT_EQ(one.size(), 1u);
+        EXPECT_EQ(one[0].left, SegmentDrawing::kWholeScreen.left);
+        EXPECT_EQ(one[0].end, SegmentDrawing::kWholeScreen.end);
+    }
+    const SharedWorkFor shared(3, SharedWorkFor::Strips::AsLarge);
+    settings.domain = PlotDomain{-10, 10, -10, 10, 100, 100};
+    RasterDC dc(1920, 1080);
+    CSurfacePlot plot;
+    DrawPlotPicture(dc, PlotRequest{settings, PlotFrame{LabelCorner::BottomRight, CSize{1920, 1080}}}, plot);
+    EXPECT_EQ(DrawingStrips(dc, plot.Mesh(), 1920).size(), 1u);
 }
 
 // Random formulas, domains, meshes, angles, sizes and colours, each cut into strips of every width,

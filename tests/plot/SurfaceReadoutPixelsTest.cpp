@@ -54,7 +54,7 @@ struct Drawn
     }
     CPoint Screen(int row, int column) const
     {
-        return CPoint{workspace->m_nScreenX[row][column], workspace->m_nScreenY[row][column]};
+        return CPoint{workspace->Mesh().ScreenX()[row][column], workspace->Mesh().ScreenY()[row][column]};
     }
 };
 

@@ -44,8 +44,8 @@ TEST(SurfaceReadout, TheNearestDrawnPointWithItsSampledValues)
     CSurfacePlot plot;
     const char* formula = "(sin(x)+cos(y))/60";
     Drawn(plot, formula, std::nullopt, false);
-    ASSERT_EQ(plot.m_nScreenX[5][7], 125);
-    ASSERT_EQ(plot.m_nScreenY[5][7], 288);
+    ASSERT_EQ(plot.Mesh().ScreenX()[5][7], 125);
+    ASSERT_EQ(plot.Mesh().ScreenY()[5][7], 288);
     const struct
     {
         int x;

@@ -3,7 +3,7 @@
 // drawers: on pDC, in the colour of level, or in colour when levelColour is zero.
 
 #include "device/CDC.h"
-#include "plot/CSurfacePlot.h"
+#include "plot/Horizons.h"
 #include "plot/SurfaceLineTarget.h"
 
 inline void DrawLine(CDC* pDC, int x1, int y1, int x2, int y2, int levelColour, int level, COLORREF colour)
@@ -11,12 +11,10 @@ inline void DrawLine(CDC* pDC, int x1, int y1, int x2, int y2, int levelColour, 
     SurfaceLineTarget(*pDC).DrawPlain(x1, y1, x2, y2, levelColour, level, colour);
 }
 
-// Sets only the pixels on or outside the plot's horizons of their column, widening the horizons as
-// it goes; visits in columns that no horizon holds (below 0, from kHorizonColumns on) are skipped.
-inline void DrawLineHidden(CSurfacePlot& plot, CDC* pDC, int x1, int y1, int x2, int y2, int levelColour, int level,
+// Sets only the pixels on or outside the horizons of their column, widening the horizons as it goes;
+// visits in columns that no horizon holds (below 0, from Horizons::kColumns on) are skipped.
+inline void DrawLineHidden(Horizons& horizons, CDC* pDC, int x1, int y1, int x2, int y2, int levelColour, int level,
                            COLORREF colour)
 {
-    SurfaceLineTarget(*pDC, CSurfacePlot::kHorizonColumns)
-        .DrawHidden(x1, y1, x2, y2, levelColour, level, colour, plot.m_nHorizonTop, plot.m_nHorizonBottom,
-                    CSurfacePlot::kHorizonColumns);
+    SurfaceLineTarget(*pDC).DrawHidden(x1, y1, x2, y2, levelColour, level, colour, horizons);
 }

@@ -182,17 +182,17 @@ TEST(VectorPicture, DrawersAnnounceEachSegmentBeforeItsPixels)
 
         // Each segment joins two neighbouring points of the projected grid.
         std::set<std::array<int, 4>> neighbours;
-        for (int r = 1; r <= plot->m_nRows; ++r) {
-            for (int c = 1; c <= plot->m_nCols; ++c) {
-                const int x = plot->m_nScreenX[r][c];
-                const int y = plot->m_nScreenY[r][c];
-                if (r < plot->m_nRows) {
-                    neighbours.insert({x, y, plot->m_nScreenX[r + 1][c], plot->m_nScreenY[r + 1][c]});
-                    neighbours.insert({plot->m_nScreenX[r + 1][c], plot->m_nScreenY[r + 1][c], x, y});
+        for (int r = 1; r <= plot->Surface().Rows(); ++r) {
+            for (int c = 1; c <= plot->Surface().Cols(); ++c) {
+                const int x = plot->Mesh().ScreenX()[r][c];
+                const int y = plot->Mesh().ScreenY()[r][c];
+                if (r < plot->Surface().Rows()) {
+                    neighbours.insert({x, y, plot->Mesh().ScreenX()[r + 1][c], plot->Mesh().ScreenY()[r + 1][c]});
+                    neighbours.insert({plot->Mesh().ScreenX()[r + 1][c], plot->Mesh().ScreenY()[r + 1][c], x, y});
                 }
-                if (c < plot->m_nCols) {
-                    neighbours.insert({x, y, plot->m_nScreenX[r][c + 1], plot->m_nScreenY[r][c + 1]});
-                    neighbours.insert({plot->m_nScreenX[r][c + 1], plot->m_nScreenY[r][c + 1], x, y});
+                if (c < plot->Surface().Cols()) {
+                    neighbours.insert({x, y, plot->Mesh().ScreenX()[r][c + 1], plot->Mesh().ScreenY()[r][c + 1]});
+                    neighbours.insert({plot->Mesh().ScreenX()[r][c + 1], plot->Mesh().ScreenY()[r][c + 1], x, y});
                 }
             }
         }

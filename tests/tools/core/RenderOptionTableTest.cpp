@@ -120,6 +120,9 @@ std::vector<std::pair<std::string, std::string>> Fields(const RenderOptions& o)
         {"svgFile", o.svgFile},
         {"sweep", sweep},
         {"threads", std::to_string(o.threads)},
+        {"stlFile", o.stlFile},
+        {"stlSize", number(o.stlSize)},
+        {"stlBase", number(o.stlBase)},
     };
 }
 
@@ -174,6 +177,10 @@ TEST(RenderOptionTable, EveryOptionSetsOnlyItsOwnField)
         {{"--sweep", "inclination", "10:20:5"}, "sweep=inclination 10:20:5"},
         {{"--quiet"}, "quiet=1"},
         {{"--threads", "3"}, "threads=3"},
+        {{"--stl", "a.stl"}, "stlFile=a.stl"},
+        // The solid's sizes come only with the solid.
+        {{"--stl-size", "120.5", "--stl", "a.stl"}, "stlFile=a.stl stlSize=120.500000"},
+        {{"--stl-base", "3", "--stl", "a.stl"}, "stlFile=a.stl stlBase=3.000000"},
         {{"--help"}, "help=1"},
         {{"-h"}, "help=1"},
         {{"--version"}, "version=1"},

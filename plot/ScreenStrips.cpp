@@ -1,9 +1,12 @@
-#include "plot/MeshStrips.h"
+#include "plot/ScreenStrips.h"
 
 #include <algorithm>
 
+#include "device/CDC.h"
 #include "device/PixelBuffer.h"
+#include "plot/ProjectedMesh.h"
 #include "plot/SharedWork.h"
+#include "pool/WorkerPool.h"
 
 std::vector<int> StripEdges(const std::int32_t* xs, std::ptrdiff_t stride, int rows, int cols, int columns, int strips,
                             int minColumns, int align)
@@ -34,16 +37,31 @@ std::vector<int> StripEdges(const std::int32_t* xs, std::ptrdiff_t stride, int r
     return edges;
 }
 
-std::vector<int> MeshStripEdges(const std::int32_t* xs, std::ptrdiff_t stride, int rows, int cols,
-                                const PixelBuffer* buffer, int columns, int threads)
+std::vector<SegmentDrawing::ScreenStrip> DrawingStrips(CDC& dc, const ProjectedMesh& mesh, int columns)
 {
+    const PixelBuffer* buffer = dc.DrawsInColumnStrips() ? dc.DirectPixels() : nullptr;
+    if (buffer == nullptr || buffer->Height() <= 0 || columns <= 0)
+        return {SegmentDrawing::kWholeScreen};
     const SharedWorkLimits& limits = SharedWork();
-    if (threads == 1 || buffer == nullptr || buffer->Height() <= 0 ||
-        static_cast<long long>(rows) * cols < limits.meshPoints)
-        return {};
     const int minColumns = std::max(1, limits.stripColumns);
-    const int strips = std::min(kStripsPerThread * threads, columns / minColumns);
+    const int rows = mesh.Rows();
+    const int cols = mesh.Cols();
+    const int strips = static_cast<long long>(rows) * cols < limits.meshPoints
+                           ? 1
+                           : std::min(kStripsPerThread * WorkerPool::ThreadsHere(), columns / minColumns);
     if (strips <= 1)
-        return {};
-    return StripEdges(xs, stride, rows, cols, columns, strips, minColumns, std::max(1, limits.stripAlign));
+        return {SegmentDrawing::ScreenStrip{0, columns}};
+    const std::int32_t* xs = mesh.ScreenX()[0];
+    const std::vector<int> edges = StripEdges(xs, mesh.ScreenX()[1] - xs, rows, cols, columns, strips, minColumns,
+                                              std::max(1, limits.stripAlign));
+    std::vector<SegmentDrawing::ScreenStrip> cut;
+    for (std::size_t s = 0; s + 1 < edges.size(); ++s)
+        cut.push_back(SegmentDrawing::ScreenStrip{edges[s], edges[s + 1]});
+    return cut;
+}
+
+void DrawInStrips(const std::vector<SegmentDrawing::ScreenStrip>& strips,
+                  const std::function<void(SegmentDrawing::ScreenStrip)>& draw)
+{
+    WorkerPool::Run(static_cast<int>(strips.size()), [&](int strip, int) { draw(strips[static_cast<std::size_t>(strip)]); });
 }
