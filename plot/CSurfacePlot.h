@@ -20,9 +20,10 @@ class CSurfacePlot
 {
 public:
     // Samples over domain's points, or over the fixed grid without one (SampledSurface::Sample).
-    void Sample(char* formula, const std::optional<PlotDomain>& domain = std::nullopt)
+    void Sample(char* formula, const std::optional<PlotDomain>& domain = std::nullopt,
+                const PlotParameters& parameters = {})
     {
-        m_surface.Sample(formula, domain);
+        m_surface.Sample(formula, domain, parameters);
     }
 
     // Fits the sampled mesh into the rectangle and gives every mesh point its screen position and a
