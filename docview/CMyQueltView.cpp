@@ -21,6 +21,7 @@
 #include "docview/EquationFileIO.h"
 #include "docview/SolidExport.h"
 #include "expr/FormulaCheck.h"
+#include "expr/FormulaNames.h"
 #include "image/PngEncoder.h"
 #include "platform/DefaultExtension.h"
 #include "platform/PixelImage.h"
@@ -31,6 +32,7 @@
 #include "plot/PlotRequest.h"
 #include "res/DialogTexts.h"
 #include "res/Messages.h"
+#include "res/TextFormat.h"
 #include "res/ShellTexts.h"
 #include "res/ViewTexts.h"
 #include "settings/PlotLimits.h"
@@ -154,13 +156,25 @@ void CMyQueltView::RunPlotCommand()
             return;
         if (ended != CPlotParamsDialog::IDOK)
             break;
-        const PlotSettings entered = dialog.ToSettings();
+        PlotSettings entered = dialog.ToSettings();
         // An empty entry is not checked and keeps the last verdict: the last rejection's
         // message comes again, or the dialog reopens without one. The view keeps its settings
         // until a formula passes, so "&Cancelar" leaves the window as it was.
-        const int verdict = CheckFormula(entered.formula);
+        const int verdict = CheckFormula(entered.formula, entered.parameters);
         if (verdict != kFormulaNotChecked)
             result = verdict;
+        // Unknown single letters become parameters only with the user's yes.
+        const std::string letters = result > 0 ? LettersToDeclare(entered.formula, entered.parameters) : std::string();
+        if (!letters.empty() && m_hooks.AskYesNo(ParameterOfferText(letters))) {
+            if (!alive)
+                return;
+            for (const char letter : letters)
+                entered.parameters.entries[entered.parameters.count++] = {letter, kParameterFirstValue,
+                                                                          kParameterLeast, kParameterGreatest};
+            result = 0;
+        }
+        if (!alive)
+            return;
         if (result > 0) {
             m_hooks.MessageBox(QString::fromStdString(SyntaxFaultText(result)));
             if (!alive)
@@ -173,6 +187,17 @@ void CMyQueltView::RunPlotCommand()
     // Accepted or cancelled, the view's own settings, with the label where the dialog's last
     // exchange put it.
     PlotNow(WindowRequest(dialog.ChosenLabelCorner()));
+}
+
+QString CMyQueltView::ParameterOfferText(const std::string& letters)
+{
+    std::string quoted;
+    for (const char letter : letters)
+        quoted += (quoted.empty() ? "«" : ", «") + std::string(1, letter) + "»";
+    const char* pattern = letters.size() == 1 ? Messages::kOfferParameter : Messages::kOfferParameters;
+    return QString::fromStdString(FormatText(pattern, {quoted, DomainLimitText(kParameterFirstValue),
+                                                       DomainLimitText(kParameterLeast),
+                                                       DomainLimitText(kParameterGreatest)}));
 }
 
 PlotFrame CMyQueltView::ClientFrame(LabelCorner labelCorner) const

@@ -127,6 +127,8 @@ private:
     QSize DeviceClientSize() const;
     // Takes the screen's pixel ratio now and the client size in device pixels at it.
     void TakeDeviceSize();
+    // The question offering letters as parameters.
+    static QString ParameterOfferText(const std::string& letters);
     PlotFrame ClientFrame(LabelCorner labelCorner) const;
     // The request for settings; settings whose formula fails the check, which a window never holds,
     // draw no surface.

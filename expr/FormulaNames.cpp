@@ -2,7 +2,11 @@
 
 #include <cstring>
 
+#include "expr/CEvaluator.h"
+#include "expr/FormulaCheck.h"
 #include "expr/FunctionTable.h"
+#include "expr/SyntaxCode.h"
+#include "settings/PlotLimits.h"
 
 int CallHeadLength(const char* text)
 {
@@ -25,4 +29,37 @@ FormulaName NameAt(const char* text, const PlotParameters& parameters)
         if (parameters.entries[i].letter == text[0] && ParameterLetterAllowed(text[0]))
             return {NameKind::Parameter, 1, i};
     return {NameKind::Unknown, 1, -1};
+}
+
+std::string LettersToDeclare(std::string_view formula, const PlotParameters& parameters)
+{
+    formula = formula.substr(0, formula.find('\0'));
+    if (formula.size() > static_cast<std::size_t>(kMaxFormulaChars)
+        || CheckSyntax(formula, parameters) != SyntaxCode::kUnknownCommand)
+        return std::string();
+    char text[kFormulaCapacity] = {};
+    formula.copy(text, formula.size());
+    CEvaluator::Normalise(text);
+
+    std::string letters;
+    PlotParameters extended = parameters;
+    for (const char* p = text; *p != '\0';) {
+        if (!IsSmallLetter(*p)) {
+            ++p;
+            continue;
+        }
+        if (const int head = CallHeadLength(p)) {
+            p += head;
+            continue;
+        }
+        const FormulaName name = NameAt(p, extended);
+        if (name.kind == NameKind::Unknown) {
+            if (!ParameterLetterAllowed(*p) || extended.count >= kMaxParameters)
+                return std::string();
+            extended.entries[extended.count++] = {*p, kParameterFirstValue, kParameterLeast, kParameterGreatest};
+            letters += *p;
+        }
+        p += name.length;
+    }
+    return CheckSyntax(formula, extended) == SyntaxCode::kOk ? letters : std::string();
 }

@@ -70,6 +70,14 @@ constexpr const char* kParameterFaults[] = {
 };
 constexpr int kParameterFaultCount = sizeof(kParameterFaults) / sizeof(kParameterFaults[0]);
 
+// The offer of unknown single letters as parameters: %1 the letters, each in «», a comma between them;
+// %2 the value they get, %3 and %4 their least and greatest.
+constexpr const char* kOfferParameter = "%1 no es un nombre conocido. ¿Lo añado como parámetro, con valor %2, de %3 a %4?";
+constexpr const char* kOfferParameters =
+    "%1 no son nombres conocidos. ¿Los añado como parámetros, con valor %2, de %3 a %4?";
+constexpr const char* kYes = "&Sí";
+constexpr const char* kNo = "&No";
+
 // Syntax check verdicts, indexed by the code that CheckSyntax returns (0: no error, no text); %1 is the
 // longest formula (SyntaxFaultText fills it in).
 constexpr const char* kSyntaxErrors[] = {

@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr double kDefaultLeast = -5;
-constexpr double kDefaultGreatest = 5;
-
 bool ReadBound(std::string_view text, double& value)
 {
     return ReadDecimalNumber(text, value) == DecimalReading::Number && DomainBoundInRange(value);
@@ -48,7 +45,7 @@ int Declare(PlotParameters& parameters, char letter)
     if (parameters.count < 0 || parameters.count >= kMaxParameters)
         return -1;
     i = parameters.count++;
-    parameters.entries[i] = {letter, 0, kDefaultLeast, kDefaultGreatest};
+    parameters.entries[i] = {letter, 0, kParameterLeast, kParameterGreatest};
     return i;
 }
 

@@ -8,6 +8,7 @@
 
 #include "expr/CEvaluator.h"
 #include "expr/FormulaCheck.h"
+#include "expr/FormulaNames.h"
 #include "expr/GridProgram.h"
 #include "expr/SyntaxCode.h"
 
@@ -206,6 +207,38 @@ TEST(ParameterCompile, ADivisorThatBecomesZeroSpoilsTheGridOnlyWhileItIs)
     program.EvaluateGrid(xs, 2, &y, 1, out);
     EXPECT_EQ(out[0], 1.5);
     EXPECT_EQ(out[1], 2.0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ParameterOffer, OnlyUnknownSingleLettersThatMakeTheFormulaSoundAreOffered)
+{
+    struct Case
+    {
+        const char* formula;
+        const char* declared;
+        const char* offered;
+    } const cases[] = {
+        {"a*x*x+b*y*y", "", "ab"},
+        {"B*Y+A", "", "ba"},
+        {"sin(x+t)*cos(y)", "", "t"},
+        {"a*x+b", "a", "b"},
+        {"a*x+b*c*d", "", "abcd"},
+        {"a*x+b*c*d*f", "", ""},          // a fifth
+        {"a*x+b*c*d", "k", ""},           // a fifth with the one declared
+        {"flow(3*4)", "", ""},            // letters, but not sound as letters
+        {"ab*x", "", ""},
+        {"x*y", "", ""},                  // passes already
+        {"a*x", "a", ""},
+        {"x+", "", ""},                   // another fault
+        {"e*x+ex", "", ""},               // e cannot be a parameter
+        {"pi*p", "", "p"},
+        {"sen(a)+sin(a)", "", "a"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LettersToDeclare(c.formula, Letters(c.declared)), c.offered) << c.formula << " with " << c.declared;
 }
 
 } // namespace
