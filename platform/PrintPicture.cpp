@@ -45,14 +45,21 @@ void PaintLine(QPainter& painter, const VectorLine& line, double penWidth)
         painter.drawPolyline(points);
 }
 
-// Without a pen, so that neighbouring polygons meet edge to edge as on the raster.
-void PaintPolygon(QPainter& painter, const VectorPolygon& polygon)
+// Outlined in its own colour with the lines' pen and round joins. A viewer's smoothing covers the
+// pixels along a shared edge only in part from each side, and the background would show through
+// between neighbours; the nearer cell's outline, painted later, covers that seam. The outline reaches
+// half a pen beyond the cell, a trifle at the printer's dots; the SVG's is narrower, as a crisp
+// viewer there must keep to the raster's pixels, but the full pen covers the seam in a viewer zoomed
+// out further.
+void PaintPolygon(QPainter& painter, const VectorPolygon& polygon, double penWidth)
 {
     QPolygonF points;
     points.reserve(static_cast<qsizetype>(polygon.points.size()));
     for (const PixelPoint& point : polygon.points)
         points << QPointF(point.x + 0.5, point.y + 0.5);
-    painter.setPen(Qt::NoPen);
+    QPen pen(ColourOf(polygon.colour), penWidth);
+    pen.setJoinStyle(Qt::RoundJoin);
+    painter.setPen(pen);
     painter.setBrush(ColourOf(polygon.colour));
     painter.drawPolygon(points, Qt::WindingFill);
     painter.setBrush(Qt::NoBrush);
@@ -105,7 +112,7 @@ void PaintVectorPicture(QPainter& painter, const VectorPicture& picture, const Q
         else if (const auto* text = std::get_if<VectorText>(&element))
             PaintText(painter, *text, picture.size);
         else if (const auto* polygon = std::get_if<VectorPolygon>(&element))
-            PaintPolygon(painter, *polygon);
+            PaintPolygon(painter, *polygon, linePenWidth);
     }
     painter.restore();
 }

@@ -11,11 +11,13 @@ QUELT_RUN_PACKAGES=(
   fonts-dejavu-core
 )
 # Everything: the programs, the tests, the benchmarks, the sanitizer and fuzzing builds (test.sh,
-# sanitize.sh, fuzz/run); ImageMagick reads the GIFs and admesh checks the STL solids in the tests.
+# sanitize.sh, fuzz/run); ImageMagick reads the GIFs, admesh checks the STL solids, Qt SVG and
+# poppler render the SVG and PDF pictures in the tests.
 QUELT_PACKAGES=(
   "${QUELT_RUN_PACKAGES[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev imagemagick
   admesh
+  qt6-svg-dev poppler-utils
   locales
   clang libclang-rt-14-dev
   ccache

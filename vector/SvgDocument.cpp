@@ -112,12 +112,20 @@ void AppendLine(std::string& out, const VectorLine& line)
     AppendPoints(out, line.points);
 }
 
-// Through the pixel centres the raster tests; crisp, as its group says, so that neighbours meet
-// without a seam.
+// Through the pixel centres the raster tests. Crisp, as its group says, neighbouring polygons meet
+// without a seam. A viewer that smooths instead covers the pixels along a shared edge only in part
+// from each side, and the background shows through between them. An outline in the polygon's own
+// colour, 3/4 of a pixel wide, covers such a seam when the nearer cell is drawn over the further one.
+// A crisp viewer gives the outline only pixel centres within 3/8 of a pixel of an edge, none beside
+// an edge that runs straight, diagonally or at a slope of 1/2, so the picture stays within a pixel of
+// the raster's; the group's round joins keep sharp corners within that too.
 void AppendPolygon(std::string& out, const VectorPolygon& polygon)
 {
     out += "<polygon fill=\"";
     AppendColour(out, polygon.colour);
+    out += "\" stroke=\"";
+    AppendColour(out, polygon.colour);
+    out += "\" stroke-width=\".75";
     AppendPoints(out, polygon.points);
 }
 
@@ -164,7 +172,7 @@ std::string SvgDocument(const VectorPicture& picture)
     out += "\">\n";
 
     // Lines and polygons that follow one another share a group that holds the lines' attributes:
-    // a polygon gives its own fill, and has no stroke, SVG's default.
+    // a polygon gives its own fill and outline.
     bool inGroup = false;
     for (const VectorElement& element : picture.elements) {
         const auto* line = std::get_if<VectorLine>(&element);

@@ -1,6 +1,7 @@
 #pragma once
 // Reads an SVG document the program wrote back into a vector picture (no Qt), so tests can hold it
-// to the picture it was written from and to the raster. A label's text comes back in Windows-1252.
+// to the picture it was written from and to the raster. A label's text comes back in Windows-1252;
+// a polygon not outlined in its own colour is refused.
 
 #include <cmath>
 #include <cstdlib>
@@ -89,6 +90,11 @@ public:
             VectorPolygon polygon;
             if (!Colour(element.Attribute("fill"), polygon.colour))
                 return Fail("bad fill");
+            // Outlined in its own colour, 3/4 of a pixel wide.
+            COLORREF outline = 0;
+            if (!Colour(element.Attribute("stroke"), outline) || outline != polygon.colour
+                || element.Attribute("stroke-width") != ".75")
+                return Fail("polygon not outlined in its own colour");
             if (!Points(element.Attribute("points"), polygon.points))
                 return false;
             if (polygon.points.size() < 3)

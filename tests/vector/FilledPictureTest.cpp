@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -80,8 +81,25 @@ bool Covers(const std::vector<PixelPoint>& points, int x, int y)
     return winding != 0;
 }
 
-// The picture as a viewer draws its SVG: the background, polygons by their pixel centres, lines as
-// straight chords between pixel centres, in order; the label left out.
+// Whether the centre of pixel (x, y) lies under the polygon's outline, 3/4 of a pixel wide with round
+// joins: within 3/8 of a pixel of an edge.
+bool UnderOutline(const std::vector<PixelPoint>& points, int x, int y)
+{
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const PixelPoint& a = points[i];
+        const PixelPoint& b = points[(i + 1) % points.size()];
+        const double dx = b.x - a.x, dy = b.y - a.y;
+        const double length2 = dx * dx + dy * dy;
+        const double t = length2 > 0 ? std::clamp(((x - a.x) * dx + (y - a.y) * dy) / length2, 0.0, 1.0) : 0.0;
+        const double ex = a.x + t * dx - x, ey = a.y + t * dy - y;
+        if (ex * ex + ey * ey <= 0.375 * 0.375)
+            return true;
+    }
+    return false;
+}
+
+// The picture as a viewer draws its SVG: the background, polygons by their pixel centres with their
+// outlines, lines as straight chords between pixel centres, in order; the label left out.
 PixelBuffer ViewerPicture(const VectorPicture& picture)
 {
     PixelBuffer out(picture.size.cx, picture.size.cy);
@@ -103,9 +121,9 @@ PixelBuffer ViewerPicture(const VectorPicture& picture)
                 top = std::min(top, p.y);
                 bottom = std::max(bottom, p.y);
             }
-            for (int y = std::max(top, 0); y <= std::min(bottom, out.Height() - 1); ++y)
-                for (int x = std::max(left, 0); x <= std::min(right, out.Width() - 1); ++x)
-                    if (Covers(polygon->points, x, y))
+            for (int y = std::max(top - 1, 0); y <= std::min(bottom + 1, out.Height() - 1); ++y)
+                for (int x = std::max(left - 1, 0); x <= std::min(right + 1, out.Width() - 1); ++x)
+                    if (Covers(polygon->points, x, y) || UnderOutline(polygon->points, x, y))
                         set(x, y, polygon->colour);
         } else if (const auto* line = std::get_if<VectorLine>(&element)) {
             for (std::size_t i = 0; i + 1 < line->points.size(); ++i)
@@ -154,7 +172,7 @@ TEST_P(FilledPictureCase, SvgHoldsTheRaster)
 // pixel, and the other way round, outside the label; but for one in 200 at most: a chord strays a
 // pixel from the walk of its segment and so may cover a strip of fill one pixel wide between two
 // lines, or uncover one, and a cell seen edge on owns its only pixels where its edges pass through
-// pixel centres, which a viewer may give to the cell beside it.
+// pixel centres, which a viewer may give to the cell beside it, or a later cell's outline cover.
 TEST_P(FilledPictureCase, SvgLiesWithinAPixelOfThePng)
 {
     const Case& c = GetParam();

@@ -140,8 +140,9 @@ TEST(SvgDocument, EmptyPicture)
     EXPECT_TRUE(root->children.empty());
 }
 
-// Polygons are filled through the pixel centres of their points, without a stroke, among the lines
-// in drawing order, and read back as they were.
+// Polygons are filled through the pixel centres of their points and outlined in their own colour, 3/4
+// of a pixel wide with the group's round joins, among the lines in drawing order, and read back as
+// they were.
 TEST(SvgDocument, PolygonsAreFilledThroughPixelCentres)
 {
     VectorPicture picture;
@@ -163,9 +164,12 @@ TEST(SvgDocument, PolygonsAreFilledThroughPixelCentres)
     ASSERT_EQ(group.children.size(), 4u);
     EXPECT_EQ(group.children[0]->name, "polygon");
     EXPECT_EQ(group.children[0]->Attribute("fill"), "#440154");
-    EXPECT_EQ(group.children[0]->Attribute("stroke"), "");
+    EXPECT_EQ(group.children[0]->Attribute("stroke"), "#440154");
+    EXPECT_EQ(group.children[0]->Attribute("stroke-width"), ".75");
+    EXPECT_EQ(group.Attribute("stroke-linejoin"), "round");
     EXPECT_EQ(group.children[0]->Attribute("points"), "0.5,0.5 5.5,0.5 5.5,4.5 -0.5,4.5");
     EXPECT_EQ(group.children[1]->Attribute("fill"), "#fde725");
+    EXPECT_EQ(group.children[1]->Attribute("stroke"), "#fde725");
     EXPECT_EQ(group.children[2]->name, "polyline");
     EXPECT_EQ(group.children[3]->name, "polygon");
     EXPECT_EQ(group.children[3]->Attribute("points"), "1.5,1.5 3.5,1.5 3.5,3.5");
