@@ -19,6 +19,7 @@
 #include "docview/CPlotParamsDialog.h"
 #include "docview/CSolidSizeDialog.h"
 #include "docview/EquationFileIO.h"
+#include "docview/ParameterSliders.h"
 #include "docview/SolidExport.h"
 #include "expr/FormulaCheck.h"
 #include "expr/FormulaNames.h"
@@ -91,6 +92,9 @@ CMyQueltView::CMyQueltView(CMyQueltDoc* doc, UiHooks& hooks, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     // Moves without a button show the point under the pointer.
     setMouseTracking(true);
+    m_sliders = new ParameterSliders(this);
+    m_sliders->hide();
+    connect(m_sliders, &ParameterSliders::ValueChanged, this, &CMyQueltView::ChangeParameter);
 }
 
 CMyQueltView::~CMyQueltView() = default;
@@ -222,6 +226,7 @@ PlotRequest CMyQueltView::RequestFor(const PlotSettings& settings, const PlotFra
 
 PlotRequest CMyQueltView::WindowRequest(LabelCorner labelCorner)
 {
+    SyncSliders();
     const PlotRequest request = RequestFor(m_settings, ClientFrame(labelCorner));
     SetFormula(m_settings, request.settings.formula);
     return request;
@@ -441,9 +446,41 @@ bool CMyQueltView::IsIconic() const
 
 QSize CMyQueltView::DeviceClientSize() const
 {
-    // Rounded up, so the picture covers every device pixel the window shows.
+    // Rounded up, so the picture covers every device pixel the window shows above the sliders.
     const double ratio = devicePixelRatioF();
-    return QSize(qCeil(width() * ratio), qCeil(height() * ratio));
+    const int sliders = m_sliders->isHidden() ? 0 : m_sliders->height();
+    return QSize(qCeil(width() * ratio), qCeil(qMax(1, height() - sliders) * ratio));
+}
+
+void CMyQueltView::PlaceSliders()
+{
+    const int strip = m_sliders->sizeHint().height();
+    m_sliders->setGeometry(0, qMax(0, height() - strip), width(), strip);
+}
+
+void CMyQueltView::SyncSliders()
+{
+    const PlotParameters& parameters = m_settings.parameters;
+    if (parameters == m_slidersShow)
+        return;
+    const bool visible = m_slidersShow.count > 0;
+    m_slidersShow = parameters;
+    m_sliders->Show(parameters);
+    if (parameters.count == 0 && !visible)
+        return;
+    m_sliders->setVisible(parameters.count > 0);
+    PlaceSliders();
+    TakeDeviceSize();
+}
+
+void CMyQueltView::ChangeParameter(int index, double value)
+{
+    if (index < 0 || index >= m_settings.parameters.count)
+        return;
+    m_settings.parameters.entries[index].value = value;
+    m_slidersShow.entries[index].value = value;
+    m_next = WindowRequest(m_shown ? m_shown->frame.labelCorner : kRedrawLabelCorner);
+    update();
 }
 
 void CMyQueltView::TakeDeviceSize()
@@ -514,6 +551,7 @@ void CMyQueltView::paintEvent(QPaintEvent*)
 void CMyQueltView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    PlaceSliders();
     TakeDeviceSize();
 }
 

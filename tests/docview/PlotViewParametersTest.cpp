@@ -2,6 +2,12 @@
 
 #include <QtTest>
 
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <algorithm>
+
+#include "docview/ParameterSliders.h"
 #include "tests/support/DialogScript.h"
 #include "tests/support/ShownView.h"
 
@@ -29,6 +35,8 @@ class PlotViewParametersTest : public QObject
 private slots:
     void lettersAreAddedOnlyWithAYes();
     void whatCannotBeAParameterIsNotOffered();
+    void slidersDriveTheValues();
+    void animationRunsTheFirstParameter();
 };
 
 void PlotViewParametersTest::lettersAreAddedOnlyWithAYes()
@@ -59,7 +67,66 @@ void PlotViewParametersTest::lettersAreAddedOnlyWithAYes()
     QCOMPARE(parameters.count, 1);
     QVERIFY(parameters.entries[0] == (PlotParameter{'t', 1, -5, 5}));
     QCOMPARE(QByteArray(shown.view.Settings().formula), QByteArray("sin(x+t)*cos(y)"));
-    QCOMPARE(shown.view.ClientImage(), shown.view.RenderImage(kClientSize.width(), kClientSize.height()));
+    const QImage drawn = shown.view.ClientImage();
+    QCOMPARE(drawn, shown.view.RenderImage(drawn.width(), drawn.height()));
+}
+
+// The sliders take their room under the picture; a slider's step, by the keyboard as by the pointer,
+// is the window's value, drawn by the next paint, with the value beside the slider.
+void PlotViewParametersTest::slidersDriveTheValues()
+{
+    ScriptedUiHooks hooks;
+    ShownView shown(hooks, kClientSize);
+    QVERIFY(shown.Drawn());
+    QVERIFY(shown.view.Sliders()->isHidden());
+    QCOMPARE(shown.view.ClientImage().height(), kClientSize.height());
+
+    hooks.dialogSteps = {Type("a*x*y/20+b")};
+    hooks.yesNoAnswers = {true};
+    shown.view.OnPlot();
+    QVERIFY(!shown.view.Sliders()->isHidden());
+    const int pictureHeight = shown.view.ClientImage().height();
+    QCOMPARE(pictureHeight, kClientSize.height() - shown.view.Sliders()->height());
+    QSlider* a = shown.view.Sliders()->Slider(0);
+    QSlider* b = shown.view.Sliders()->Slider(1);
+    QVERIFY(a->isVisible() && b->isVisible() && !shown.view.Sliders()->Slider(2)->isVisible());
+    QCOMPARE(a->value(), 600); // 1 of -5 to 5
+    QCOMPARE(a->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+
+    a->setFocus();
+    QTest::keyClick(a, Qt::Key_PageUp);
+    QCOMPARE(a->value(), 700);
+    QCOMPARE(shown.view.Settings().parameters.entries[0].value, 2.0);
+    QVERIFY(QTest::qWaitFor([&] { return shown.view.ClientImage() == shown.view.RenderImage(kClientSize.width(), pictureHeight); }));
+    const QImage atTwo = shown.view.ClientImage();
+
+    b->setValue(0);
+    QCOMPARE(shown.view.Settings().parameters.entries[1].value, -5.0);
+    QVERIFY(QTest::qWaitFor([&] { return shown.view.ClientImage() != atTwo; }));
+    QCOMPARE(shown.view.ClientImage(), shown.view.RenderImage(kClientSize.width(), pictureHeight));
+    const QList<QLabel*> labels = shown.view.Sliders()->findChildren<QLabel*>();
+    QVERIFY(std::any_of(labels.begin(), labels.end(), [](QLabel* l) { return l->text() == "b = -5"; }));
+    QVERIFY(std::any_of(labels.begin(), labels.end(), [](QLabel* l) { return l->text() == "a = 2"; }));
+}
+
+// "Animar" runs the first parameter up to its greatest and back down, and stops when pressed again.
+void PlotViewParametersTest::animationRunsTheFirstParameter()
+{
+    ScriptedUiHooks hooks;
+    ShownView shown(hooks, kClientSize);
+    QVERIFY(shown.Drawn());
+    hooks.dialogSteps = {Type("sin(x+t)*y")};
+    hooks.yesNoAnswers = {true};
+    shown.view.OnPlot();
+    QPushButton* animate = shown.view.Sliders()->AnimateButton();
+    QCOMPARE(animate->text(), QString("Animar"));
+    animate->click();
+    QVERIFY(QTest::qWaitFor([&] { return shown.view.Settings().parameters.entries[0].value == 5.0; }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return shown.view.Settings().parameters.entries[0].value < 4.0; }, 10000));
+    animate->click();
+    const double stopped = shown.view.Settings().parameters.entries[0].value;
+    QTest::qWait(100);
+    QCOMPARE(shown.view.Settings().parameters.entries[0].value, stopped);
 }
 
 void PlotViewParametersTest::whatCannotBeAParameterIsNotOffered()
