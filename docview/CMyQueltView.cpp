@@ -449,7 +449,7 @@ QSize CMyQueltView::DeviceClientSize() const
     // Rounded up, so the picture covers every device pixel the window shows above the sliders.
     const double ratio = devicePixelRatioF();
     const int sliders = m_sliders->isHidden() ? 0 : m_sliders->height();
-    return QSize(qCeil(width() * ratio), qCeil(qMax(1, height() - sliders) * ratio));
+    return QSize(qCeil(width() * ratio), qCeil(qMax(0, height() - sliders) * ratio));
 }
 
 void CMyQueltView::PlaceSliders()
