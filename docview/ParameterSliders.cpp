@@ -33,6 +33,8 @@ ParameterSliders::ParameterSliders(QWidget* parent)
         connect(row.slider, &QSlider::valueChanged, this, [this, i](int position) { Moved(i, position); });
         m_rows.push_back(row);
     }
+    // The view paints no background of its own: the strip paints its own.
+    setAutoFillBackground(true);
     m_animate->setCheckable(true);
     layout->addWidget(m_animate, 0, 3);
     layout->setColumnStretch(1, 1);
