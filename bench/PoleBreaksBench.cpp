@@ -31,9 +31,9 @@ void PoleBreaksFind(benchmark::State& state, const char* formula, double least, 
     for (auto _ : state) {
         SurfaceBreaks breaks;
         if (least < greatest)
-            breaks.Find(surface, text.c_str(), least * SampledSurface::kScale, greatest * SampledSurface::kScale);
+            breaks.Find(surface, text.c_str(), PlotParameters{}, least * SampledSurface::kScale, greatest * SampledSurface::kScale);
         else
-            breaks.Find(surface, text.c_str(), surface.Least(), surface.Greatest());
+            breaks.Find(surface, text.c_str(), PlotParameters{}, surface.Least(), surface.Greatest());
         benchmark::DoNotOptimize(breaks.BrokenSegments());
         state.counters["segments"] = breaks.BrokenSegments();
         state.counters["cells"] = breaks.BrokenCells();

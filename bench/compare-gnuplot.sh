@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Whole-process time of quelt-render against gnuplot drawing the same surface at the same size, at
 # the default density and on a 200 x 200 mesh, of a 91-frame rotation sweep against one gnuplot
-# process writing the same frames, and of the surface filled by height against gnuplot's pm3d on
-# 200 x 200 and 1000 x 1000 meshes.
+# process writing the same frames, of a 91-frame sweep of a parameter written as one animated GIF
+# against gnuplot's "set term gif animate", and of the surface filled by height against gnuplot's
+# pm3d on 200 x 200 and 1000 x 1000 meshes.
 # Needs hyperfine and gnuplot-nox (not part of the test command). Usage:
 #   bench/compare-gnuplot.sh [BUILD_DIR] [ROUNDS]
 set -euo pipefail
@@ -46,6 +47,20 @@ do for [r=0:90] {
 }
 GP
 
+# The same 91 values of t at 200 x 200 points, hidden lines removed, one GIF of 4 hundredths a frame.
+cat > gifsweep.gp <<'GP'
+set terminal gif animate delay 4 size 800,600
+set output 'g.gif'
+set xrange [-5:5]
+set yrange [-5:5]
+set isosamples 200,200
+set hidden3d
+do for [i=0:90] {
+  t = i*0.07
+  splot sin(x+t)*cos(y)
+}
+GP
+
 measure() { # name, quelt command, gnuplot command[, runs per round, rounds]
   local name=$1 q=$2 g=$3 runs=${4:-10} times=${5:-$rounds} i
   for ((i = 1; i <= times; i++)); do
@@ -67,6 +82,8 @@ PY
 measure single "$render --hidden --size 1920x1080 -o quelt.png" "gnuplot single.gp"
 measure dense "$render --hidden --size 1920x1080 --xrange -10.625:10.625 --yrange -9.41176:9.41176 --mesh 200x200 -o quelt.png" "gnuplot dense.gp"
 measure sweep "$render --sweep rotation 0:90:1 --size 800x600 -o q%03d.png" "gnuplot sweep.gp"
+# gnuplot takes over a minute here: one run.
+measure gif "$render --formula sin(x+t)*cos(y) --sweep t 0:6.3:0.07 --mesh 200x200 --xrange -5:5 --yrange -5:5 --hidden --gif q.gif" "gnuplot gifsweep.gp" 1 1
 range="--xrange -10.625:10.625 --yrange -9.41176:9.41176"
 measure filled "$render --fill --size 1920x1080 $range --mesh 200x200 -o quelt.png" "gnuplot filled.gp"
 # gnuplot takes seconds a picture here: fewer runs.

@@ -19,8 +19,10 @@
 #include "docview/CPlotParamsDialog.h"
 #include "docview/CSolidSizeDialog.h"
 #include "docview/EquationFileIO.h"
+#include "docview/ParameterSliders.h"
 #include "docview/SolidExport.h"
 #include "expr/FormulaCheck.h"
+#include "expr/FormulaNames.h"
 #include "image/PngEncoder.h"
 #include "platform/DefaultExtension.h"
 #include "platform/PixelImage.h"
@@ -31,6 +33,7 @@
 #include "plot/PlotRequest.h"
 #include "res/DialogTexts.h"
 #include "res/Messages.h"
+#include "res/TextFormat.h"
 #include "res/ShellTexts.h"
 #include "res/ViewTexts.h"
 #include "settings/PlotLimits.h"
@@ -89,6 +92,9 @@ CMyQueltView::CMyQueltView(CMyQueltDoc* doc, UiHooks& hooks, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     // Moves without a button show the point under the pointer.
     setMouseTracking(true);
+    m_sliders = new ParameterSliders(this);
+    m_sliders->hide();
+    connect(m_sliders, &ParameterSliders::ValueChanged, this, &CMyQueltView::ChangeParameter);
 }
 
 CMyQueltView::~CMyQueltView() = default;
@@ -154,13 +160,25 @@ void CMyQueltView::RunPlotCommand()
             return;
         if (ended != CPlotParamsDialog::IDOK)
             break;
-        const PlotSettings entered = dialog.ToSettings();
+        PlotSettings entered = dialog.ToSettings();
         // An empty entry is not checked and keeps the last verdict: the last rejection's
         // message comes again, or the dialog reopens without one. The view keeps its settings
         // until a formula passes, so "&Cancelar" leaves the window as it was.
-        const int verdict = CheckFormula(entered.formula);
+        const int verdict = CheckFormula(entered.formula, entered.parameters);
         if (verdict != kFormulaNotChecked)
             result = verdict;
+        // Unknown single letters become parameters only with the user's yes.
+        const std::string letters = result > 0 ? LettersToDeclare(entered.formula, entered.parameters) : std::string();
+        if (!letters.empty() && m_hooks.AskYesNo(ParameterOfferText(letters))) {
+            if (!alive)
+                return;
+            for (const char letter : letters)
+                entered.parameters.entries[entered.parameters.count++] = {letter, kParameterFirstValue,
+                                                                          kParameterLeast, kParameterGreatest};
+            result = 0;
+        }
+        if (!alive)
+            return;
         if (result > 0) {
             m_hooks.MessageBox(QString::fromStdString(SyntaxFaultText(result)));
             if (!alive)
@@ -173,6 +191,17 @@ void CMyQueltView::RunPlotCommand()
     // Accepted or cancelled, the view's own settings, with the label where the dialog's last
     // exchange put it.
     PlotNow(WindowRequest(dialog.ChosenLabelCorner()));
+}
+
+QString CMyQueltView::ParameterOfferText(const std::string& letters)
+{
+    std::string quoted;
+    for (const char letter : letters)
+        quoted += (quoted.empty() ? "«" : ", «") + std::string(1, letter) + "»";
+    const char* pattern = letters.size() == 1 ? Messages::kOfferParameter : Messages::kOfferParameters;
+    return QString::fromStdString(FormatText(pattern, {quoted, DomainLimitText(kParameterFirstValue),
+                                                       DomainLimitText(kParameterLeast),
+                                                       DomainLimitText(kParameterGreatest)}));
 }
 
 PlotFrame CMyQueltView::ClientFrame(LabelCorner labelCorner) const
@@ -197,6 +226,7 @@ PlotRequest CMyQueltView::RequestFor(const PlotSettings& settings, const PlotFra
 
 PlotRequest CMyQueltView::WindowRequest(LabelCorner labelCorner)
 {
+    SyncSliders();
     const PlotRequest request = RequestFor(m_settings, ClientFrame(labelCorner));
     SetFormula(m_settings, request.settings.formula);
     return request;
@@ -416,9 +446,41 @@ bool CMyQueltView::IsIconic() const
 
 QSize CMyQueltView::DeviceClientSize() const
 {
-    // Rounded up, so the picture covers every device pixel the window shows.
+    // Rounded up, so the picture covers every device pixel the window shows above the sliders.
     const double ratio = devicePixelRatioF();
-    return QSize(qCeil(width() * ratio), qCeil(height() * ratio));
+    const int sliders = m_sliders->isHidden() ? 0 : m_sliders->height();
+    return QSize(qCeil(width() * ratio), qCeil(qMax(0, height() - sliders) * ratio));
+}
+
+void CMyQueltView::PlaceSliders()
+{
+    const int strip = m_sliders->sizeHint().height();
+    m_sliders->setGeometry(0, qMax(0, height() - strip), width(), strip);
+}
+
+void CMyQueltView::SyncSliders()
+{
+    const PlotParameters& parameters = m_settings.parameters;
+    if (parameters == m_slidersShow)
+        return;
+    const bool visible = m_slidersShow.count > 0;
+    m_slidersShow = parameters;
+    m_sliders->Show(parameters);
+    if (parameters.count == 0 && !visible)
+        return;
+    m_sliders->setVisible(parameters.count > 0);
+    PlaceSliders();
+    TakeDeviceSize();
+}
+
+void CMyQueltView::ChangeParameter(int index, double value)
+{
+    if (index < 0 || index >= m_settings.parameters.count)
+        return;
+    m_settings.parameters.entries[index].value = value;
+    m_slidersShow.entries[index].value = value;
+    m_next = WindowRequest(m_shown ? m_shown->frame.labelCorner : kRedrawLabelCorner);
+    update();
 }
 
 void CMyQueltView::TakeDeviceSize()
@@ -489,6 +551,7 @@ void CMyQueltView::paintEvent(QPaintEvent*)
 void CMyQueltView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    PlaceSliders();
     TakeDeviceSize();
 }
 

@@ -39,6 +39,7 @@
 
 class CMyQueltDoc;
 class CSurfacePlot;
+class ParameterSliders;
 class UiHooks;
 
 class CMyQueltView : public QWidget
@@ -69,6 +70,8 @@ public:
     bool ExportSolid(const QString& path, const SolidSize& size);
 
     const PlotSettings& Settings() const { return m_settings; }
+    // The sliders under the picture, shown while the window's formula has parameters.
+    ParameterSliders* Sliders() const { return m_sliders; }
     // The settings drawn in the redraw form (label at the bottom right) at the given size, the label
     // enlarged as the next paint enlarges it.
     QImage RenderImage(int width, int height) const;
@@ -127,6 +130,13 @@ private:
     QSize DeviceClientSize() const;
     // Takes the screen's pixel ratio now and the client size in device pixels at it.
     void TakeDeviceSize();
+    // The sliders show the settings' parameters, and take their room from the picture while there are any.
+    void SyncSliders();
+    void PlaceSliders();
+    // A slider's value becomes the window's, drawn by the next paint as a turn's angles are.
+    void ChangeParameter(int index, double value);
+    // The question offering letters as parameters.
+    static QString ParameterOfferText(const std::string& letters);
     PlotFrame ClientFrame(LabelCorner labelCorner) const;
     // The request for settings; settings whose formula fails the check, which a window never holds,
     // draw no surface.
@@ -175,6 +185,9 @@ private:
     QImage m_clientImage;
     // What the client pixels are drawn with, its samples kept from one drawing to the next.
     std::unique_ptr<CSurfacePlot> m_workspace;
+
+    ParameterSliders* m_sliders;
+    PlotParameters m_slidersShow; // what the sliders show
 
     // The longer side of the ground of the last solid exported, which the next export offers.
     double m_solidSize = SolidSize{}.longestSide;

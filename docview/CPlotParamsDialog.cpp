@@ -139,6 +139,47 @@ void ExchangePoints(CPlotParamsDialog& dialog, CDataExchange* pDX, QWidget* cont
     DDV_MinMaxInt(pDX, dialog.m_domain.*kPoints, kMeshPointsMin, kMeshPointsMax);
 }
 
+template <int kRow>
+void ExchangeParameterLetter(CPlotParamsDialog& dialog, CDataExchange* pDX, QWidget* control)
+{
+    if (!pDX->Active())
+        return;
+    auto* edit = As<QLineEdit>(control);
+    char& letter = dialog.m_parameterRows[kRow].letter;
+    pDX->PrepareControl(edit);
+    if (!pDX->m_bSaveAndValidate) {
+        edit->setText(letter != 0 ? QString(QChar(letter)) : QString());
+        return;
+    }
+    const QString typed = edit->text().trimmed().toLower();
+    if (typed.isEmpty()) {
+        letter = 0;
+        return;
+    }
+    const char read = typed.size() == 1 ? typed.at(0).toLatin1() : 0;
+    if (!ParameterLetterAllowed(read)) {
+        pDX->Fail(DialogTexts::kBadParameterLetter);
+        return;
+    }
+    letter = read;
+}
+
+// A number of a row with a letter, read as the domain's bounds are; a row without one shows none.
+template <int kRow, double PlotParameter::*kNumber>
+void ExchangeParameterNumber(CPlotParamsDialog& dialog, CDataExchange* pDX, QWidget* control)
+{
+    if (!pDX->Active())
+        return;
+    PlotParameter& row = dialog.m_parameterRows[kRow];
+    if (row.letter == 0) {
+        if (!pDX->m_bSaveAndValidate)
+            As<QLineEdit>(control)->setText(QString());
+        return;
+    }
+    DDX_Bound(pDX, As<QLineEdit>(control), row.*kNumber);
+    DDV_Bound(pDX, row.*kNumber);
+}
+
 void ExchangeColourScale(CPlotParamsDialog& dialog, CDataExchange* pDX, QWidget* control)
 {
     DDX_CBIndex(pDX, As<QComboBox>(control), dialog.m_colourScale);
@@ -157,7 +198,7 @@ bool Fills(const CPlotParamsDialog& dialog)
 }
 
 constexpr int kDialogWidth = 291;
-constexpr int kDialogHeight = 224;
+constexpr int kDialogHeight = 310;
 
 } // namespace
 
@@ -165,9 +206,9 @@ constexpr int kDialogHeight = 224;
 // bottom right, under every group; each group box comes before its controls, which stay the dialog's
 // own.
 const CPlotParamsDialog::ControlRow CPlotParamsDialog::kControlTable[] = {
-    {IDOK, ControlKind::DefaultButton, DialogTexts::kAccept, {176, 205, 50, 14}, false,
+    {IDOK, ControlKind::DefaultButton, DialogTexts::kAccept, {176, 291, 50, 14}, false,
      &CPlotParamsDialog::OnOK},
-    {IDCANCEL, ControlKind::Button, DialogTexts::kCancel, {235, 205, 50, 14}, false,
+    {IDCANCEL, ControlKind::Button, DialogTexts::kCancel, {235, 291, 50, 14}, false,
      &CPlotParamsDialog::reject},
     {IDC_FORMULA_CAPTION, ControlKind::Static, DialogTexts::kFormula, {7, 12, 34, 9}, false},
     {IDC_FORMULA, ControlKind::Edit, "", {42, 13, 241, 13}, false,
@@ -232,6 +273,46 @@ const CPlotParamsDialog::ControlRow CPlotParamsDialog::kControlTable[] = {
     {IDC_COLOUR_SCALE_CAPTION, ControlKind::Static, DialogTexts::kColourScale, {128, 185, 24, 9}, false},
     {IDC_COLOUR_SCALE, ControlKind::DropDownList, "", {152, 182, 76, 13}, true,
      nullptr, Fills, ExchangeStep::AfterDomain, ExchangeColourScale},
+    // The parameters as a whole are checked after each of their fields, as the domain is.
+    {IDC_PARAMETERS_GROUP, ControlKind::GroupBox, DialogTexts::kParametersGroup, {6, 203, 279, 84}, false,
+     nullptr, nullptr, ExchangeStep::Parameters,
+     [](CPlotParamsDialog& dialog, CDataExchange* pDX, QWidget*) { dialog.FailOnParameters(pDX); }},
+    {-1, ControlKind::Static, DialogTexts::kParameterLetter, {14, 215, 28, 9}, false},
+    {-1, ControlKind::Static, DialogTexts::kParameterValue, {44, 215, 76, 9}, false},
+    {-1, ControlKind::Static, DialogTexts::kParameterMin, {126, 215, 76, 9}, false},
+    {-1, ControlKind::Static, DialogTexts::kParameterMax, {208, 215, 72, 9}, false},
+    {IDC_PARAMETER_LETTER + 0, ControlKind::Edit, "", {14, 227, 20, 12}, false,
+     nullptr, nullptr, ExchangeStep::ParameterFields, ExchangeParameterLetter<0>},
+    {IDC_PARAMETER_VALUE + 0, ControlKind::Edit, "", {44, 227, 76, 12}, false,
+     nullptr, nullptr, ExchangeStep::ParameterFields, ExchangeParameterNumber<0, &PlotParameter::value>},
+    {IDC_PARAMETER_MIN + 0, ControlKind::Edit, "", {126, 227, 76, 12}, false,
+     nullptr, nullptr, ExchangeStep::ParameterFields, ExchangeParameterNumber<0, &PlotParameter::min>},
+    {IDC_PARAMETER_MAX + 0, ControlKind::Edit, "", {208, 227, 72, 12}, false,
+     nullptr, nullptr, ExchangeStep::ParameterFields, ExchangeParameterNumber<0, &PlotParameter::max>},
+    {IDC_PARAMETER_LETTER + 4, ControlKind::Edit, "", {14, 242, 20, 12}, false,
+     nullptr, nullptr, ExchangeStep::ParameterFields, ExchangeParameterLetter<1>},
+    {IDC_PARAMETER_VALUE + 4, ControlKind::Edit, "", {44, 242, 76, 12}, false,
+     nullptr, nullptr, ExchangeStep::ParameterFields, ExchangeParameterNumber<1, &PlotParameter::value>},
+    {IDC_PARAMETER_MIN + 4, ControlKind::Edit, "", {126, 242, 76, 12}, false,
+     nullptr, nullptr, ExchangeStep::ParameterFields, ExchangeParameterNumber<1, &PlotParameter::min>},
+    {IDC_PARAMETER_MAX + 4, ControlKind::Edit, "", {208, 242, 72, 12}, false,
+     nullptr, nullptr, ExchangeStep::ParameterFields, ExchangeParameterNumber<1, &PlotParameter::max>},
+    {IDC_PARAMETER_LETTER + 8, ControlKind::Edit, "", {14, 257, 20, 12}, false,
+     nullptr, nullptr, ExchangeStep::ParameterFields, ExchangeParameterLetter<2>},
+    {IDC_PARAMETER_VALUE + 8, ControlKind::Edit, "", {44, 257, 76, 12}, false,
+     nullptr, nullptr, ExchangeStep::ParameterFields, ExchangeParameterNumber<2, &PlotParameter::value>},
+    {IDC_PARAMETER_MIN + 8, ControlKind::Edit, "", {126, 257, 76, 12}, false,
+     nullptr, nullptr, ExchangeStep::ParameterFields, ExchangeParameterNumber<2, &PlotParameter::min>},
+    {IDC_PARAMETER_MAX + 8, ControlKind::Edit, "", {208, 257, 72, 12}, false,
+     nullptr, nullptr, ExchangeStep::ParameterFields, ExchangeParameterNumber<2, &PlotParameter::max>},
+    {IDC_PARAMETER_LETTER + 12, ControlKind::Edit, "", {14, 272, 20, 12}, false,
+     nullptr, nullptr, ExchangeStep::ParameterFields, ExchangeParameterLetter<3>},
+    {IDC_PARAMETER_VALUE + 12, ControlKind::Edit, "", {44, 272, 76, 12}, false,
+     nullptr, nullptr, ExchangeStep::ParameterFields, ExchangeParameterNumber<3, &PlotParameter::value>},
+    {IDC_PARAMETER_MIN + 12, ControlKind::Edit, "", {126, 272, 76, 12}, false,
+     nullptr, nullptr, ExchangeStep::ParameterFields, ExchangeParameterNumber<3, &PlotParameter::min>},
+    {IDC_PARAMETER_MAX + 12, ControlKind::Edit, "", {208, 272, 72, 12}, false,
+     nullptr, nullptr, ExchangeStep::ParameterFields, ExchangeParameterNumber<3, &PlotParameter::max>},
 };
 
 CPlotParamsDialog::CPlotParamsDialog(UiHooks& hooks, QWidget* parent)
@@ -262,6 +343,46 @@ void CPlotParamsDialog::FromSettings(const PlotSettings& settings)
     m_fill = settings.fill ? 1 : 0;
     m_lines = settings.lines ? 1 : 0;
     m_colourScale = static_cast<int>(settings.colourScale);
+    m_parameterRows = {};
+    for (int i = 0; i < settings.parameters.count && i < kMaxParameters; ++i)
+        m_parameterRows[static_cast<std::size_t>(i)] = settings.parameters.entries[i];
+}
+
+PlotParameters CPlotParamsDialog::DeclaredParameters(std::array<int, kMaxParameters>* rows) const
+{
+    PlotParameters parameters;
+    for (int i = 0; i < kMaxParameters; ++i) {
+        const PlotParameter& row = m_parameterRows[static_cast<std::size_t>(i)];
+        if (row.letter == 0)
+            continue;
+        if (rows != nullptr)
+            (*rows)[static_cast<std::size_t>(parameters.count)] = i;
+        parameters.entries[parameters.count++] = row;
+    }
+    return parameters;
+}
+
+void CPlotParamsDialog::FailOnParameters(CDataExchange* pDX) const
+{
+    if (!pDX->Active() || !pDX->m_bSaveAndValidate)
+        return;
+    std::array<int, kMaxParameters> rows{};
+    const PlotParameters parameters = DeclaredParameters(&rows);
+    const PlotParameterCheck check = CheckPlotParameters(parameters);
+    if (check.fault == PlotParameterFault::None)
+        return;
+    int field = IDC_PARAMETER_LETTER;
+    switch (check.fault) {
+    case PlotParameterFault::MinRange: field = IDC_PARAMETER_MIN; break;
+    case PlotParameterFault::MaxRange:
+    case PlotParameterFault::Order: field = IDC_PARAMETER_MAX; break;
+    case PlotParameterFault::ValueRange:
+    case PlotParameterFault::Outside: field = IDC_PARAMETER_VALUE; break;
+    default: break;
+    }
+    const int row = check.index >= 0 && check.index < kMaxParameters ? rows[static_cast<std::size_t>(check.index)] : 0;
+    pDX->PrepareControl(GetDlgItem(field + kParameterRowIds * row));
+    pDX->Fail(QString::fromStdString(ParameterFaultText(check, parameters)));
 }
 
 PlotSettings CPlotParamsDialog::ToSettings() const
@@ -283,6 +404,7 @@ PlotSettings CPlotParamsDialog::ToSettings() const
     }
     settings.fill = m_fill != 0;
     settings.lines = m_lines != 0;
+    settings.parameters = DeclaredParameters();
     if (m_colourScale >= 0)
         settings.colourScale = static_cast<ColourScale>(m_colourScale);
     return settings;
@@ -430,7 +552,7 @@ bool CPlotParamsDialog::UpdateData(bool saveAndValidate)
 
 void CPlotParamsDialog::DoDataExchange(CDataExchange* pDX)
 {
-    for (int step = static_cast<int>(ExchangeStep::None) + 1; step <= static_cast<int>(ExchangeStep::AfterDomain);
+    for (int step = static_cast<int>(ExchangeStep::None) + 1; step <= static_cast<int>(ExchangeStep::Parameters);
          ++step)
         Exchange(pDX, static_cast<ExchangeStep>(step));
 }

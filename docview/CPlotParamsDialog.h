@@ -1,6 +1,7 @@
 #pragma once
 // Dialog 134: the formula, the two angles, the switches, the colours and the label corner of
-// one plot command, below them the domain and mesh, and below those how the surface is drawn. It
+// one plot command, below them the domain and mesh, below those how the surface is drawn, and last
+// the parameters, a row each (a row without a letter declares none). It
 // checks no syntax and never touches the view.
 //
 // Each control is one row of one table, kControlTable in CPlotParamsDialog.cpp, in template order,
@@ -8,6 +9,7 @@
 // enabled, and the member it exchanges at which step. The controls, their signals, the enabling and
 // the exchange are all made from it, so a new control is a new row (and its id, member and text).
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -66,7 +68,14 @@ public:
         IDC_LINES = 1072,
         IDC_COLOUR_SCALE_CAPTION = 1073,
         IDC_COLOUR_SCALE = 1074,
+        IDC_PARAMETERS_GROUP = 1080,
+        // Row i of the parameters: IDC_PARAMETER_LETTER + 4 i, then its value, least and greatest.
+        IDC_PARAMETER_LETTER = 1081,
+        IDC_PARAMETER_VALUE = 1082,
+        IDC_PARAMETER_MIN = 1083,
+        IDC_PARAMETER_MAX = 1084,
     };
+    static constexpr int kParameterRowIds = 4;
     // The dialog runs, and shows its messages and choosers, through hooks.
     explicit CPlotParamsDialog(UiHooks& hooks, QWidget* parent = nullptr);
 
@@ -101,6 +110,8 @@ public:
     int m_fill = 0;
     int m_lines = 1;
     int m_colourScale = 0; // the index of ColourScale
+    // The parameters' rows as shown: a row whose letter is 0 declares no parameter.
+    std::array<PlotParameter, kMaxParameters> m_parameterRows{};
 
 protected:
     void DoDataExchange(CDataExchange* pDX);
@@ -129,7 +140,8 @@ private:
     };
     // The exchange runs the steps in this order, which is not the template's: as the first dialog had
     // it, the formula, the inclination, the rotation, the two switches and the corner; then the
-    // domain's fields, the domain as a whole, and what comes after it (the last step). Within a step,
+    // domain's fields, the domain as a whole, what comes after it, then the parameters' fields and the
+    // parameters as a whole (the last step). Within a step,
     // template order.
     enum class ExchangeStep
     {
@@ -142,6 +154,8 @@ private:
         DomainFields,
         Domain,
         AfterDomain,
+        ParameterFields,
+        Parameters,
     };
     struct DialogRect
     {
@@ -173,6 +187,9 @@ private:
     // keys move within it.
     void TabStopOnCheckedRadio(const QWidget* first);
     void FailOnDomain(CDataExchange* pDX) const;
+    // The rows with a letter, in order, as settings' parameters; index gets each one's row.
+    PlotParameters DeclaredParameters(std::array<int, kMaxParameters>* rows = nullptr) const;
+    void FailOnParameters(CDataExchange* pDX) const;
 
     UiHooks& m_hooks;
     PlotSettings m_given; // what FromSettings had, for what the dialog does not show

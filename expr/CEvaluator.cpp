@@ -18,7 +18,7 @@ static_assert(NoSlotLetterIsAnOperator(), "a slot letter in an operand never rea
 
 } // namespace
 
-CEvaluator::CEvaluator() : m_mathError(false)
+CEvaluator::CEvaluator() : m_mathError(false), m_value{}
 {
     // Each name is stored as the compiler meets a call in its rewritten text: followed by the reference
     // to the slot of its argument.
@@ -33,6 +33,23 @@ CEvaluator::CEvaluator() : m_mathError(false)
     m_lastSlot = 0;
     m_slotText[0][0] = '\0';
     SplitSlot(m_slotText[0], 0);
+}
+
+void CEvaluator::SetParameters(const PlotParameters& parameters)
+{
+    m_parameters = parameters;
+    if (m_parameters.count < 0 || m_parameters.count > kMaxParameters)
+        m_parameters.count = 0;
+    for (int i = 0; i < kMaxParameters; ++i)
+        m_value[SlotIndex(ParameterMark(i))] = i < m_parameters.count ? m_parameters.entries[i].value : 0.0;
+}
+
+void CEvaluator::SetParameterValue(int i, double value)
+{
+    if (i < 0 || i >= m_parameters.count)
+        return;
+    m_parameters.entries[i].value = value;
+    m_value[SlotIndex(ParameterMark(i))] = value;
 }
 
 void CEvaluator::Normalise(char* text)

@@ -1,10 +1,12 @@
 #pragma once
-// The expression engine: compiles a formula in x and y into a table of flat slots and evaluates that
+// The expression engine: compiles a formula in x, y and the declared parameters into a table of flat slots and evaluates that
 // table at any point. A formula's syntax is checked before it is accepted (CheckSyntax, FormulaCheck.h).
 // A plain fixed-size object meant to live on the stack: no heap members, no virtual functions.
 
 #include "expr/FunctionTable.h"
+#include "expr/SlotCode.h"
 #include "expr/SyntaxCode.h"
+#include "settings/PlotParameters.h"
 
 struct OperatorEntry;
 
@@ -19,6 +21,14 @@ public:
 
     // Value of the formula compiled last at (x, y); 0.0 after a division by zero. Allocates nothing.
     double EvaluateAt(double x, double y);
+
+    // Declares the parameters the formulas compiled from now on may use (their letters, in order), and
+    // gives each its value. Until then none is declared, and every other letter is an unknown name.
+    void SetParameters(const PlotParameters& parameters);
+
+    // A new value for the declared parameter i, read by the evaluations from now on: the compiled
+    // table does not change. An index outside the declared ones is ignored.
+    void SetParameterValue(int i, double value);
 
     // What Evaluate does to the caller's text first: upper case made lower, and the characters the
     // compiler drops removed.
@@ -49,6 +59,7 @@ private:
     // Compiler steps.
     static void LowerCase(char* text);
     static void RemoveBlanks(char* text);
+    void MarkParameters(char* text) const;
     void ExtractGroups(char* work);
     static void SpliceReference(char* work, const char* reference, int k, int j);
     void SubstituteFunction(char* work);
@@ -73,8 +84,14 @@ private:
     signed char m_lastSlot;
     char m_operand[kSlotCount][kOperandsPerSlot][kOperandSize];
     char m_operator[kSlotCount][kOperatorRowSize];
-    double m_value[kSlotTextRows];
+    // The slots' values, and past them each parameter's value where its mark reads as a slot would:
+    // the evaluator reads a parameter as it reads a slot.
+    static constexpr int kValueCount = SlotIndex(ParameterMark(kMaxParameters - 1)) + 1;
+    static_assert(kValueCount >= kSlotTextRows && SlotIndex(ParameterMark(0)) >= kSlotTextRows,
+                  "the parameters' values lie past the slots'");
+    double m_value[kValueCount];
     char m_functionName[kFunctionEntryCount][kFunctionNameSize];
     // Number operands read once at compile time, so that evaluation converts no text.
     double m_operandNumber[kSlotCount][kOperandsPerSlot];
+    PlotParameters m_parameters;
 };

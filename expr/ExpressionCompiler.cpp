@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "expr/CEvaluator.h"
+#include "expr/FormulaNames.h"
 #include "expr/FunctionTable.h"
 #include "expr/SlotCode.h"
 #include "settings/PlotLimits.h"
@@ -26,10 +27,11 @@ double ReadNumber(const char* text)
 //
 //   formula  = group                                    or nothing: the empty formula, 0 everywhere
 //   group    = [ "-" ] operand { operator operand }     a slot; the compiler writes a leading "-" as "0-"
-//   operand  = number | "x" | "y" | constant | "(" group ")" | name "(" group ")"
+//   operand  = number | "x" | "y" | parameter | constant | "(" group ")" | name "(" group ")"
 //   operator = any symbol of kOperators                 folded in the table's passes (OperatorTable.h)
 //   name     = any name of kFunctions                   a call, a slot of its own after its group's
 //   constant = any name of kConstants                   where no small letter follows (FunctionTable.h)
+//   parameter = a letter declared by SetParameters      not a constant's first letter there
 //   number   = ( digit | "." ) { digit | "." }          read as the longest number it begins with, or 0
 //
 // Besides, a group has at most kOperandsPerSlot operands, a number at most kMaxNumberLength characters,
@@ -49,10 +51,32 @@ double CEvaluator::Evaluate(char* formula, double x, double y)
     work[0] = kWorkPrefix;
     CopyLeft(work + 1, kSlotTextSize - 1, formula, kWorkTextChars);
 
+    MarkParameters(work + 1);
     ExtractGroups(work);
     FixLeadingMinus();
     SplitSlots();
     return EvaluateAt(x, y);
+}
+
+// Writes each declared parameter's mark over its letter, read as the check reads names.
+void CEvaluator::MarkParameters(char* text) const
+{
+    if (m_parameters.count == 0)
+        return;
+    for (char* p = text; *p != '\0';) {
+        if (!IsSmallLetter(*p)) {
+            ++p;
+            continue;
+        }
+        if (const int head = CallHeadLength(p)) {
+            p += head;
+            continue;
+        }
+        const FormulaName name = NameAt(p, m_parameters);
+        if (name.kind == NameKind::Parameter)
+            *p = ParameterMark(name.parameter);
+        p += name.length;
+    }
 }
 
 void CEvaluator::ExtractGroups(char* work)
@@ -186,6 +210,12 @@ void CEvaluator::SplitSlot(const char* text, int k)
         } else if (ch == 'x' || ch == 'y') {
             const char operand[] = {ch, '\0'};
             storeOperand(operand, 0.0);
+        } else if (IsParameterMark(ch)) {
+            // Read as the evaluator reads a slot; a mark no declared parameter has is dropped.
+            if (ParameterIndex(ch) < m_parameters.count) {
+                const char operand[] = {ch, '\0'};
+                storeOperand(operand, 0.0);
+            }
         } else if (const ConstantEntry* constant = ConstantAt(text + p)) {
             // Like "x" and "y", stored at once; its value is read once, here.
             storeOperand(constant->name, constant->value);

@@ -22,8 +22,9 @@ double CEvaluator::EvaluateAt(double x, double y)
 
 double CEvaluator::OperandValue(int i, int k, double x, double y) const
 {
-    // IsStoredNumber, split around the tests of x and y so that the common operands cost what they
-    // always did: a constant's name is the only small letter left after them.
+    // OperandKindOf, split around the tests of x and y so that the common operands cost what they
+    // always did: a constant's name is the only small letter left after them, and a parameter's mark
+    // reads as a slot letter does, its value kept past the slots'.
     const char first = m_operand[i][k][0];
     if (StartsNumber(first))
         return m_operandNumber[i][k];

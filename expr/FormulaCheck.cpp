@@ -15,8 +15,8 @@ bool IsBlank(std::string_view formula)
 
 } // namespace
 
-int CheckFormula(std::string_view formula)
+int CheckFormula(std::string_view formula, const PlotParameters& parameters)
 {
     formula = formula.substr(0, formula.find('\0'));
-    return IsBlank(formula) ? kFormulaNotChecked : CheckSyntax(formula);
+    return IsBlank(formula) ? kFormulaNotChecked : CheckSyntax(formula, parameters);
 }

@@ -106,6 +106,12 @@ GridProgram::GridProgram(const CEvaluator& evaluator)
     m_column[m_x] = -1;
     m_xColumnCount = 0;
     m_y = NewValue(Shape::AlongY);
+    m_parameterCount = evaluator.m_parameters.count;
+    for (int i = 0; i < kMaxParameters; ++i) {
+        m_parameter[i] = NewValue(Shape::Constant);
+        m_known[m_parameter[i]] = 0;
+        m_parameterValue[i] = evaluator.m_value[SlotIndex(ParameterMark(i))];
+    }
 
     // The slots in the evaluator's order: a slot refers only to slots before it.
     int slotValue[CEvaluator::kSlotCount] = {};
@@ -120,9 +126,16 @@ GridProgram::GridProgram(const CEvaluator& evaluator)
     AssignBuffers();
 }
 
+void GridProgram::SetParameterValue(int i, double value)
+{
+    if (i >= 0 && i < m_parameterCount)
+        m_parameterValue[i] = value;
+}
+
 int GridProgram::NewValue(Shape shape)
 {
     m_shape.push_back(shape);
+    m_known.push_back(shape == Shape::Constant);
     m_scalar.push_back(0.0);
     m_column.push_back(-1);
     if (shape == Shape::AlongX)
@@ -146,16 +159,16 @@ int GridProgram::SlotProgram(const CEvaluator& evaluator, int i, const int* slot
     int n = 0;
     for (;; ++n) {
         const char first = evaluator.m_operand[i][n][0];
-        if (IsStoredNumber(first))
-            value[n] = Constant(evaluator.m_operandNumber[i][n]);
-        else if (first == 'x')
-            value[n] = m_x;
-        else if (first == 'y')
-            value[n] = m_y;
-        else if (SlotIndex(first) >= 0 && SlotIndex(first) < i)
-            value[n] = slotValue[SlotIndex(first)];
-        else
-            value[n] = Constant(0.0);  // the compiler writes no such operand
+        switch (OperandKindOf(first)) {
+        case OperandKind::Number: value[n] = Constant(evaluator.m_operandNumber[i][n]); break;
+        case OperandKind::X: value[n] = m_x; break;
+        case OperandKind::Y: value[n] = m_y; break;
+        case OperandKind::Parameter: value[n] = m_parameter[ParameterIndex(first)]; break;
+        case OperandKind::Slot:
+            // The compiler writes no other slot letter.
+            value[n] = SlotIndex(first) >= 0 && SlotIndex(first) < i ? slotValue[SlotIndex(first)] : Constant(0.0);
+            break;
+        }
         op[n] = evaluator.m_operator[i][n];
         if (op[n] == kOperatorEnd || n == CEvaluator::kOperandsPerSlot - 1)
             break;
@@ -172,7 +185,12 @@ int GridProgram::Emit(Operation operation, int left, int right)
 {
     if (OperatorOf(operation).testsDivisor) {
         switch (m_shape[right]) {
-        case Shape::Constant: m_alwaysZero = m_alwaysZero || IsBadDivisor(m_scalar[right]); break;
+        case Shape::Constant:
+            if (m_known[right])
+                m_alwaysZero = m_alwaysZero || IsBadDivisor(m_scalar[right]);
+            else
+                m_gridDivisors.push_back(right);
+            break;
         case Shape::AlongX: m_xDivisors.push_back(right); break;
         case Shape::AlongY: m_yDivisors.push_back(right); break;
         case Shape::Both: m_anyDivisorInChunk = true; break;
@@ -194,10 +212,14 @@ int GridProgram::EmitStep(Step step)
     if (b != Shape::Constant && b != shape)
         shape = Shape::Both;
 
-    if (shape == Shape::Constant)
+    const bool known = m_known[step.left] && (step.right < 0 || m_known[step.right]);
+    if (shape == Shape::Constant && known)
         return Constant(ApplyScalar(step, m_scalar[step.left], step.right >= 0 ? m_scalar[step.right] : 0.0));
     step.result = NewValue(shape);
-    if (shape == Shape::AlongY) {
+    if (shape == Shape::Constant) {
+        m_known[step.result] = 0;
+        m_gridSteps.push_back(step);
+    } else if (shape == Shape::AlongY) {
         m_ySteps.push_back(step);
     } else {
         const bool leftColumn = a != Shape::Constant && a != Shape::AlongY;
@@ -270,9 +292,22 @@ void GridProgram::EvaluateGrid(const double* xs, int nx, const double* ys, int n
 {
     if (nx <= 0 || ny <= 0)
         return;
+    const std::size_t points = static_cast<std::size_t>(nx) * ny;
     if (m_alwaysZero) {
-        std::fill(out, out + static_cast<std::size_t>(nx) * ny, 0.0);
+        std::fill(out, out + points, 0.0);
         return;
+    }
+
+    // What depends on the parameters alone, for the whole grid.
+    for (int i = 0; i < kMaxParameters; ++i)
+        m_scalar[m_parameter[i]] = m_parameterValue[i];
+    for (const Step& step : m_gridSteps)
+        m_scalar[step.result] = ApplyScalar(step, m_scalar[step.left], step.right >= 0 ? m_scalar[step.right] : 0.0);
+    for (int divisor : m_gridDivisors) {
+        if (IsBadDivisor(m_scalar[divisor])) {
+            std::fill(out, out + points, 0.0);
+            return;
+        }
     }
 
     // The values along x, for the whole grid.

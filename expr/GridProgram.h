@@ -8,12 +8,16 @@
 // that depends on y alone once for each row, and a constant once for all. Every value is computed by
 // the same double operation on the same operands as EvaluateAt computes it, so only the place of the
 // work changes, never a rounding.
+//
+// A parameter is one value for the whole grid, but not a constant: what depends on parameters alone
+// is worked out once a grid, so that a new value needs no new program.
 
 #include <cstdint>
 #include <vector>
 
 #include "expr/FunctionTable.h"
 #include "expr/OperatorTable.h"
+#include "settings/PlotParameters.h"
 
 class CEvaluator;
 
@@ -30,6 +34,11 @@ public:
 
     // out[c] becomes the value at (xs[c], y).
     void EvaluateRow(double y, const double* xs, int n, double* out) { EvaluateGrid(xs, n, &y, 1, out); }
+
+    // A new value for the parameter declared i-th when the formula was compiled, read by the grids
+    // evaluated from now on. The program starts with the evaluator's values; an index outside the
+    // parameters is ignored.
+    void SetParameterValue(int i, double value);
 
 private:
     // What a value varies with; an operation varies with everything its operands vary with.
@@ -63,10 +72,14 @@ private:
     void RunRow(int nx, double y, double* out);
 
     std::vector<Shape> m_shape;   // by value number
+    std::vector<std::uint8_t> m_known;  // a constant whose value is known when compiling
     std::vector<double> m_scalar; // constants and, during a row, the values along y
     std::vector<int> m_column;    // a value along x: its column; along both: its buffer
-    std::vector<Step> m_xSteps, m_ySteps, m_bothSteps;
-    std::vector<int> m_xDivisors, m_yDivisors;  // divisors tested once a grid, once a row
+    std::vector<Step> m_gridSteps, m_xSteps, m_ySteps, m_bothSteps;  // m_gridSteps: on parameters alone
+    std::vector<int> m_gridDivisors, m_xDivisors, m_yDivisors;  // divisors tested once a grid, once a row
+    int m_parameter[kMaxParameters] = {};                        // each parameter's value number
+    double m_parameterValue[kMaxParameters] = {};
+    int m_parameterCount = 0;
     bool m_anyDivisorInChunk = false;           // a divisor along both, tested point by point
     bool m_alwaysZero = false;                  // a constant divisor of zero or not a number
     int m_x = 0, m_y = 0, m_result = 0;

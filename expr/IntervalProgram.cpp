@@ -460,6 +460,9 @@ int IntervalProgram::SlotProgram(const CEvaluator& evaluator, int i, const int* 
             value[n] = m_x;
         else if (first == 'y')
             value[n] = m_y;
+        else if (IsParameterMark(first))
+            // A parameter is one value over the whole box: the value it has as the breaks are found.
+            value[n] = Constant(evaluator.m_value[SlotIndex(first)]);
         else if (SlotIndex(first) >= 0 && SlotIndex(first) < i)
             value[n] = slotValue[SlotIndex(first)];
         else

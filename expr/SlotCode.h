@@ -18,13 +18,18 @@
 //   "A".."N"   Alone as the whole text of a slot: a function slot, the FunctionCode of the function
 //              applied to the slot just before it.
 //   "0"        kLeadingZero. Put before a "-" that opens a slot's text, so that «-x» reads «0-x».
+//   "{".."~"   A parameter mark: the declared parameter i is "{" + i, written over its letter before the
+//              groups are taken, so that a parameter "a" never reads as kSlotReference. An operand of
+//              its own, whose value the evaluator keeps where a slot's would be (CEvaluator.h).
 //   "F"        kOperatorEnd. Ends each slot's operator list. Operator lists hold only operators and this
 //              mark, and function codes stand only in slot texts, so it never reads as the tangent.
 //
 // A slot's operands, once split from its text, are number texts (a digit or "." first), "x", "y", a
-// constant's name (small letters other than "x" and "y", FunctionTable.h), or a slot letter.
+// constant's name (small letters other than "x" and "y", FunctionTable.h), a parameter mark, or a slot
+// letter: OperandKindOf tells which from the first character.
 
 #include "expr/OperatorTable.h"
+#include "settings/PlotParameters.h"
 
 constexpr char kWorkPrefix = '@';
 constexpr char kTakenOpen = '<';
@@ -33,9 +38,11 @@ constexpr char kSlotReference = 'a';
 constexpr char kFirstSlotLetter = 'A';
 constexpr char kLeadingZero = '0';
 constexpr char kOperatorEnd = 'F';
+constexpr char kFirstParameterMark = '{';
 
 static_assert(!IsOperator(kWorkPrefix) && !IsOperator(kTakenOpen) && !IsOperator(kTakenClose) &&
-                  !IsOperator(kSlotReference) && !IsOperator(kLeadingZero) && !IsOperator(kOperatorEnd),
+                  !IsOperator(kSlotReference) && !IsOperator(kLeadingZero) && !IsOperator(kOperatorEnd) &&
+                  !IsOperator(kFirstParameterMark) && !IsOperator('~'),
               "no mark of the compiler's reads as an operator");
 
 constexpr char SlotLetter(int k) { return static_cast<char>(kFirstSlotLetter + k); }
@@ -43,8 +50,27 @@ constexpr int SlotIndex(char letter) { return letter - kFirstSlotLetter; }
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 constexpr bool IsSmallLetter(char c) { return c >= 'a' && c <= 'z'; }
 constexpr bool StartsNumber(char c) { return IsDigit(c) || c == '.'; }
-// An operand whose value the compiler wrote once: a number text or a constant's name.
-constexpr bool IsStoredNumber(char first)
+constexpr char ParameterMark(int i) { return static_cast<char>(kFirstParameterMark + i); }
+constexpr bool IsParameterMark(char c) { return c >= kFirstParameterMark && c <= '~'; }
+constexpr int ParameterIndex(char mark) { return mark - kFirstParameterMark; }
+static_assert(ParameterMark(kMaxParameters - 1) == '~', "one mark for each parameter, none past the last");
+
+enum class OperandKind { Number, X, Y, Parameter, Slot };
+
+// What an operand stands for, by its first character. A constant's name is a number: its value was
+// read once, when it was split.
+constexpr OperandKind OperandKindOf(char first)
 {
-    return StartsNumber(first) || (IsSmallLetter(first) && first != 'x' && first != 'y');
+    if (first == 'x')
+        return OperandKind::X;
+    if (first == 'y')
+        return OperandKind::Y;
+    if (StartsNumber(first) || IsSmallLetter(first))
+        return OperandKind::Number;
+    if (IsParameterMark(first))
+        return OperandKind::Parameter;
+    return OperandKind::Slot;
 }
+
+// An operand whose value the compiler wrote once: a number text or a constant's name.
+constexpr bool IsStoredNumber(char first) { return OperandKindOf(first) == OperandKind::Number; }

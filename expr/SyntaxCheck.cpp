@@ -5,6 +5,7 @@
 
 #include "expr/CEvaluator.h"
 #include "expr/FormulaCheck.h"
+#include "expr/FormulaNames.h"
 #include "expr/FunctionTable.h"
 #include "expr/OperatorTable.h"
 #include "expr/SlotCode.h"
@@ -60,7 +61,8 @@ int CheckPairsAndBalance(const char* text)
 // longer name is consumed before a shorter one inside it; any other letter than "x" or "y" left over,
 // unless it spells a constant that no letter follows, is an unknown command. A reduced call leaves a
 // letter, so a constant before it stays followed by one: «pisin(x)» is an unknown name, as «pix» is.
-int CheckNames(const char* text)
+// A declared parameter's letter is a name as x is.
+int CheckNames(const char* text, const PlotParameters& parameters)
 {
     char reduced[kMaxFormulaChars + 2];
     reduced[0] = ' ';
@@ -86,12 +88,12 @@ int CheckNames(const char* text)
     }
 
     for (const char* p = reduced + 1; *p != '\0'; ++p) {
-        if (!IsSmallLetter(*p) || *p == 'x' || *p == 'y')
+        if (!IsSmallLetter(*p))
             continue;
-        const ConstantEntry* constant = ConstantAt(p);
-        if (constant == nullptr)
+        const FormulaName name = NameAt(p, parameters);
+        if (name.kind == NameKind::Unknown)
             return SyntaxCode::kUnknownCommand;
-        p += std::strlen(constant->name) - 1;
+        p += name.length - 1;
     }
     return SyntaxCode::kOk;
 }
@@ -105,20 +107,10 @@ int CheckCharacters(const char* text)
     return SyntaxCode::kOk;
 }
 
-int CallHeadLength(const char* text)
-{
-    for (const FunctionEntry& function : kFunctions) {
-        const std::size_t n = std::strlen(function.name);
-        if (std::strncmp(text, function.name, n) == 0 && text[n] == '(')
-            return static_cast<int>(n + 1);
-    }
-    return 0;
-}
-
 // Once the classic tests pass, the text is a run of tokens (numbers, x and y, call heads, parentheses,
 // operators); a formula with a sound meaning is one where those tokens follow one another as the
 // grammar above CEvaluator::Evaluate (ExpressionCompiler.cpp) has them.
-int CheckStructure(const char* text)
+int CheckStructure(const char* text, const PlotParameters& parameters)
 {
     bool dip = false, leading = false, powerBeforeClose = false, empty = false, touching = false;
     int depth = 0;
@@ -140,10 +132,9 @@ int CheckStructure(const char* text)
         } else if ((length = CallHeadLength(p)) > 0) {
             token = Token::Call;
         } else {
-            // x, y or a constant: the names passed the name test.
+            // x, y, a parameter or a constant: the names passed the name test.
             token = Token::Variable;
-            const ConstantEntry* constant = ConstantAt(p);
-            length = constant != nullptr ? static_cast<int>(std::strlen(constant->name)) : 1;
+            length = NameAt(p, parameters).length;
         }
 
         if (token == Token::Open || token == Token::Call)
@@ -226,7 +217,7 @@ int CheckLimits(const char* text)
 
 } // namespace
 
-int CheckSyntax(std::string_view formula)
+int CheckSyntax(std::string_view formula, const PlotParameters& parameters)
 {
     // The engine reads up to a NUL; a formula ends at its first one.
     formula = formula.substr(0, formula.find('\0'));
@@ -238,11 +229,11 @@ int CheckSyntax(std::string_view formula)
 
     int code = CheckPairsAndBalance(text);
     if (code == SyntaxCode::kOk)
-        code = CheckNames(text);
+        code = CheckNames(text, parameters);
     if (code == SyntaxCode::kOk)
         code = CheckCharacters(text);
     if (code == SyntaxCode::kOk)
-        code = CheckStructure(text);
+        code = CheckStructure(text, parameters);
     if (code == SyntaxCode::kOk)
         code = CheckLimits(text);
     return code;

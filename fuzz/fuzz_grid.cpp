@@ -3,6 +3,7 @@
 // point value inside them (poles, jumps and points without a number included). The input is a formula, then optionally a NUL and points: each 8 bytes after it are one double
 // (little-endian), taken in turn as a column and as a row. Besides those, every grid has zeros of both
 // signs, huge and tiny values, infinities and a NaN, and more columns than one chunk of the program.
+// The letters a, b, t and k are parameters; after the first grid they take new values, without compiling.
 
 #include <cmath>
 #include <cstdint>
@@ -26,6 +27,10 @@ constexpr double kSpecialColumns[] = {
 };
 constexpr double kSpecialRows[] = {0.0,  -0.0, -9.411765098571777, 1.0, 1e308, -kInfinity, 0.5882353186607361,
                                   std::numeric_limits<double>::quiet_NaN()};
+// Each parameter's value for the first grid and for the second.
+constexpr char kParameterLetters[] = {'a', 'b', 't', 'k'};
+constexpr double kFirstValues[] = {1.0, -0.0, -2.0, std::numeric_limits<double>::quiet_NaN()};
+constexpr double kSecondValues[] = {0.0, 1e308, -kInfinity, 0.5};
 constexpr int kMostInputPoints = 16;  // of each axis
 constexpr int kSweep = 240;           // with the special columns, past one chunk
 
@@ -47,10 +52,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // What the plot command compiles: a formula the check accepts, or one of blanks only.
     CEvaluator evaluator;
+    PlotParameters parameters;
+    for (const char letter : kParameterLetters) {
+        parameters.entries[parameters.count] = {letter, kFirstValues[parameters.count], -5, 5};
+        ++parameters.count;
+    }
+    evaluator.SetParameters(parameters);
     bool blank = true;
     for (char c : formula)
         blank = blank && CEvaluator::IsDropped(static_cast<unsigned char>(c));
-    if (!blank && CheckSyntax(formula) != 0)
+    if (!blank && CheckSyntax(formula, parameters) != 0)
         return 0;
 
     std::vector<double> xs(std::begin(kSpecialColumns), std::end(kSpecialColumns));
@@ -71,11 +82,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int nx = static_cast<int>(xs.size());
     const int ny = static_cast<int>(ys.size());
     std::vector<double> grid(static_cast<std::size_t>(nx) * ny);
-    program.EvaluateGrid(xs.data(), nx, ys.data(), ny, grid.data());
-    for (int r = 0; r < ny; ++r)
-        for (int c = 0; c < nx; ++c)
-            Require(SameValue(grid[static_cast<std::size_t>(r) * nx + c], evaluator.EvaluateAt(xs[c], ys[r])),
-                    "the grid has EvaluateAt's value at every point");
+    for (const double* values : {kFirstValues, kSecondValues}) {
+        for (int i = 0; i < parameters.count; ++i) {
+            evaluator.SetParameterValue(i, values[i]);
+            program.SetParameterValue(i, values[i]);
+        }
+        program.EvaluateGrid(xs.data(), nx, ys.data(), ny, grid.data());
+        for (int r = 0; r < ny; ++r)
+            for (int c = 0; c < nx; ++c)
+                Require(SameValue(grid[static_cast<std::size_t>(r) * nx + c], evaluator.EvaluateAt(xs[c], ys[r])),
+                        "the grid has EvaluateAt's value at every point");
+    }
 
     // One row alone, shorter than a chunk, gives the same values as in the grid.
     const int n = nx < 20 ? nx : 20;

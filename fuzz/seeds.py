@@ -21,6 +21,8 @@ FORMULAS = [
     "sen(x)", "seno(x)", "SIN( X )", "-x", "x-y", "sin(x)*sin(y)", "2^3^2", "8/4/2", "2*3/4", "-2^2",
     "2-3-4", "abs(x)-2*y", "sin(x)/x", "x/(y-y)", "(1/x)+y", "1/x", "coseno(x)", "exponencial(x)",
     "tangente(x)", "3.5.2", "x", "y", "3",
+    # Parameters, as the grid target declares them: a, b, t and k.
+    "a*x*x+b*y*y", "sin(x+t)*cos(y)", "x/(a-1)", "a^b+t^k", "a*sin(x)+cos(a)", "k/t*pi",
     # Refused by the check, one per code and the examples of its order of testing.
     "5*/3", "4*(3+2", "x+3(y+2)", "3-(4*)+2", "flow(3*4)", "x!2", "4+(*3+y)", "flow+!", "(+)",
     "5*/3(", "2*-3", "x^-2", "x^(-2)", "--x", "sin x", "tana(x)", "x,5", "x{y",

@@ -1,5 +1,6 @@
 #include "platform/UiHooks.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialog>
@@ -10,6 +11,7 @@
 
 #include "platform/FileChooser.h"
 #include "platform/StringResources.h"
+#include "res/Messages.h"
 #include "res/Resource.h"
 #include "res/ShellTexts.h"
 
@@ -44,6 +46,19 @@ void QtUiHooks::MessageBox(const QString& text)
     }
     QMessageBox box(QMessageBox::Warning, StringTable::Load(AFX_IDS_APP_TITLE), text, QMessageBox::Ok, Owner());
     box.exec();
+}
+
+bool QtUiHooks::AskYesNo(const QString& text)
+{
+    // As a message: with nobody to answer, the answer is no.
+    if (PlatformWithoutDisplay() && !AnyWindowShown())
+        return false;
+    QMessageBox box(QMessageBox::Question, StringTable::Load(AFX_IDS_APP_TITLE), text,
+                    QMessageBox::Yes | QMessageBox::No, Owner());
+    box.setDefaultButton(QMessageBox::No);
+    box.button(QMessageBox::Yes)->setText(QString::fromUtf8(Messages::kYes));
+    box.button(QMessageBox::No)->setText(QString::fromUtf8(Messages::kNo));
+    return box.exec() == QMessageBox::Yes;
 }
 
 QString QtUiHooks::ChooseFile(const FileChooserRequest& request)

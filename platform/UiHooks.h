@@ -34,6 +34,8 @@ public:
     virtual int ExecDialog(QDialog& dialog) = 0;
     // A message with one OK button and the warning icon, captioned with the program's title.
     virtual void MessageBox(const QString& text) = 0;
+    // A question with "Sí" and "No" buttons, "No" the default, captioned as a message is; true for "Sí".
+    virtual bool AskYesNo(const QString& text) = 0;
     // The chosen path, or an empty string when the chooser was cancelled. A name typed into a save
     // chooser is taken as typed, quotes and all; the answer is the request's target for it.
     virtual QString ChooseFile(const FileChooserRequest& request) = 0;
@@ -56,6 +58,7 @@ class QtUiHooks : public UiHooks
 public:
     int ExecDialog(QDialog& dialog) override;
     void MessageBox(const QString& text) override;
+    bool AskYesNo(const QString& text) override;
     QString ChooseFile(const FileChooserRequest& request) override;
     bool ChooseColour(COLORREF& colour, QWidget* opener) override;
 };

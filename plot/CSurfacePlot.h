@@ -22,10 +22,11 @@ class CSurfacePlot
 public:
     // Samples over domain's points, or over the fixed grid without one (SampledSurface::Sample), and
     // notes where the mesh breaks at a pole or a jump over the heights' range (SurfaceBreaks.h).
-    void Sample(char* formula, const std::optional<PlotDomain>& domain = std::nullopt)
+    void Sample(char* formula, const std::optional<PlotDomain>& domain = std::nullopt,
+                const PlotParameters& parameters = {})
     {
-        m_surface.Sample(formula, domain);
-        m_breaks.Find(m_surface, formula, m_surface.Least(), m_surface.Greatest());
+        m_surface.Sample(formula, domain, parameters);
+        m_breaks.Find(m_surface, formula, parameters, m_surface.Least(), m_surface.Greatest());
     }
 
     // Fits the sampled mesh into the rectangle and gives every mesh point its screen position and a

@@ -18,7 +18,12 @@ bool operator==(const PlotRequest& a, const PlotRequest& b)
 bool AcceptPlotSettings(const PlotSettings& settings, const PlotFrame& frame, PlotRequest& request,
                         std::string& message)
 {
-    const int verdict = CheckFormula(settings.formula);
+    const PlotParameterCheck parameters = CheckPlotParameters(settings.parameters);
+    if (parameters.fault != PlotParameterFault::None) {
+        message = ParameterFaultText(parameters, settings.parameters);
+        return false;
+    }
+    const int verdict = CheckFormula(settings.formula, settings.parameters);
     if (verdict != 0) {
         message = verdict == kFormulaNotChecked ? Messages::kEmptyFormula : SyntaxFaultText(verdict);
         return false;
@@ -70,6 +75,20 @@ std::string DomainFaultText(PlotDomainFault fault)
         break;
     }
     return std::string();
+}
+
+std::string ParameterFaultText(const PlotParameterCheck& check, const PlotParameters& parameters)
+{
+    const int index = static_cast<int>(check.fault);
+    if (index <= 0 || index >= Messages::kParameterFaultCount)
+        return std::string();
+    if (check.fault == PlotParameterFault::Count)
+        return FormatText(Messages::kParameterFaults[index], {std::to_string(kMaxParameters)});
+    const bool inTable = check.index >= 0 && check.index < kMaxParameters;
+    const char letter = inTable ? parameters.entries[check.index].letter : '?';
+    return FormatText(Messages::kParameterFaults[index],
+                      {std::to_string(check.index + 1), std::string(1, letter),
+                       DomainLimitText(-kDomainBoundLimit), DomainLimitText(kDomainBoundLimit)});
 }
 
 std::string SyntaxFaultText(int verdict)

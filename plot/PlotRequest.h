@@ -39,8 +39,8 @@ bool operator==(const PlotRequest& a, const PlotRequest& b);
 inline bool operator!=(const PlotRequest& a, const PlotRequest& b) { return !(a == b); }
 
 // The one way settings become a request, whether they come from the dialog, an equation file or
-// quelt-render's options: the formula must pass CheckFormula (one empty once normalised is refused,
-// as the dialog refuses it), a domain, if any, must keep CheckPlotDomain's limits, and the request
+// quelt-render's options: the parameters must keep CheckPlotParameters's limits, the formula must
+// pass CheckFormula with them (one empty once normalised is refused, as the dialog refuses it), a domain, if any, must keep CheckPlotDomain's limits, and the request
 // holds the formula normalised; settings themselves are not changed. Angles are
 // taken as given: the dialog and quelt-render's options refuse what lies outside their ranges, and
 // equation files carry what they hold. On a refusal returns false and sets message (UTF-8).
@@ -52,6 +52,10 @@ std::string DomainLimitText(double value);
 
 // The Spanish message naming the limit a domain breaks, with the limit's numbers; empty for None.
 std::string DomainFaultText(PlotDomainFault fault);
+
+// The Spanish message naming the limit a parameter breaks, with its row, letter and the bounds of its
+// numbers; empty for None.
+std::string ParameterFaultText(const PlotParameterCheck& check, const PlotParameters& parameters);
 
 // The Spanish message of a syntax verdict that refuses a formula, with the limit it names; empty for
 // any other verdict.

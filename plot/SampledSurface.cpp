@@ -183,18 +183,32 @@ void SampledSurface::SizeMesh(int rows, int cols)
     m_fHeight.Resize(rows, cols);
 }
 
-void SampledSurface::Sample(char* formula, const std::optional<PlotDomain>& domain)
+namespace {
+
+bool SameLetters(const PlotParameters& a, const PlotParameters& b)
+{
+    if (a.count != b.count)
+        return false;
+    for (int i = 0; i < a.count && i < kMaxParameters; ++i)
+        if (a.entries[i].letter != b.entries[i].letter)
+            return false;
+    return true;
+}
+
+} // namespace
+
+void SampledSurface::Sample(char* formula, const std::optional<PlotDomain>& domain, const PlotParameters& parameters)
 {
     std::optional<PlotDomain> used = domain;
     if (used && CheckPlotDomain(*used) != PlotDomainFault::None)
         used.reset();
 
-    if (m_bSampled && m_sampledDomain == used && m_sampledText == formula) {
+    const bool compiled = m_bCompiled && m_sampledText == formula && SameLetters(m_sampledParameters, parameters);
+    if (compiled && m_bSampled && m_sampledDomain == used && m_sampledParameters == parameters) {
         std::strcpy(formula, m_normalisedText.c_str());
         return;
     }
     m_bSampled = false;
-    m_sampledText = formula;
 
     // Bounds that every height passes, so the range found is the true one whatever the heights' size.
     m_fMax = -std::numeric_limits<float>::infinity();
@@ -207,21 +221,31 @@ void SampledSurface::Sample(char* formula, const std::optional<PlotDomain>& doma
 
     // A formula the plot command accepts is evaluated a grid at a time; any other text the surface
     // is given still gets the point-by-point values.
-    const int verdict = CheckFormula(formula);
-    const bool batch = verdict == 0 || verdict == kFormulaNotChecked;
-    CEvaluator evaluator;
-    evaluator.Evaluate(formula, 0.0, 0.0);
+    if (compiled) {
+        for (int i = 0; i < parameters.count && i < kMaxParameters; ++i)
+            m_evaluator.SetParameterValue(i, parameters.entries[i].value);
+        std::strcpy(formula, m_normalisedText.c_str());
+    } else {
+        m_bCompiled = false;
+        m_sampledText = formula;
+        const int verdict = CheckFormula(formula, parameters);
+        m_bBatch = verdict == 0 || verdict == kFormulaNotChecked;
+        m_evaluator.SetParameters(parameters);
+        m_evaluator.Evaluate(formula, 0.0, 0.0);
+        m_normalisedText = formula;
+        m_bCompiled = true;
+    }
+    m_sampledParameters = parameters;
     if (used)
-        SampleDomain(evaluator, batch, *used);
+        SampleDomain(m_evaluator, m_bBatch, *used);
     else
-        SampleFixedGrid(evaluator, batch);
+        SampleFixedGrid(m_evaluator, m_bBatch);
 
     // A flat surface still needs a range to divide the levels by.
     m_bFlat = m_fMax == m_fMin;
     if (m_fMax == m_fMin || std::isnan(m_fMax) || std::isnan(m_fMin))
         m_fMax = static_cast<float>(m_fMax + 1.0);
 
-    m_normalisedText = formula;
     m_sampledDomain = used;
     m_bSampled = true;
 }

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "expr/CEvaluator.h"
 #include "plot/MeshGrid.h"
 #include "plot/SurfaceProjection.h"
 #include "settings/PlotDomain.h"
-
-class CEvaluator;
+#include "settings/PlotParameters.h"
 
 class SampledSurface
 {
@@ -29,10 +29,12 @@ public:
     SampledSurface();
 
     // Samples over domain's points, or over the fixed grid without one (or with one that fails
-    // CheckPlotDomain). Keeps the heights when formula and domain are those of the last sampling.
-    // Compiling the formula normalises the caller's text in place, kept heights or not. A height that
-    // is not a finite number is stored as not a number; an infinite one is left out of the range.
-    void Sample(char* formula, const std::optional<PlotDomain>& domain);
+    // CheckPlotDomain), with the parameters' values. Keeps the heights when formula, domain and
+    // parameters are those of the last sampling, and the compiled formula when only the parameters'
+    // values changed: a new value is sampled again without compiling. Compiling the formula
+    // normalises the caller's text in place, kept heights or not. A height that is not a finite
+    // number is stored as not a number; an infinite one is left out of the range.
+    void Sample(char* formula, const std::optional<PlotDomain>& domain, const PlotParameters& parameters = {});
 
     // Rows 1..Rows() and columns 1..Cols() are the drawn mesh; row 0 and column 0 of the fixed grid
     // are sampled too.
@@ -70,11 +72,16 @@ private:
     // Whether every sampled height was the same, before the range was widened for the levels.
     bool m_bFlat = false;
 
-    // What the heights were sampled from: the text as given, as compiled, and the domain.
+    // What the heights were sampled from: the text as given, as compiled, the domain and the
+    // parameters; and the formula compiled with those parameters' letters.
     bool m_bSampled = false;
+    bool m_bCompiled = false;
+    bool m_bBatch = false;
     std::string m_sampledText;
     std::string m_normalisedText;
     std::optional<PlotDomain> m_sampledDomain;
+    PlotParameters m_sampledParameters;
+    CEvaluator m_evaluator;
 };
 
 // The points the fixed grid draws, as a domain: x from -10 to 10.625 in 34 points, y from about

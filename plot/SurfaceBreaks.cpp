@@ -89,16 +89,18 @@ private:
 
 } // namespace
 
-void SurfaceBreaks::Find(const SampledSurface& surface, const char* formula, double least, double greatest)
+void SurfaceBreaks::Find(const SampledSurface& surface, const char* formula, const PlotParameters& parameters,
+                         double least, double greatest)
 {
     const int rows = surface.Rows();
     const int cols = surface.Cols();
     const double corners[4] = {surface.MeshX(1), surface.MeshX(cols), surface.MeshY(1), surface.MeshY(rows)};
-    if (m_found && m_formula == formula && m_rows == rows && m_cols == cols && m_least == least &&
+    if (m_found && m_formula == formula && m_parameters == parameters && m_rows == rows && m_cols == cols && m_least == least &&
         m_greatest == greatest && std::equal(corners, corners + 4, m_corners))
         return;
     m_found = true;
     m_formula = formula;
+    m_parameters = parameters;
     m_rows = rows;
     m_cols = cols;
     m_least = least;
@@ -109,7 +111,7 @@ void SurfaceBreaks::Find(const SampledSurface& surface, const char* formula, dou
     m_brokenCells = 0;
 
     // Only a formula the plot command accepts is compiled into slots the interval program reads.
-    const int verdict = CheckFormula(formula);
+    const int verdict = CheckFormula(formula, parameters);
     if ((verdict != 0 && verdict != kFormulaNotChecked) || rows < 1 || cols < 1)
         return;
 
@@ -119,6 +121,7 @@ void SurfaceBreaks::Find(const SampledSurface& surface, const char* formula, dou
     for (int r = 1; r <= rows; ++r)
         ys[r] = surface.MeshY(r);
     CEvaluator evaluator;
+    evaluator.SetParameters(parameters);
     std::string text = formula;
     evaluator.Evaluate(text.data(), 0.0, 0.0);
     const IntervalProgram program(evaluator);

@@ -22,6 +22,7 @@
 #include <string>
 
 #include "plot/MeshGrid.h"
+#include "settings/PlotParameters.h"
 
 class SampledSurface;
 
@@ -30,7 +31,8 @@ class SurfaceBreaks
 public:
     // The breaks of surface, sampled from the normalised formula, with the range shown from least to
     // greatest in the surface's heights. Keeps what it found when all of those are as last time.
-    void Find(const SampledSurface& surface, const char* formula, double least, double greatest);
+    void Find(const SampledSurface& surface, const char* formula, const PlotParameters& parameters, double least,
+              double greatest);
 
     // Whether any segment of a mesh of rows x cols is broken; the other questions are asked only then.
     bool AnyIn(int rows, int cols) const { return m_any && rows == m_rows && cols == m_cols; }
@@ -55,6 +57,7 @@ private:
 
     // What the breaks were found for.
     std::string m_formula;
+    PlotParameters m_parameters;
     int m_rows = 0;
     int m_cols = 0;
     double m_least = 0;

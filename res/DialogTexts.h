@@ -36,6 +36,14 @@ constexpr const char* kAxes = "Ejes";
 // The drawing group, below the domain group: a filled surface, the lines over it and its colour scale,
 // in the order of ColourScale.
 constexpr const char* kDrawingGroup = "Dibujo";
+// The parameters' group: a row a parameter, its letter, value, least and greatest; a row without a
+// letter declares none.
+constexpr const char* kParametersGroup = "Parámetros";
+constexpr const char* kParameterLetter = "Letra";
+constexpr const char* kParameterValue = "Valor";
+constexpr const char* kParameterMin = "Mínimo";
+constexpr const char* kParameterMax = "Máximo";
+constexpr const char* kBadParameterLetter = "Escriba una sola letra que no sea x, y ni e, o deje la casilla vacía.";
 constexpr const char* kFill = "Relleno";
 constexpr const char* kLines = "Líneas";
 constexpr const char* kColourScale = "Escala";

@@ -55,6 +55,29 @@ constexpr const char* kDomainFaults[] = {
 };
 constexpr int kDomainFaultCount = sizeof(kDomainFaults) / sizeof(kDomainFaults[0]);
 
+// Parameter faults, indexed by PlotParameterFault (None first, no text); %1 is the parameter's row, from 1,
+// %2 its letter, %3 and %4 the bounds of its numbers (ParameterFaultText fills them in).
+constexpr const char* kParameterFaults[] = {
+    "",
+    "Parámetros: como mucho %1 parámetros.",
+    "Parámetros: el nombre del parámetro %1 debe ser una sola letra, que no sea x, y ni e.",
+    "Parámetros: la letra «%2» ya es la de otro parámetro.",
+    "Parámetros: el mínimo de «%2» debe ser un número entre %3 y %4.",
+    "Parámetros: el máximo de «%2» debe ser un número entre %3 y %4.",
+    "Parámetros: el valor de «%2» debe ser un número entre %3 y %4.",
+    "Parámetros: el máximo de «%2» debe ser mayor que su mínimo.",
+    "Parámetros: el valor de «%2» debe estar entre su mínimo y su máximo.",
+};
+constexpr int kParameterFaultCount = sizeof(kParameterFaults) / sizeof(kParameterFaults[0]);
+
+// The offer of unknown single letters as parameters: %1 the letters, each in «», a comma between them;
+// %2 the value they get, %3 and %4 their least and greatest.
+constexpr const char* kOfferParameter = "%1 no es un nombre conocido. ¿Lo añado como parámetro, con valor %2, de %3 a %4?";
+constexpr const char* kOfferParameters =
+    "%1 no son nombres conocidos. ¿Los añado como parámetros, con valor %2, de %3 a %4?";
+constexpr const char* kYes = "&Sí";
+constexpr const char* kNo = "&No";
+
 // Syntax check verdicts, indexed by the code that CheckSyntax returns (0: no error, no text); %1 is the
 // longest formula (SyntaxFaultText fills it in).
 constexpr const char* kSyntaxErrors[] = {

@@ -114,13 +114,28 @@ constexpr OptionHelp kStlBaseHelp{"MM",
                                   "grosor de la base del sólido de --stl bajo su punto más bajo, en\n"
                                   "milímetros, de %1 a %2 (por omisión %3)",
                                   "--stl silla.stl --stl-base 3"};
-// %1: the most pictures of one sweep.
-constexpr OptionHelp kSweepHelp{"ÁNGULO DESDE:HASTA:PASO",
-                                "una imagen por cada ángulo, para animaciones: ÁNGULO es rotation o\n"
-                                "inclination, y va de DESDE hacia HASTA de PASO en PASO grados enteros\n"
-                                "(como mucho %1 imágenes). El nombre de -o lleva un %d donde va el\n"
-                                "ángulo (%03d lo escribe con tres cifras; %% escribe un %)",
+// %1: the most pictures of one sweep; %2: the most decimals of a parameter's sweep.
+constexpr OptionHelp kSweepHelp{"QUÉ DESDE:HASTA:PASO",
+                                "una imagen por cada valor, para animaciones: QUÉ es rotation o\n"
+                                "inclination, que van de DESDE hacia HASTA de PASO en PASO grados enteros,\n"
+                                "o la letra de un parámetro, que va en pasos decimales (hasta %2\n"
+                                "decimales); como mucho %1 imágenes. El nombre de -o lleva un %d donde va\n"
+                                "el ángulo, o el número de la imagen desde 0 para un parámetro (%03d lo\n"
+                                "escribe con tres cifras; %% escribe un %)",
                                 "--sweep rotation 0:90:1 -o giro%03d.png"};
+// %1: the most parameters of one formula.
+constexpr OptionHelp kParamHelp{"LETRA=VALOR[:MÍN:MÁX]",
+                                "da a un parámetro de la fórmula su valor y, con MÍN y MÁX, los extremos\n"
+                                "de su deslizador (por omisión de -5 a 5, ensanchados hasta el valor);\n"
+                                "una vez por parámetro, como mucho %1. LETRA no es x, y ni e",
+                                "--formula \"a*x*x+b*y*y\" --param a=1.5 --param b=-0.5:-2:2"};
+constexpr OptionHelp kGifHelp{"ARCHIVO",
+                              "escribe las imágenes de --sweep en un solo GIF animado, que se repite\n"
+                              "sin fin",
+                              "--sweep a -2:2:0.05 --gif onda.gif"};
+// %1: the most frames a second; %2: the default.
+constexpr OptionHelp kFpsHelp{"N", "imágenes por segundo del GIF de --gif, de 1 a %1 (por omisión %2)",
+                              "--gif onda.gif --fps 30"};
 constexpr OptionHelp kQuietHelp{nullptr,
                                 "no muestra el avance de --sweep, que va en una línea de la salida de\n"
                                 "errores cuando esta es un terminal",
@@ -221,6 +236,16 @@ constexpr const char* kRangeOutOfLimits = "los extremos de %1 deben estar entre 
 constexpr const char* kRangeTooNarrow =
     "en %1, HASTA debe ser mayor que DESDE, al menos en %2 veces el mayor de 1 y sus valores sin signo: «%3».";
 // %2 and %3: the fewest and most points along each axis.
+// --param. %1: the value given, %2 and %3: the bounds of its numbers. kTooManyParams: %1 the letter, %2 the most.
+constexpr const char* kBadParam =
+    "--param se escribe LETRA=VALOR o LETRA=VALOR:MÍN:MÁX, con una letra que no sea x, y ni e y números con\n"
+    "punto decimal de %2 a %3: «%1».";
+constexpr const char* kTooManyParams = "como mucho %2 parámetros en una fórmula: «%1» sería uno más.";
+// --gif and --fps. %1: the value given, %2: the most frames a second.
+constexpr const char* kBadFps = "--fps es un número entero de imágenes por segundo, de 1 a %2: «%1».";
+constexpr const char* kGifWithoutSweep = "--gif escribe las imágenes de --sweep en un GIF: sin --sweep no hay animación.";
+constexpr const char* kGifWithOutput = "--gif escribe las imágenes de --sweep en un solo archivo: sobra -o.";
+constexpr const char* kFpsWithoutGif = "--fps da la velocidad del GIF de --gif: sin --gif sobra.";
 constexpr const char* kBadThreads = "el número de hilos es un número entero de 1 a %2: «%1».";
 constexpr const char* kBadMesh = "la malla se escribe COLUMNASxFILAS, de %2x%2 a %3x%3 puntos: «%1».";
 
@@ -229,7 +254,11 @@ constexpr const char* kBadStlMillimetres = "%1 es un número de milímetros de %
 constexpr const char* kStlMillimetresWithoutStl = "%1 da una medida del sólido de --stl: sin --stl sobra.";
 
 // --sweep.
-constexpr const char* kBadSweepAngle = "--sweep recorre rotation o inclination: «%1».";
+constexpr const char* kBadSweepAngle = "--sweep recorre rotation, inclination o la letra de un parámetro: «%1».";
+// %1: the range given, %2: the parameter's letter, %3: the most decimals.
+constexpr const char* kBadParameterSweepRange =
+    "el recorrido de --sweep %2 se escribe DESDE:HASTA:PASO en números con punto decimal, sin exponente y\n"
+    "con hasta %3 decimales, por ejemplo -2:2:0.1: «%1».";
 constexpr const char* kBadSweepRange =
     "el recorrido de --sweep se escribe DESDE:HASTA:PASO en grados enteros, por ejemplo 0:90:1: «%1».";
 constexpr const char* kSweepStepZero = "el paso de --sweep no puede ser 0: «%1».";

@@ -22,4 +22,9 @@ constexpr int kReadoutDigits = 4;
 // it on as a power of ten written as the axes write theirs: "1.25", "-0.5", "0.3612", "1.235e6", "-2e-5".
 std::string SurfaceReadout(double x, double y, double z);
 
+// The sliders under a picture with parameters: a parameter's readout, %1 its letter and %2 its value;
+// the button that runs the first parameter from its least to its greatest and back.
+constexpr const char* kParameterReadout = "%1 = %2";
+constexpr const char* kAnimate = "Animar";
+
 } // namespace ViewTexts

@@ -17,11 +17,13 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 faults=0
 
-# picture NAME COMMAND: COMMAND, as the README shows it, writes doc/pictures/NAME.png. A new picture
-# is one more line at the end of this file.
+# picture NAME COMMAND [gif]: COMMAND, as the README shows it, writes doc/pictures/NAME.png, or with
+# gif the animation doc/pictures/NAME.gif. A new picture is one more line at the end of this file.
 picture() {
-  local name=$1 command=$2 file=doc/pictures/$1.png
-  [[ $command == "quelt-render "*" -o $file" ]] || { echo "readme-pictures: $name: the command must end in -o $file" >&2; exit 1; }
+  local name=$1 command=$2 ext=${3:-png} flag=-o
+  [ "$ext" = gif ] && flag=--gif
+  local file=doc/pictures/$name.$ext
+  [[ $command == "quelt-render "*" $flag $file" ]] || { echo "readme-pictures: $name: the command must end in $flag $file" >&2; exit 1; }
   grep -qF -- "    $command" "$root/README.md" || {
     echo "readme-pictures: the README does not show the command of $file: $command" >&2
     faults=$((faults + 1))
@@ -40,5 +42,6 @@ picture default "quelt-render --size 640x480 -o doc/pictures/default.png"
 picture dense "quelt-render --formula \"exponencial(-(x*x+y*y)/8)*cos(x*y)\" --xrange -5:5 --yrange -5:5 --mesh 100x100 --hidden --size 640x480 -o doc/pictures/dense.png"
 picture axes "quelt-render --formula \"exponencial(-(x*x+y*y)/8)*cos(x*y)\" --xrange -5:5 --yrange -5:5 --mesh 100x100 --hidden --axes --size 640x480 -o doc/pictures/axes.png"
 picture fill "quelt-render --formula \"sin(sqrt(x*x+y*y))/sqrt(x*x+y*y)\" --xrange -10:10 --yrange -10:10 --mesh 100x100 --fill --no-lines --palette viridis --axes --size 640x480 -o doc/pictures/fill.png"
+picture sweep "quelt-render --formula \"a*x*x+b*y*y\" --param b=0.5 --sweep a -2:2:0.2 --xrange -3:3 --yrange -3:3 --mesh 30x30 --hidden --size 320x240 --fps 8 --gif doc/pictures/sweep.gif" gif
 
 ((faults == 0)) || exit 1

@@ -9,6 +9,12 @@
 
 constexpr int kMaxParameters = 4;
 
+// A parameter added without numbers of its own (offered for an unknown letter, or given by its
+// value alone) runs from kParameterLeast to kParameterGreatest, at kParameterFirstValue when offered.
+constexpr double kParameterLeast = -5;
+constexpr double kParameterGreatest = 5;
+constexpr double kParameterFirstValue = 1;
+
 struct PlotParameter
 {
     char letter = 0;

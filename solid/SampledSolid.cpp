@@ -4,7 +4,7 @@ SolidSurface SampleSolidSurface(const PlotSettings& settings, CSurfacePlot& work
 {
     // Sampling normalises the text it compiles, so it gets its own copy.
     FormulaText formula = ToFormula(settings.formula);
-    workspace.Sample(formula.data(), settings.domain);
+    workspace.Sample(formula.data(), settings.domain, settings.parameters);
     const MeshShape shape = workspace.Shape();
     SolidSurface surface;
     surface.rows = shape.rows;

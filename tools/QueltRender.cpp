@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "device/RasterDC.h"
+#include "image/GifWriter.h"
 #include "image/PngEncoder.h"
 #include "io/EndingSignals.h"
 #include "io/FileBatch.h"
@@ -36,6 +37,7 @@
 #include "tools/FramePattern.h"
 #include "tools/ProgressLine.h"
 #include "tools/RenderOptions.h"
+#include "tools/GifSweep.h"
 #include "tools/SweepFrames.h"
 #include "tools/SweepProgress.h"
 #include "vector/RecordPlotPicture.h"
@@ -78,6 +80,8 @@ struct RenderPlan
 {
     std::vector<std::string> pictures;
     std::vector<int> angles; // one for each picture of a sweep; empty otherwise
+    std::vector<double> parameterValues; // one for each picture of a parameter's sweep
+    bool gif = false;        // the sweep's pictures as one GIF, pictures' only file
     std::string svgFile;     // empty when none is written
     std::string stlFile;     // empty when none is written
     std::string saveFile;    // empty when none is written
@@ -98,8 +102,6 @@ struct RenderPlan
 
 bool PlanSweep(const RenderOptions& options, RenderPlan& plan, std::string& error)
 {
-    const AngleSweep& sweep = *options.sweep;
-    const bool rotation = sweep.angle == SweptAngle::Rotation;
     if (!options.saveFile.empty()) {
         error = RenderTexts::kSweepWithSave;
         return false;
@@ -112,9 +114,23 @@ bool PlanSweep(const RenderOptions& options, RenderPlan& plan, std::string& erro
         error = RenderTexts::kSweepWithStl;
         return false;
     }
-    if (rotation ? options.rotation.has_value() : options.inclination.has_value()) {
+    const bool rotation = options.sweep && options.sweep->angle == SweptAngle::Rotation;
+    if (options.sweep && (rotation ? options.rotation.has_value() : options.inclination.has_value())) {
         error = FormatText(RenderTexts::kSweepWithAngle, {rotation ? "rotation" : "inclination"});
         return false;
+    }
+    if (options.parameterSweep)
+        plan.parameterValues = options.parameterSweep->Values();
+    else
+        plan.angles = options.sweep->Angles();
+    if (!options.gifFile.empty()) {
+        if (!options.output.empty()) {
+            error = RenderTexts::kGifWithOutput;
+            return false;
+        }
+        plan.gif = true;
+        plan.pictures.push_back(options.gifFile);
+        return true;
     }
     if (options.output.empty()) {
         error = RenderTexts::kSweepWithoutPattern;
@@ -125,9 +141,10 @@ bool PlanSweep(const RenderOptions& options, RenderPlan& plan, std::string& erro
         error = FormatText(RenderTexts::kBadFramePattern, {options.output});
         return false;
     }
-    plan.angles = sweep.Angles();
     for (const int angle : plan.angles)
         plan.pictures.push_back(pattern.NameFor(angle));
+    for (std::size_t frame = 0; frame < plan.parameterValues.size(); ++frame)
+        plan.pictures.push_back(pattern.NameFor(static_cast<int>(frame)));
     return true;
 }
 
@@ -136,7 +153,7 @@ bool PlanSweep(const RenderOptions& options, RenderPlan& plan, std::string& erro
 // written, and updating a file's settings in place is what such a command is for.
 bool PlanFiles(const RenderOptions& options, RenderPlan& plan, std::string& error)
 {
-    if (options.sweep) {
+    if (options.sweep || options.parameterSweep) {
         if (!PlanSweep(options, plan, error))
             return false;
     } else if (options.output == kStandardOutputName) {
@@ -239,7 +256,7 @@ class SweepProgress
 {
 public:
     SweepProgress(const RenderOptions& options, std::size_t total)
-        : m_shown(options.sweep && !options.quiet && ::isatty(STDERR_FILENO) == 1), m_total(total)
+        : m_shown((options.sweep || options.parameterSweep) && !options.quiet && ::isatty(STDERR_FILENO) == 1), m_total(total)
     {
         Show(0);
     }
@@ -258,16 +275,25 @@ private:
     std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
 };
 
+// The settings of a sweep's frame i: its angle, or its parameter's value.
+void SetFrame(const RenderOptions& options, const RenderPlan& plan, std::size_t i, PlotSettings& settings)
+{
+    if (options.sweep)
+        (options.sweep->angle == SweptAngle::Rotation ? settings.rotation : settings.inclination) = plan.angles[i];
+    // The parameter was declared by ApplyRenderOptions, so no fifth one is added here.
+    if (options.parameterSweep)
+        SetSweptParameter(options.parameterSweep->letter, plan.parameterValues[i], settings.parameters);
+}
+
 // Draws and encodes each picture and stages it in the batch, in order, on this thread, the one that
 // writes and takes the ending signals. false with the message on a failure.
 bool DrawPictures(const RenderOptions& options, const RenderPlan& plan, const PlotRequest& request,
                   FileBatch& batch, std::string& failure)
 {
     const SweepProgress progress(options, plan.pictures.size());
-    // A picture that is no sweep's is the one frame of its own rotation.
-    const SweptAngle angle = options.sweep ? options.sweep->angle : SweptAngle::Rotation;
-    const std::vector<int> angles = options.sweep ? plan.angles : std::vector<int>{request.settings.rotation};
-    const SweepEnd end = DrawSweep(request, angle, angles, [&](std::size_t frame, const std::string& png) {
+    // A picture that is no sweep's is its one frame, as the settings give it.
+    const auto settingsOf = [&](std::size_t frame, PlotSettings& settings) { SetFrame(options, plan, frame, settings); };
+    const SweepEnd end = DrawSweep(request, plan.pictures.size(), settingsOf, [&](std::size_t frame, const std::string& png) {
         WriteError error;
         if (!batch.Stage(frame, png, error)) {
             failure = WriteFailureMessage(plan, error);
@@ -291,7 +317,20 @@ int WriteFiles(const RenderOptions& options, const RenderPlan& plan, PlotRequest
         return Fail(WriteFailureMessage(plan, error));
 
     std::string forStandardOutput;
-    if (!plan.pictures.empty()) {
+    if (plan.gif) {
+        const std::size_t frames = std::max(plan.angles.size(), plan.parameterValues.size());
+        const SweepProgress progress(options, frames);
+        std::string gif;
+        const GifSweepEnd end = DrawGifSweep(
+            request, frames,
+            [&](std::size_t frame, PlotSettings& settings) { SetFrame(options, plan, frame, settings); },
+            GifFrameDelay(options.framesPerSecond.value_or(kDefaultFramesPerSecond)),
+            [&](std::size_t done) { progress.Show(done); }, gif);
+        if (end != GifSweepEnd::Done)
+            return OutOfMemory(options);
+        if (!batch.Stage(0, gif, error))
+            return Fail(WriteFailureMessage(plan, error));
+    } else if (!plan.pictures.empty()) {
         std::string failure;
         if (!DrawPictures(options, plan, request, batch, failure))
             return Fail(failure);

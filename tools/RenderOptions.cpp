@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "expr/FormulaVocabulary.h"
+#include "image/GifWriter.h"
 #include "plot/CSurfacePlot.h"
 #include "pool/WorkerPool.h"
 #include "res/RenderTexts.h"
@@ -157,6 +158,34 @@ bool ParseMesh(const std::string& value, std::optional<MeshCounts>& mesh, std::s
     return true;
 }
 
+bool ParseParameterSweep(char letter, const std::string& range, std::optional<ParameterSweep>& sweep,
+                         std::string& error)
+{
+    ParameterSweep parsed;
+    parsed.letter = letter;
+    long long frames = 0;
+    switch (ParseParameterSweepRange(range, parsed, frames)) {
+    case SweepFault::None:
+        sweep = parsed;
+        return true;
+    case SweepFault::Malformed:
+        error = FormatText(RenderTexts::kBadParameterSweepRange,
+                           {range, std::string(1, letter), std::to_string(kMaxSweepDecimals)});
+        return false;
+    case SweepFault::ZeroStep:
+        error = FormatText(RenderTexts::kSweepStepZero, {range});
+        return false;
+    case SweepFault::WrongDirection:
+        error = FormatText(RenderTexts::kSweepWrongDirection, {range});
+        return false;
+    case SweepFault::TooManyFrames:
+        error = FormatText(RenderTexts::kSweepTooManyFrames,
+                           {range, std::to_string(frames), std::to_string(kMaxSweepFrames)});
+        return false;
+    }
+    return false;
+}
+
 bool ParseSweep(const std::string& angleName, const std::string& range, std::optional<AngleSweep>& sweep,
                 std::string& error)
 {
@@ -204,7 +233,7 @@ bool CheckStandardOutput(const RenderOptions& options, std::string& error)
     const char* refusal = nullptr;
     if (picture && svg)
         refusal = RenderTexts::kBothToStandardOutput;
-    else if (picture && options.sweep)
+    else if (picture && (options.sweep || options.parameterSweep))
         refusal = RenderTexts::kSweepToStandardOutput;
     else if (options.saveFile == kStandardOutputName)
         refusal = RenderTexts::kSaveToStandardOutput;
@@ -324,7 +353,38 @@ bool TakeMillimetres(const std::string& name, const std::vector<std::string>& va
 bool TakeSweep(const std::string&, const std::vector<std::string>& values, RenderOptions& options,
                std::string& error)
 {
+    // One sweep a run: the last one given.
+    if (values[0].size() == 1 && ParameterLetterAllowed(values[0][0])) {
+        options.sweep.reset();
+        return ParseParameterSweep(values[0][0], values[1], options.parameterSweep, error);
+    }
+    options.parameterSweep.reset();
     return ParseSweep(values[0], values[1], options.sweep, error);
+}
+
+bool TakeParam(const std::string&, const std::vector<std::string>& values, RenderOptions& options,
+               std::string& error)
+{
+    ParameterGiven given;
+    if (!ParseParameterGiven(values[0], given)) {
+        error = FormatText(RenderTexts::kBadParam,
+                           {values[0], DomainLimitText(-kDomainBoundLimit), DomainLimitText(kDomainBoundLimit)});
+        return false;
+    }
+    options.parameters.push_back(given);
+    return true;
+}
+
+bool TakeFramesPerSecond(const std::string&, const std::vector<std::string>& values, RenderOptions& options,
+                         std::string& error)
+{
+    int fps = 0;
+    if (!ParseWholeNumber(values[0], fps) || fps < 1 || fps > kGifMaxFramesPerSecond) {
+        error = FormatText(RenderTexts::kBadFps, {values[0], std::to_string(kGifMaxFramesPerSecond)});
+        return false;
+    }
+    options.framesPerSecond = fps;
+    return true;
 }
 
 // A file's name; an empty one names no file.
@@ -420,7 +480,17 @@ std::vector<std::string> StlBaseNumbers()
 
 std::vector<std::string> SweepNumbers()
 {
-    return {std::to_string(kMaxSweepFrames)};
+    return {std::to_string(kMaxSweepFrames), std::to_string(kMaxSweepDecimals)};
+}
+
+std::vector<std::string> ParamNumbers()
+{
+    return {std::to_string(kMaxParameters)};
+}
+
+std::vector<std::string> FpsNumbers()
+{
+    return {std::to_string(kGifMaxFramesPerSecond), std::to_string(kDefaultFramesPerSecond)};
 }
 
 using RenderTexts::OptionHelp;
@@ -475,7 +545,10 @@ const std::vector<RenderOption> kRenderOptions = {
      TakeMillimetres<&RenderOptions::stlSize, SolidSideInRange, kSolidSideMin, kSolidSideMax>, VC::Text, nullptr},
     {"--stl-base", nullptr, 1, RenderTexts::kStlBaseHelp, StlBaseNumbers,
      TakeMillimetres<&RenderOptions::stlBase, SolidBaseInRange, kSolidBaseMin, kSolidBaseMax>, VC::Text, nullptr},
+    {"--param", nullptr, 1, RenderTexts::kParamHelp, ParamNumbers, TakeParam, VC::Text, nullptr},
     {"--sweep", nullptr, 2, RenderTexts::kSweepHelp, SweepNumbers, TakeSweep, VC::Words, "rotation inclination"},
+    {"--gif", nullptr, 1, RenderTexts::kGifHelp, nullptr, TakeFileName<&RenderOptions::gifFile>, VC::File, "gif"},
+    {"--fps", nullptr, 1, RenderTexts::kFpsHelp, FpsNumbers, TakeFramesPerSecond, VC::Text, nullptr},
     {"--quiet", nullptr, 0, RenderTexts::kQuietHelp, nullptr, SetFlag<&RenderOptions::quiet>, VC::None, nullptr},
     {"--threads", nullptr, 1, RenderTexts::kThreadsHelp, ThreadsNumbers, TakeThreads, VC::Text, nullptr},
     {"--help", "-h", 0, RenderTexts::kHelpHelp, nullptr, SetFlag<&RenderOptions::help>, VC::None, nullptr},
@@ -600,6 +673,14 @@ bool ParseRenderOptions(const std::vector<std::string>& arguments, RenderOptions
             return false;
         }
     }
+    if (!options.gifFile.empty() && !options.sweep && !options.parameterSweep) {
+        error = RenderTexts::kGifWithoutSweep;
+        return false;
+    }
+    if (options.framesPerSecond && options.gifFile.empty()) {
+        error = RenderTexts::kFpsWithoutGif;
+        return false;
+    }
     return CheckStandardOutput(options, error);
 }
 
@@ -649,6 +730,21 @@ bool ApplyRenderOptions(const RenderOptions& options, PlotSettings& settings, st
     Override(settings.fill, options.fill);
     Override(settings.lines, options.lines);
     Override(settings.colourScale, options.palette);
+    char refused = 0;
+    if (!ApplyParametersGiven(options.parameters, settings.parameters, refused)) {
+        error = FormatText(RenderTexts::kTooManyParams, {std::string(1, refused), std::to_string(kMaxParameters)});
+        return false;
+    }
+    // A swept parameter is declared with its first value, its bounds holding every value of the sweep.
+    if (options.parameterSweep) {
+        const std::vector<double> values = options.parameterSweep->Values();
+        const char letter = options.parameterSweep->letter;
+        if (!SetSweptParameter(letter, values.back(), settings.parameters)
+            || !SetSweptParameter(letter, values.front(), settings.parameters)) {
+            error = FormatText(RenderTexts::kTooManyParams, {std::string(1, letter), std::to_string(kMaxParameters)});
+            return false;
+        }
+    }
     if (options.xRange || options.yRange || options.mesh) {
         PlotDomain domain = settings.domain.value_or(DefaultPlotDomain());
         if (options.xRange) {

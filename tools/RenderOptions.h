@@ -11,11 +11,14 @@
 #include "res/RenderTexts.h"
 #include "settings/PlotSettings.h"
 #include "tools/AngleSweep.h"
+#include "tools/ParameterSweep.h"
 
 // The name that, given to -o or --svg, sends that picture to standard output.
 constexpr const char* kStandardOutputName = "-";
 // The picture written when no file is named, in the current folder.
 constexpr const char* kDefaultPictureName = "quelt.png";
+// The frames a second of --gif without --fps.
+constexpr int kDefaultFramesPerSecond = 25;
 
 // FROM:TO along one axis, as --xrange and --yrange give it.
 struct AxisRange
@@ -62,6 +65,10 @@ struct RenderOptions
     std::optional<double> stlSize; // millimetres, as --stl-size gives them
     std::optional<double> stlBase;
     std::optional<AngleSweep> sweep;
+    std::optional<ParameterSweep> parameterSweep; // --sweep with a parameter's letter instead of sweep
+    std::vector<ParameterGiven> parameters;        // each --param, in the order given
+    std::string gifFile; // empty when --gif is not given
+    std::optional<int> framesPerSecond;
     int threads = 0; // 0 when --threads is not given: as many as the worker pool chooses
 };
 
@@ -106,9 +113,11 @@ std::string RenderHelpText();
 // must lie in kInclinationRange; ranges and mesh counts must keep the limits of settings/PlotDomain.h.
 // Standard output takes at most one picture, and neither a sweep's pictures nor the equation file
 // of --save. --stl-size and --stl-base must keep the limits of solid/SolidSize.h, and come with --stl.
+// --gif comes with --sweep, --fps with --gif.
 bool ParseRenderOptions(const std::vector<std::string>& arguments, RenderOptions& options, std::string& error);
 
 // Lays the options given over settings. Given any of --xrange, --yrange and --mesh, the settings get
 // a domain whose other parts are those of the settings' own domain or, without one, of the fixed
-// grid as drawn. Fails, with a message, on a formula longer than kMaxFormulaChars.
+// grid as drawn. Each --param sets its parameter (ApplyParametersGiven). Fails, with a message, on a
+// formula longer than kMaxFormulaChars or a fifth parameter.
 bool ApplyRenderOptions(const RenderOptions& options, PlotSettings& settings, std::string& error);

@@ -42,8 +42,8 @@ enum class Attempt
 class Sweep
 {
 public:
-    Sweep(const PlotRequest& request, SweptAngle angle, const std::vector<int>& angles, const TakeFrame& take)
-        : m_request(request), m_angle(angle), m_angles(angles), m_take(take),
+    Sweep(const PlotRequest& request, std::size_t frames, const FrameSettings& settingsOf, const TakeFrame& take)
+        : m_request(request), m_frames(frames), m_settingsOf(settingsOf), m_take(take),
           m_threads(static_cast<std::size_t>(WorkerPool::Threads())),
           m_painters(static_cast<std::size_t>(
               SweepPictures(request.frame.size.cx, request.frame.size.cy, static_cast<int>(m_threads)))),
@@ -51,7 +51,7 @@ public:
           m_waitingLimit(std::max(static_cast<std::size_t>(request.frame.size.cx) * request.frame.size.cy
                                       * std::min(m_lanes, kWaitingShares) / kWaitingShares,
                                   kWaitingBytes)),
-          m_rows(m_threads), m_files(angles.size()), m_drawn(angles.size(), false),
+          m_rows(m_threads), m_files(frames), m_drawn(frames, false),
           m_painterLimit(m_painters.size()), m_made(m_painters.size(), false)
     {
     }
@@ -65,7 +65,7 @@ public:
         bool alone = false;
         if (!AwaitPainter(0, 0, m_first, fresh, alone) || !Draw(m_first, fresh, FrameRequest(0)))
             return SweepEnd::NoMemory;
-        if (m_angles.size() == 1)
+        if (m_frames == 1)
             Frame(0, 0);
         else
             WorkerPool::Run(static_cast<int>(m_threads),
@@ -90,7 +90,7 @@ private:
                 std::size_t frame = 0;
                 {
                     std::unique_lock<std::mutex> lock(m_mutex);
-                    if (Ended() || m_taken == m_angles.size())
+                    if (Ended() || m_taken == m_frames)
                         break;
                     // The calling thread draws only while few files wait: while the writing is
                     // slower than the drawing, it writes, so that no other thread waits for it.
@@ -128,7 +128,7 @@ private:
             ++m_helperLanes;
             return true;
         }
-        m_changed.wait(lock, [this] { return Ended() || m_taken == m_angles.size(); });
+        m_changed.wait(lock, [this] { return Ended() || m_taken == m_frames; });
         return false;
     }
 
@@ -166,8 +166,8 @@ private:
         for (;;) {
             HandOver();
             std::unique_lock<std::mutex> lock(m_mutex);
-            m_changed.wait(lock, [this] { return Ended() || FileWaiting() || m_handed == m_angles.size(); });
-            if (Ended() || m_handed == m_angles.size())
+            m_changed.wait(lock, [this] { return Ended() || FileWaiting() || m_handed == m_frames; });
+            if (Ended() || m_handed == m_frames)
                 return;
         }
     }
@@ -175,8 +175,7 @@ private:
     PlotRequest FrameRequest(std::size_t frame) const
     {
         PlotRequest request = m_request;
-        (m_angle == SweptAngle::Rotation ? request.settings.rotation : request.settings.inclination) =
-            m_angles[frame];
+        m_settingsOf(frame, request.settings);
         return request;
     }
 
@@ -348,8 +347,8 @@ private:
     }
 
     const PlotRequest& m_request;
-    SweptAngle m_angle;
-    const std::vector<int>& m_angles;
+    std::size_t m_frames;
+    const FrameSettings& m_settingsOf;
     const TakeFrame& m_take;
     std::size_t m_threads;
     // Made as the threads first need them; each is drawn with by the thread that took it.
@@ -389,10 +388,18 @@ int SweepPictures(int width, int height, int threads)
     return static_cast<int>(std::clamp<long long>(kSweepPictureBytes / picture, 1, std::max(threads, 1)));
 }
 
+SweepEnd DrawSweep(const PlotRequest& request, std::size_t frames, const FrameSettings& settingsOf,
+                   const TakeFrame& take)
+{
+    if (frames == 0)
+        return SweepEnd::Done;
+    Sweep sweep(request, frames, settingsOf, take);
+    return sweep.Run();
+}
+
 SweepEnd DrawSweep(const PlotRequest& request, SweptAngle angle, const std::vector<int>& angles, const TakeFrame& take)
 {
-    if (angles.empty())
-        return SweepEnd::Done;
-    Sweep sweep(request, angle, angles, take);
-    return sweep.Run();
+    return DrawSweep(request, angles.size(), [&](std::size_t frame, PlotSettings& settings) {
+        (angle == SweptAngle::Rotation ? settings.rotation : settings.inclination) = angles[frame];
+    }, take);
 }

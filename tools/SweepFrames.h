@@ -30,6 +30,14 @@ int SweepPictures(int width, int height, int threads);
 // more than half its time being encoded from its rows.
 constexpr long long kSweepPictureBytes = 224LL << 20;
 
+// The settings of frame `frame` of a sweep: the request's, changed where the frame differs.
+using FrameSettings = std::function<void(std::size_t frame, PlotSettings& settings)>;
+
+// Draws `frames` frames of the request, each with its settings as settingsOf makes them, and hands
+// each to take in order on the calling thread, as below.
+SweepEnd DrawSweep(const PlotRequest& request, std::size_t frames, const FrameSettings& settingsOf,
+                   const TakeFrame& take);
+
 // Draws the request at each angle, as its rotation or its inclination, and hands each frame to take
 // in the angles' order on the calling thread, the one that writes and takes the ending signals,
 // between the frames it draws itself. One frame alone is drawn with all the threads. After a stop or

@@ -107,8 +107,8 @@ void PlotParamsDialogTest::templateControls_data()
     QTest::addColumn<QRect>("dialogUnits");
     QTest::addColumn<bool>("enabled");
 
-    QTest::newRow("1") << int(Id::IDOK) << "&Aceptar" << QRect(176, 205, 50, 14) << true;
-    QTest::newRow("2") << int(Id::IDCANCEL) << "&Cancelar" << QRect(235, 205, 50, 14) << true;
+    QTest::newRow("1") << int(Id::IDOK) << "&Aceptar" << QRect(176, 291, 50, 14) << true;
+    QTest::newRow("2") << int(Id::IDCANCEL) << "&Cancelar" << QRect(235, 291, 50, 14) << true;
     QTest::newRow("1014") << int(Id::IDC_FORMULA_CAPTION) << QString::fromUtf8("Expresión") << QRect(7, 12, 34, 9)
                           << true;
     QTest::newRow("1013") << int(Id::IDC_FORMULA) << "" << QRect(42, 13, 241, 13) << true;
@@ -152,6 +152,14 @@ void PlotParamsDialogTest::templateControls_data()
     QTest::newRow("1072") << int(Id::IDC_LINES) << QString::fromUtf8("Líneas") << QRect(70, 184, 45, 10) << false;
     QTest::newRow("1073") << int(Id::IDC_COLOUR_SCALE_CAPTION) << "Escala" << QRect(128, 185, 24, 9) << true;
     QTest::newRow("1074") << int(Id::IDC_COLOUR_SCALE) << "" << QRect(152, 182, 76, 13) << false;
+    // The parameters' group, below the drawing group: a row a parameter, four rows.
+    QTest::newRow("1080") << int(Id::IDC_PARAMETERS_GROUP) << QString::fromUtf8("Parámetros") << QRect(6, 203, 279, 84)
+                          << true;
+    QTest::newRow("letter") << -1 << "Letra" << QRect(14, 215, 28, 9) << true;
+    QTest::newRow("1081") << int(Id::IDC_PARAMETER_LETTER) << "" << QRect(14, 227, 20, 12) << true;
+    QTest::newRow("1082") << int(Id::IDC_PARAMETER_VALUE) << "" << QRect(44, 227, 76, 12) << true;
+    QTest::newRow("1095") << int(Id::IDC_PARAMETER_MIN + 12) << "" << QRect(126, 272, 76, 12) << true;
+    QTest::newRow("1096") << int(Id::IDC_PARAMETER_MAX + 12) << "" << QRect(208, 272, 72, 12) << true;
 }
 
 void PlotParamsDialogTest::templateControls()
@@ -168,7 +176,7 @@ void PlotParamsDialogTest::templateControls()
     QCOMPARE(dialog.font().pointSize(), 8);
     const DialogUnits units(dialog.font());
     QVERIFY(units.BaseWidth() > 0 && units.BaseHeight() > 0);
-    QCOMPARE(dialog.size(), units.MapDialogRect(0, 0, 291, 224).size());
+    QCOMPARE(dialog.size(), units.MapDialogRect(0, 0, 291, 310).size());
 
     QWidget* control = nullptr;
     if (id >= 0) {
@@ -199,7 +207,7 @@ void PlotParamsDialogTest::tabOrderFollowsTemplate()
 {
     ScriptedUiHooks hooks;
     CPlotParamsDialog dialog(hooks);
-    const QList<int> expected = {Id::IDOK,         Id::IDCANCEL,   Id::IDC_FORMULA,
+    QList<int> expected = {Id::IDOK,         Id::IDCANCEL,   Id::IDC_FORMULA,
                                  Id::IDC_HIDDEN_LINES, Id::IDC_ROTATION, Id::IDC_INCLINATION,
                                  Id::IDC_BACKGROUND_COLOUR, Id::IDC_LINE_COLOUR, Id::IDC_COLOUR_BY_LEVEL,
                                  Id::IDC_TOP_LEFT};
@@ -540,7 +548,7 @@ void PlotParamsDialogTest::domainGroupFollowsInTabOrder()
 {
     ScriptedUiHooks hooks;
     CPlotParamsDialog dialog(hooks);
-    const QList<int> expected = {Id::IDOK,
+    QList<int> expected = {Id::IDOK,
                                  Id::IDCANCEL,
                                  Id::IDC_FORMULA,
                                  Id::IDC_HIDDEN_LINES,
@@ -561,6 +569,11 @@ void PlotParamsDialogTest::domainGroupFollowsInTabOrder()
                                  Id::IDC_FILL,
                                  Id::IDC_LINES,
                                  Id::IDC_COLOUR_SCALE};
+    // Then the parameters' rows, a row at a time: letter, value, least, greatest.
+    for (int row = 0; row < 4; ++row)
+        for (int field : {Id::IDC_PARAMETER_LETTER, Id::IDC_PARAMETER_VALUE, Id::IDC_PARAMETER_MIN,
+                          Id::IDC_PARAMETER_MAX})
+            expected << field + 4 * row;
     QList<QWidget*> expectedWidgets;
     for (int id : expected)
         expectedWidgets << dialog.GetDlgItem(id);

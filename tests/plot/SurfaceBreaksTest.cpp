@@ -174,3 +174,26 @@ TEST(SurfaceBreaks, NoWallInThePictureSeenFromTheSide)
         }
     }
 }
+
+// A parameter is read as the value it has: tan(k*x) with k = 2 breaks where tan(2*x) does, and a new
+// value moves the breaks without the formula changing.
+TEST(SurfaceBreaks, AParameterBreaksAsItsValueWrittenIn)
+{
+    const PlotDomain domain{-5, 5, -1, 1, 101, 4};
+    const auto written = SampledOver("tan(2*x)", domain);
+    PlotParameters parameters;
+    parameters.count = 1;
+    parameters.entries[0] = PlotParameter{'k', 2, -5, 5};
+    auto withK = std::make_unique<CSurfacePlot>();
+    char formula[kFormulaCapacity] = "tan(k*x)";
+    withK->Sample(formula, domain, parameters);
+    ASSERT_GT(written->Breaks().BrokenSegments(), 0);
+    EXPECT_EQ(withK->Breaks().BrokenSegments(), written->Breaks().BrokenSegments());
+    EXPECT_EQ(withK->Breaks().BrokenCells(), written->Breaks().BrokenCells());
+
+    parameters.entries[0].value = 1;
+    withK->Sample(formula, domain, parameters);
+    const auto once = SampledOver("tan(1*x)", domain);
+    EXPECT_EQ(withK->Breaks().BrokenSegments(), once->Breaks().BrokenSegments());
+    EXPECT_LT(withK->Breaks().BrokenSegments(), written->Breaks().BrokenSegments());
+}

@@ -35,6 +35,16 @@ void ScriptedUiHooks::MessageBox(const QString& text)
         whileMessage(text);
 }
 
+bool ScriptedUiHooks::AskYesNo(const QString& text)
+{
+    questions << text;
+    if (yesNoAnswers.empty())
+        return false;
+    const bool answer = yesNoAnswers.front();
+    yesNoAnswers.pop_front();
+    return answer;
+}
+
 QString ScriptedUiHooks::ChooseFile(const FileChooserRequest& request)
 {
     fileRequests << request;

@@ -29,6 +29,9 @@ public:
     QStringList messages;                              // every message box, in order
     std::function<void(const QString&)> whileMessage; // runs while a message box is open
 
+    QStringList questions;    // every yes-or-no question, in order
+    std::deque<bool> yesNoAnswers; // no when none is left
+
     std::deque<QString> fileAnswers; // an empty answer cancels the chooser
     std::deque<int> filterAnswers;   // the filter showing with each answer; the first one when none is left
     QList<FileChooserRequest> fileRequests;
@@ -38,6 +41,7 @@ public:
 
     int ExecDialog(QDialog& dialog) override;
     void MessageBox(const QString& text) override;
+    bool AskYesNo(const QString& text) override;
     QString ChooseFile(const FileChooserRequest& request) override;
     bool ChooseColour(COLORREF& colour, QWidget* opener) override;
 };

@@ -65,7 +65,8 @@ void RenderOptionsTest::valuesWithAnythingAroundThemAreRefused_data()
     QTest::newRow("sweep range, newline after")
         << QList<QByteArray>{"--sweep", "rotation", "0:90:1\n", "-o", "f%d.png"} << "DESDE:HASTA:PASO";
     QTest::newRow("sweep angle, newline after")
-        << QList<QByteArray>{"--sweep", "rotation\n", "0:90:1", "-o", "f%d.png"} << "rotation o inclination";
+        << QList<QByteArray>{"--sweep", "rotation\n", "0:90:1", "-o", "f%d.png"} << "rotation, inclination o la letra";
+    QTest::newRow("parameter, newline after") << QList<QByteArray>{"--param", "a=1\n"} << "LETRA=VALOR";
 }
 
 void RenderOptionsTest::valuesWithAnythingAroundThemAreRefused()

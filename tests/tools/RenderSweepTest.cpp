@@ -137,7 +137,7 @@ void RenderSweepTest::badSweepsWriteNothing_data()
     QTest::newRow("every int") << QStringList{"--sweep", "rotation", "-2147483648:2147483647:1"} + pattern
                                << QStringLiteral("da 4294967296 imágenes");
     QTest::newRow("unknown angle") << QStringList{"--sweep", "azimuth", "0:90:1"} + pattern
-                                   << QStringLiteral("rotation o inclination: «azimuth»");
+                                   << QStringLiteral("rotation, inclination o la letra de un parámetro: «azimuth»");
     QTest::newRow("range missing") << QStringList{"--sweep", "rotation"}
                                    << QStringLiteral("falta el valor de la opción --sweep");
     QTest::newRow("no -o") << QStringList{"--sweep", "rotation", "0:90:1"} << QStringLiteral("--sweep necesita -o");

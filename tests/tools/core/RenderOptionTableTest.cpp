@@ -31,7 +31,10 @@ TEST(RenderOptionTable, HelpShowsTheLimitsNumbers)
         "de 1x1 a 7680x4320 (por omisión 800x600)",
         "malla fija, de -10 a 10.625); los extremos van de -1000000 a 1000000",
         "de 2x2 a 1000x1000 (por omisión 34x32)",
-        "(como mucho 1000 imágenes)",
+        "como mucho 1000 imágenes",
+        "en pasos decimales (hasta 6\n                        decimales)",
+        "una vez por parámetro, como mucho 4",
+        "de 1 a 50 (por omisión 25)",
         "(por omisión \"(sin(x)+cos(y))/60\")",
         "rotación, en grados enteros (por omisión 45)",
         "(por omisión 000000, negro)",
@@ -43,8 +46,7 @@ TEST(RenderOptionTable, HelpShowsTheLimitsNumbers)
     for (const char* text : numbers)
         EXPECT_TRUE(Contains(help, text)) << text;
     // The sweep's own % signs are left as they are.
-    EXPECT_TRUE(Contains(help, "lleva un %d donde va el\n                        ángulo (%03d lo escribe con tres "
-                               "cifras; %% escribe un %)"));
+    EXPECT_TRUE(Contains(help, "(%03d lo\n                        escribe con tres cifras; %% escribe un %)"));
 }
 
 TEST(RenderOptionTable, HelpLinesStandInTheirColumns)
@@ -56,7 +58,7 @@ TEST(RenderOptionTable, HelpLinesStandInTheirColumns)
         "\n  -h, --help            muestra esta ayuda\n",
         "\n  --version             muestra la versión del programa\n\nSe escriben",
         // Too wide for the column: the text starts on the next line.
-        "\n  --sweep ÁNGULO DESDE:HASTA:PASO\n                        una imagen por cada ángulo",
+        "\n  --sweep QUÉ DESDE:HASTA:PASO\n                        una imagen por cada valor",
         "\n  --hidden              quita las líneas ocultas\n                          ej.: --hidden\n",
         "\n  --label ESQUINA       dónde va la etiqueta: tl arriba a la izquierda, tr arriba a la derecha,\n"
         "                        bl abajo a la izquierda,",
@@ -94,6 +96,19 @@ std::vector<std::pair<std::string, std::string>> Fields(const RenderOptions& o)
         sweep = std::string(o.sweep->angle == SweptAngle::Rotation ? "rotation " : "inclination ")
                 + std::to_string(o.sweep->from) + ':' + std::to_string(o.sweep->to) + ':'
                 + std::to_string(o.sweep->step);
+    std::string parameterSweep = "-";
+    if (o.parameterSweep)
+        parameterSweep = std::string(1, o.parameterSweep->letter) + ' ' + std::to_string(o.parameterSweep->from) + ':'
+                         + std::to_string(o.parameterSweep->to) + ':' + std::to_string(o.parameterSweep->step) + '/'
+                         + std::to_string(o.parameterSweep->decimals);
+    std::string parameters;
+    for (const ParameterGiven& p : o.parameters) {
+        std::ostringstream text;
+        text << p.letter << '=' << p.value;
+        if (p.min && p.max)
+            text << ':' << *p.min << ':' << *p.max;
+        parameters += (parameters.empty() ? "" : ",") + text.str();
+    }
     return {
         {"help", o.help ? "1" : "0"},
         {"version", o.version ? "1" : "0"},
@@ -119,6 +134,10 @@ std::vector<std::pair<std::string, std::string>> Fields(const RenderOptions& o)
         {"saveFile", o.saveFile},
         {"svgFile", o.svgFile},
         {"sweep", sweep},
+        {"parameterSweep", parameterSweep},
+        {"parameters", parameters.empty() ? "-" : parameters},
+        {"gifFile", o.gifFile},
+        {"framesPerSecond", number(o.framesPerSecond)},
         {"threads", std::to_string(o.threads)},
         {"stlFile", o.stlFile},
         {"stlSize", number(o.stlSize)},
@@ -175,6 +194,12 @@ TEST(RenderOptionTable, EveryOptionSetsOnlyItsOwnField)
         {{"--save", "a.ecu"}, "saveFile=a.ecu"},
         {{"--svg", "a.svg"}, "svgFile=a.svg"},
         {{"--sweep", "inclination", "10:20:5"}, "sweep=inclination 10:20:5"},
+        {{"--param", "a=1.5"}, "parameters=a=1.5"},
+        // A parameter's sweep, and the GIF and its speed, which come only with a sweep.
+        {{"--sweep", "t", "-0.5:2:0.25"}, "parameterSweep=t -50:200:25/2"},
+        {{"--gif", "a.gif", "--sweep", "rotation", "0:10:5"}, "sweep=rotation 0:10:5 gifFile=a.gif"},
+        {{"--fps", "30", "--gif", "a.gif", "--sweep", "k", "0:1:1"},
+         "parameterSweep=k 0:1:1/0 gifFile=a.gif framesPerSecond=30"},
         {{"--quiet"}, "quiet=1"},
         {{"--threads", "3"}, "threads=3"},
         {{"--stl", "a.stl"}, "stlFile=a.stl"},
@@ -244,7 +269,7 @@ TEST(RenderOptionTable, CompletionKnowsEachValuesKind)
     const char* parts[] = {
         "A --formula --rotation --inclination --hidden --no-hidden --level --no-level --background --line "
         "--fill --no-fill --lines --no-lines --palette --label --size --xrange --yrange --mesh --axes --no-axes -o "
-        "--save --svg --stl --stl-size --stl-base --sweep --quiet --threads --help --version B\n",
+        "--save --svg --stl --stl-size --stl-base --param --sweep --gif --fps --quiet --threads --help --version B\n",
         "    ((cword > 2)) && [[ ${words[cword - 2]} == --sweep ]] && return\ncase\n",
         "        --mesh)\n            return\n            ;;\n",
         "        --xrange)\n            return\n            ;;\n",
@@ -258,6 +283,8 @@ TEST(RenderOptionTable, CompletionKnowsEachValuesKind)
         "        --stl)\n            _filedir stl\n            [[ -z $cur || $cur == - ]] && COMPREPLY+=(-)\n"
         "            return\n            ;;\n",
         "        --stl-size)\n            return\n            ;;\n",
+        "        --gif)\n            _filedir gif\n            return\n            ;;\n",
+        "        --param)\n            return\n            ;;\n",
     };
     for (const char* part : parts)
         EXPECT_TRUE(Contains(script, part)) << part;

@@ -178,7 +178,37 @@ TEST(RenderOptionsParse, RefusedCommandLinesSayWhyInSpanish)
          "--stl-base es un número de milímetros de 0.1 a 1000, con punto decimal: «-2»."},
         {{"--stl-size", "100"}, "--stl-size da una medida del sólido de --stl: sin --stl sobra."},
         {{"-o", "a.png", "--stl-base", "3"}, "--stl-base da una medida del sólido de --stl: sin --stl sobra."},
-        {{"--sweep", "azimuth", "0:90:1"}, "--sweep recorre rotation o inclination: «azimuth»."},
+        {{"--sweep", "azimuth", "0:90:1"}, "--sweep recorre rotation, inclination o la letra de un parámetro: «azimuth»."},
+        {{"--sweep", "x", "0:1:0.5"}, "--sweep recorre rotation, inclination o la letra de un parámetro: «x»."},
+        {{"--sweep", "a", "0:1:1e-1"},
+         "el recorrido de --sweep a se escribe DESDE:HASTA:PASO en números con punto decimal, sin exponente y\n"
+         "con hasta 6 decimales, por ejemplo -2:2:0.1: «0:1:1e-1»."},
+        {{"--sweep", "a", "0:1:0.0000001"},
+         "el recorrido de --sweep a se escribe DESDE:HASTA:PASO en números con punto decimal, sin exponente y\n"
+         "con hasta 6 decimales, por ejemplo -2:2:0.1: «0:1:0.0000001»."},
+        {{"--sweep", "a", "0:1:0"}, "el paso de --sweep no puede ser 0: «0:1:0»."},
+        {{"--sweep", "a", "1:0:0.5"}, "el paso de --sweep debe llevar de DESDE hacia HASTA: «1:0:0.5»."},
+        {{"--sweep", "a", "0:1:0.001"},
+         "el recorrido de --sweep «0:1:0.001» da 1001 imágenes; como mucho se escriben 1000 de una vez."},
+        {{"--param", "a"},
+         "--param se escribe LETRA=VALOR o LETRA=VALOR:MÍN:MÁX, con una letra que no sea x, y ni e y números con\n"
+         "punto decimal de -1000000 a 1000000: «a»."},
+        {{"--param", "e=1"},
+         "--param se escribe LETRA=VALOR o LETRA=VALOR:MÍN:MÁX, con una letra que no sea x, y ni e y números con\n"
+         "punto decimal de -1000000 a 1000000: «e=1»."},
+        {{"--param", "ab=1"},
+         "--param se escribe LETRA=VALOR o LETRA=VALOR:MÍN:MÁX, con una letra que no sea x, y ni e y números con\n"
+         "punto decimal de -1000000 a 1000000: «ab=1»."},
+        {{"--param", "a=1:2"},
+         "--param se escribe LETRA=VALOR o LETRA=VALOR:MÍN:MÁX, con una letra que no sea x, y ni e y números con\n"
+         "punto decimal de -1000000 a 1000000: «a=1:2»."},
+        {{"--param", "a=1,5"},
+         "--param se escribe LETRA=VALOR o LETRA=VALOR:MÍN:MÁX, con una letra que no sea x, y ni e y números con\n"
+         "punto decimal de -1000000 a 1000000: «a=1,5»."},
+        {{"--gif", "a.gif"}, "--gif escribe las imágenes de --sweep en un GIF: sin --sweep no hay animación."},
+        {{"--fps", "10", "--sweep", "a", "0:1:1", "-o", "f%d.png"}, "--fps da la velocidad del GIF de --gif: sin --gif sobra."},
+        {{"--fps", "0", "--gif", "a.gif"}, "--fps es un número entero de imágenes por segundo, de 1 a 50: «0»."},
+        {{"--fps", "51", "--gif", "a.gif"}, "--fps es un número entero de imágenes por segundo, de 1 a 50: «51»."},
         {{"--sweep", "rotation", "0:90:0"}, "el paso de --sweep no puede ser 0: «0:90:0»."},
         // Standard output holds one picture, and only a picture.
         {{"-o", "-", "--svg", "-"},
