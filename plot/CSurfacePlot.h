@@ -13,6 +13,7 @@
 #include "plot/Horizons.h"
 #include "plot/ProjectedMesh.h"
 #include "plot/SampledSurface.h"
+#include "plot/SurfaceCurves.h"
 #include "settings/PlotDomain.h"
 #include "settings/PlotSettings.h"
 
@@ -23,6 +24,7 @@ public:
     void Sample(char* formula, const std::optional<PlotDomain>& domain = std::nullopt)
     {
         m_surface.Sample(formula, domain);
+        m_freshHeights = true;
     }
 
     // Fits the sampled mesh into the rectangle and gives every mesh point its screen position and a
@@ -32,11 +34,26 @@ public:
         return m_mesh.Project(m_surface, left, top, right, bottom, rotation, inclination);
     }
 
-    // Draws the wire mesh as the last Project placed it (WireMesh.h).
-    void DrawMesh(CDC* pDC, int hidden, int levelColour, COLORREF colour);
+    // The level curves of levels (in the formula's units) over the sampled mesh, found again only
+    // for new heights or levels.
+    const SurfaceCurves& FindCurves(const std::vector<double>& levels)
+    {
+        m_curves.Find(m_surface, levels, m_freshHeights);
+        m_freshHeights = false;
+        return m_curves;
+    }
 
-    // Draws the filled mesh as the last Project placed it (FilledMesh.h).
-    void DrawFilled(CDC* pDC, ColourScale scale, bool lines, COLORREF colour);
+    // Draws the wire mesh as the last Project placed it (WireMesh.h), with the curves FindCurves
+    // found on it when curves is set, and with hidden lines on its base when base is.
+    void DrawMesh(CDC* pDC, int hidden, int levelColour, COLORREF colour, bool curves = false, bool base = false);
+
+    // Draws the filled mesh as the last Project placed it (FilledMesh.h), with the curves FindCurves
+    // found on it when curves is set, and lit when shade is.
+    void DrawFilled(CDC* pDC, ColourScale scale, bool lines, COLORREF colour, bool curves = false, bool shade = false);
+
+    // Draws the curves FindCurves found on the floor of the box as the last Project placed it,
+    // whole, over what is there.
+    void DrawBaseCurves(CDC& dc, const CurveColours& colours) const;
 
     const SampledSurface& Surface() const { return m_surface; }
     const ProjectedMesh& Mesh() const { return m_mesh; }
@@ -49,4 +66,7 @@ private:
     SampledSurface m_surface;
     ProjectedMesh m_mesh;
     Horizons m_horizons;
+    SurfaceCurves m_curves;
+    // Whether the heights were sampled since the curves were found.
+    bool m_freshHeights = true;
 };

@@ -5,11 +5,14 @@
 
 #include "device/PixelBuffer.h"
 #include "device/PolygonSpans.h"
+#include "plot/CellLight.h"
+#include "plot/CurveColour.h"
 #include "plot/HeightColours.h"
 #include "plot/MeshWalk.h"
 #include "plot/ProjectedMesh.h"
 #include "plot/SampledSurface.h"
 #include "plot/ScreenStrips.h"
+#include "plot/SurfaceCurves.h"
 #include "plot/SurfaceLineTarget.h"
 
 namespace {
@@ -40,6 +43,21 @@ private:
     CRect m_clip;
 };
 
+// base lit on the cell whose corner of least grid index is lowest.
+COLORREF LitCell(const CellLight& light, const MeshShape& shape, const SampledSurface& surface, std::ptrdiff_t lowest,
+                 COLORREF base)
+{
+    const float* heights = surface.Heights()[0];
+    const std::ptrdiff_t stride = surface.Heights()[1] - heights;
+    const int row = static_cast<int>(lowest / stride);
+    const int column = static_cast<int>(lowest % stride);
+    const BoxPoint corners[4] = {BoxPointOf(shape, row, column, heights[lowest]),
+                                 BoxPointOf(shape, row, column + 1, heights[lowest + 1]),
+                                 BoxPointOf(shape, row + 1, column + 1, heights[lowest + stride + 1]),
+                                 BoxPointOf(shape, row + 1, column, heights[lowest + stride])};
+    return light.Lit(base, corners);
+}
+
 } // namespace
 
 bool CellIsFilled(const SampledSurface& surface, const MeshCell& cell)
@@ -53,7 +71,7 @@ bool CellIsFilled(const SampledSurface& surface, const MeshCell& cell)
 // edges too: an edge drawn by the cell behind would be painted over by the cell in front and then
 // drawn again by it, the same pixels in the same colour.
 void DrawFilledMesh(CDC& dc, const SampledSurface& surface, const ProjectedMesh& mesh, ColourScale scale, bool lines,
-                    COLORREF colour)
+                    COLORREF colour, const FillAdditions& additions)
 {
     const float* heights = surface.Heights()[0];
     const double least = surface.Least();
@@ -75,7 +93,13 @@ void DrawFilledMesh(CDC& dc, const SampledSurface& surface, const ProjectedMesh&
                                            {walk.X(cell.front), walk.Y(cell.front)},
                                            {walk.X(cell.across), walk.Y(cell.across)},
                                            {walk.X(cell.back), walk.Y(cell.back)}};
-                cells.Fill(corners, HeightColour(scale, (mean - least) / range));
+                const COLORREF base = HeightColour(scale, (mean - least) / range);
+                cells.Fill(corners, additions.light == nullptr ? base : LitCell(*additions.light, *additions.shape,
+                                                                               surface, cell.Lowest(), base));
+                if (additions.curves != nullptr)
+                    additions.curves->OnSurface(mesh, cell.Lowest(), [&](int x1, int y1, int x2, int y2, int) {
+                        edges.DrawPlain(x1, y1, x2, y2, 0, 0, kCurveOverFillColour);
+                    });
             }
             if (!lines)
                 return;

@@ -8,12 +8,24 @@
 #include "device/CDC.h"
 #include "settings/PlotSettings.h"
 
+class CellLight;
 class ProjectedMesh;
 class SampledSurface;
+class SurfaceCurves;
 struct MeshCell;
+struct MeshShape;
+
+// What a fill may add to its cells: the level curves painted over each cell as it is painted, and
+// one light on each cell's colour, in the box of shape.
+struct FillAdditions
+{
+    const SurfaceCurves* curves = nullptr;
+    const CellLight* light = nullptr;
+    const MeshShape* shape = nullptr;
+};
 
 void DrawFilledMesh(CDC& dc, const SampledSurface& surface, const ProjectedMesh& mesh, ColourScale scale, bool lines,
-                    COLORREF colour);
+                    COLORREF colour, const FillAdditions& additions = {});
 
 // Whether the cell is painted: all four corners' heights are numbers.
 bool CellIsFilled(const SampledSurface& surface, const MeshCell& cell);
