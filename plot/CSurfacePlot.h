@@ -56,6 +56,7 @@ public:
     void DrawBaseCurves(CDC& dc, const CurveColours& colours) const;
 
     const SampledSurface& Surface() const { return m_surface; }
+    const SurfaceCurves& Curves() const { return m_curves; }
     const ProjectedMesh& Mesh() const { return m_mesh; }
     MeshShape Shape() const { return m_surface.Shape(); }
 

@@ -36,6 +36,8 @@ public:
     // what it found when neither the heights nor the levels changed since (fresh says the heights did).
     void Find(const SampledSurface& surface, const std::vector<double>& levels, bool fresh);
     bool Any() const { return !m_curves.Levels().empty(); }
+    // The levels found, in the sampled heights' units, ascending.
+    const std::vector<double>& Levels() const { return m_curves.Levels(); }
 
     // segment(x1, y1, x2, y2, colourLevel) for each piece of a curve in the mesh's cell whose
     // corner of least grid index is lowest, placed on the surface as the mesh was projected.

@@ -42,7 +42,11 @@ void DrawWireMesh(CDC& dc, const ProjectedMesh& mesh, Horizons& horizons, bool h
         const SurfaceLineTarget target(dc, strip);
         const MeshWalk walk(mesh, target.Segments());
         if (hidden) {
+            // As the target's own drawers do, the segment is announced to a device that records them.
+            const bool announce = !dc.DrawsInColumnStrips();
             const auto outside = [&](int x1, int y1, int x2, int y2, int level) {
+                if (buffer != nullptr && announce)
+                    dc.BeginSegment(x1, y1, x2, y2);
                 if (buffer != nullptr)
                     target.Segments().Plain(x1, y1, x2, y2,
                                             OutsideHorizons<SurfaceLineTarget::BufferPixels>{
