@@ -1,5 +1,7 @@
 #include "docview/CPlotParamsDialog.h"
 
+#include <iterator>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -139,9 +141,16 @@ void ExchangePoints(CPlotParamsDialog& dialog, CDataExchange* pDX, QWidget* cont
     DDV_MinMaxInt(pDX, dialog.m_domain.*kPoints, kMeshPointsMin, kMeshPointsMax);
 }
 
-void ExchangeColourScale(CPlotParamsDialog& dialog, CDataExchange* pDX, QWidget* control)
+template <int CPlotParamsDialog::*kIndex>
+void ExchangeListIndex(CPlotParamsDialog& dialog, CDataExchange* pDX, QWidget* control)
 {
-    DDX_CBIndex(pDX, As<QComboBox>(control), dialog.m_colourScale);
+    DDX_CBIndex(pDX, As<QComboBox>(control), dialog.*kIndex);
+}
+
+void ExchangeContourLevels(CPlotParamsDialog& dialog, CDataExchange* pDX, QWidget* control)
+{
+    DDX_Text(pDX, As<QLineEdit>(control), dialog.m_contourLevels);
+    DDV_MinMaxInt(pDX, dialog.m_contourLevels, 0, kMaxContourLevels);
 }
 
 // "Color Líneas..." serves lines in one colour: without colour by level, or over a fill. "Líneas"
@@ -157,7 +166,7 @@ bool Fills(const CPlotParamsDialog& dialog)
 }
 
 constexpr int kDialogWidth = 291;
-constexpr int kDialogHeight = 224;
+constexpr int kDialogHeight = 240;
 
 } // namespace
 
@@ -165,9 +174,9 @@ constexpr int kDialogHeight = 224;
 // bottom right, under every group; each group box comes before its controls, which stay the dialog's
 // own.
 const CPlotParamsDialog::ControlRow CPlotParamsDialog::kControlTable[] = {
-    {IDOK, ControlKind::DefaultButton, DialogTexts::kAccept, {176, 205, 50, 14}, false,
+    {IDOK, ControlKind::DefaultButton, DialogTexts::kAccept, {176, 221, 50, 14}, false,
      &CPlotParamsDialog::OnOK},
-    {IDCANCEL, ControlKind::Button, DialogTexts::kCancel, {235, 205, 50, 14}, false,
+    {IDCANCEL, ControlKind::Button, DialogTexts::kCancel, {235, 221, 50, 14}, false,
      &CPlotParamsDialog::reject},
     {IDC_FORMULA_CAPTION, ControlKind::Static, DialogTexts::kFormula, {7, 12, 34, 9}, false},
     {IDC_FORMULA, ControlKind::Edit, "", {42, 13, 241, 13}, false,
@@ -224,14 +233,24 @@ const CPlotParamsDialog::ControlRow CPlotParamsDialog::kControlTable[] = {
      nullptr, nullptr, ExchangeStep::AfterDomain, ExchangeCheck<&CPlotParamsDialog::m_axes>},
     {IDC_DEFAULT_DOMAIN, ControlKind::Button, DialogTexts::kDefaultDomain, {230, 150, 50, 14}, false,
      &CPlotParamsDialog::OnDefaultDomain},
-    {IDC_DRAWING_GROUP, ControlKind::GroupBox, DialogTexts::kDrawingGroup, {6, 171, 279, 28}, false},
+    {IDC_DRAWING_GROUP, ControlKind::GroupBox, DialogTexts::kDrawingGroup, {6, 171, 279, 44}, false},
     {IDC_FILL, ControlKind::CheckBox, DialogTexts::kFill, {14, 184, 50, 10}, false,
      &CPlotParamsDialog::OnFill, nullptr, ExchangeStep::AfterDomain, ExchangeCheck<&CPlotParamsDialog::m_fill>},
     {IDC_LINES, ControlKind::CheckBox, DialogTexts::kLines, {70, 184, 45, 10}, true,
      nullptr, Fills, ExchangeStep::AfterDomain, ExchangeCheck<&CPlotParamsDialog::m_lines>},
     {IDC_COLOUR_SCALE_CAPTION, ControlKind::Static, DialogTexts::kColourScale, {128, 185, 24, 9}, false},
     {IDC_COLOUR_SCALE, ControlKind::DropDownList, "", {152, 182, 76, 13}, true,
-     nullptr, Fills, ExchangeStep::AfterDomain, ExchangeColourScale},
+     nullptr, Fills, ExchangeStep::AfterDomain, ExchangeListIndex<&CPlotParamsDialog::m_colourScale>,
+     DialogTexts::kColourScales, std::size(DialogTexts::kColourScales)},
+    {IDC_CONTOURS_CAPTION, ControlKind::Static, DialogTexts::kContours, {14, 201, 52, 9}, false},
+    {IDC_CONTOURS, ControlKind::DropDownList, "", {68, 198, 80, 13}, false,
+     nullptr, nullptr, ExchangeStep::AfterDomain, ExchangeListIndex<&CPlotParamsDialog::m_contours>,
+     DialogTexts::kContourPlacements, std::size(DialogTexts::kContourPlacements)},
+    {IDC_CONTOUR_LEVELS_CAPTION, ControlKind::Static, DialogTexts::kContourLevels, {154, 201, 26, 9}, false},
+    {IDC_CONTOUR_LEVELS, ControlKind::Edit, "", {182, 199, 24, 12}, false,
+     nullptr, nullptr, ExchangeStep::AfterDomain, ExchangeContourLevels},
+    {IDC_SHADE, ControlKind::CheckBox, DialogTexts::kShade, {214, 200, 60, 10}, true,
+     nullptr, Fills, ExchangeStep::AfterDomain, ExchangeCheck<&CPlotParamsDialog::m_shade>},
 };
 
 CPlotParamsDialog::CPlotParamsDialog(UiHooks& hooks, QWidget* parent)
@@ -262,6 +281,9 @@ void CPlotParamsDialog::FromSettings(const PlotSettings& settings)
     m_fill = settings.fill ? 1 : 0;
     m_lines = settings.lines ? 1 : 0;
     m_colourScale = static_cast<int>(settings.colourScale);
+    m_contours = static_cast<int>(settings.contours);
+    m_contourLevels = settings.contourLevels;
+    m_shade = settings.shade ? 1 : 0;
 }
 
 PlotSettings CPlotParamsDialog::ToSettings() const
@@ -285,6 +307,10 @@ PlotSettings CPlotParamsDialog::ToSettings() const
     settings.lines = m_lines != 0;
     if (m_colourScale >= 0)
         settings.colourScale = static_cast<ColourScale>(m_colourScale);
+    if (m_contours >= 0)
+        settings.contours = static_cast<ContourPlacement>(m_contours);
+    settings.contourLevels = m_contourLevels;
+    settings.shade = m_shade != 0;
     return settings;
 }
 
@@ -328,8 +354,8 @@ QWidget* CPlotParamsDialog::MakeControl(const ControlRow& row, QWidget* parent)
         return new QGroupBox(text, parent);
     case ControlKind::DropDownList: {
         auto* list = new QComboBox(parent);
-        for (const char* entry : DialogTexts::kColourScales)
-            list->addItem(QString::fromUtf8(entry));
+        for (int i = 0; i < row.entryCount; ++i)
+            list->addItem(QString::fromUtf8(row.entries[i]));
         return list;
     }
     }

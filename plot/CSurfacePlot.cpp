@@ -22,8 +22,13 @@ void CSurfacePlot::DrawFilled(CDC* pDC, ColourScale scale, bool lines, COLORREF 
     const CellLight light = CellLight::ForProjection(m_mesh.Projection());
     FillAdditions additions;
     additions.curves = curves ? &m_curves : nullptr;
-    additions.light = shade ? &light : nullptr;
-    additions.shape = &m_mesh.Projection().shape;
+    if (shade) {
+        if (m_normalsSampling != m_surface.Samplings())
+            FindCellNormals(m_surface, m_surface.Shape(), m_normals);
+        m_normalsSampling = m_surface.Samplings();
+        additions.light = &light;
+        additions.normals = m_normals.data();
+    }
     DrawFilledMesh(*pDC, m_surface, m_mesh, scale, lines, colour, additions);
 }
 

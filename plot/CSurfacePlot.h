@@ -24,7 +24,6 @@ public:
     void Sample(char* formula, const std::optional<PlotDomain>& domain = std::nullopt)
     {
         m_surface.Sample(formula, domain);
-        m_freshHeights = true;
     }
 
     // Fits the sampled mesh into the rectangle and gives every mesh point its screen position and a
@@ -38,8 +37,8 @@ public:
     // for new heights or levels.
     const SurfaceCurves& FindCurves(const std::vector<double>& levels)
     {
-        m_curves.Find(m_surface, levels, m_freshHeights);
-        m_freshHeights = false;
+        m_curves.Find(m_surface, levels, m_curvesSampling != m_surface.Samplings());
+        m_curvesSampling = m_surface.Samplings();
         return m_curves;
     }
 
@@ -68,6 +67,9 @@ private:
     ProjectedMesh m_mesh;
     Horizons m_horizons;
     SurfaceCurves m_curves;
-    // Whether the heights were sampled since the curves were found.
-    bool m_freshHeights = true;
+    // The sampling the curves were found for.
+    std::uint64_t m_curvesSampling = ~std::uint64_t{0};
+    // The cells' normals for the light, and the sampling they were found for.
+    std::vector<float> m_normals;
+    std::uint64_t m_normalsSampling = ~std::uint64_t{0};
 };

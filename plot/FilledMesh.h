@@ -5,6 +5,8 @@
 // it is painted, so a line is hidden exactly where a nearer cell covers it. A cell with a corner
 // whose height is not a number is not filled, nor are its edges drawn.
 
+#include <vector>
+
 #include "device/CDC.h"
 #include "settings/PlotSettings.h"
 
@@ -16,13 +18,18 @@ struct MeshCell;
 struct MeshShape;
 
 // What a fill may add to its cells: the level curves painted over each cell as it is painted, and
-// one light on each cell's colour, in the box of shape.
+// one light on each cell's colour, from the unit normals of the cells' upper sides (three floats a
+// cell, at three times the grid index of its corner of least index; not a number for a cell
+// without one).
 struct FillAdditions
 {
     const SurfaceCurves* curves = nullptr;
     const CellLight* light = nullptr;
-    const MeshShape* shape = nullptr;
+    const float* normals = nullptr;
 };
+
+// The normals FillAdditions reads, for the drawn mesh of surface in the box of shape.
+void FindCellNormals(const SampledSurface& surface, const MeshShape& shape, std::vector<float>& normals);
 
 void DrawFilledMesh(CDC& dc, const SampledSurface& surface, const ProjectedMesh& mesh, ColourScale scale, bool lines,
                     COLORREF colour, const FillAdditions& additions = {});

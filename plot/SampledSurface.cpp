@@ -194,6 +194,7 @@ void SampledSurface::Sample(char* formula, const std::optional<PlotDomain>& doma
         return;
     }
     m_bSampled = false;
+    ++m_samplings;
     m_sampledText = formula;
 
     // Bounds that every height passes, so the range found is the true one whatever the heights' size.
