@@ -12,6 +12,7 @@ void SurfaceCurves::Find(const SampledSurface& surface, const std::vector<double
     m_rows = surface.Rows();
     m_cols = surface.Cols();
     m_stride = surface.Heights()[1] - surface.Heights()[0];
+    m_inverseStride = 1.0 / static_cast<double>(m_stride);
     const double perUnit = surface.Shape().heightPerUnit;
     std::vector<double> sampled;
     sampled.reserve(levels.size());

@@ -46,8 +46,10 @@ public:
     {
         const std::int32_t* xs = mesh.ScreenX()[0];
         const std::int32_t* ys = mesh.ScreenY()[0];
-        const int row = static_cast<int>(lowest / m_stride);
-        const int column = static_cast<int>(lowest % m_stride);
+        // A drawn cell's corner lies past column 0, a whole column clear of a multiple of the
+        // stride, so the product truncates to its row without the cost of a division.
+        const int row = static_cast<int>(static_cast<double>(lowest) * m_inverseStride);
+        const int column = static_cast<int>(lowest - static_cast<std::ptrdiff_t>(row) * m_stride);
         m_curves.ForEachInCell(row - 1, column - 1, [&](const LevelSegment& piece) {
             auto place = [&](const CurvePoint& point, int& x, int& y) {
                 std::ptrdiff_t a = lowest, b = lowest;
@@ -82,6 +84,7 @@ private:
     // Each level's colour level, as the mesh's points get theirs.
     std::vector<int> m_colourLevels;
     std::ptrdiff_t m_stride = 1;
+    double m_inverseStride = 1;
     int m_rows = 0;
     int m_cols = 0;
 };
