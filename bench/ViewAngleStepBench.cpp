@@ -2,7 +2,8 @@
 // degree, then the event loop's paint, which plots the new angles into the client image and puts it
 // in the window's backing store. Each step is timed on its own (StepTimes.h). The rotation runs to
 // 90 and back to 0. At the default mesh plainly and with hidden lines; at a mesh of 1000 x 1000 with
-// hidden lines and filled with lines over the fill, side by side.
+// hidden lines and filled with lines over the fill, and that fill with level curves on the surface
+// and the base or with light, side by side.
 
 #include <benchmark/benchmark.h>
 
@@ -32,7 +33,8 @@ public:
     }
 };
 
-void AngleStep(benchmark::State& state, bool hidden, bool fill, int points)
+void AngleStep(benchmark::State& state, bool hidden, bool fill, int points,
+               ContourPlacement contours, bool shade)
 {
     if (QApplication::instance() == nullptr) {
         state.SkipWithError("no application: the program's main makes one");
@@ -43,6 +45,8 @@ void AngleStep(benchmark::State& state, bool hidden, bool fill, int points)
     settings.hidden = hidden ? 1 : 0;
     settings.fill = fill;
     settings.rotation = 0;
+    settings.contours = contours;
+    settings.shade = shade;
     if (points > 0)
         settings.domain = PlotDomain{-10, 10, -10, 10, points, points};
     QString error;
@@ -97,17 +101,29 @@ void AngleStep(benchmark::State& state, bool hidden, bool fill, int points)
 const bool g_registered = [] {
     for (bool hidden : {false, true})
         benchmark::RegisterBenchmark(hidden ? "ViewAngleStep/3840x2160/hidden" : "ViewAngleStep/3840x2160/plain",
-                                     AngleStep, hidden, false, 0)
+                                     AngleStep, hidden, false, 0,
+                                     ContourPlacement::None, false)
             ->UseManualTime()
             ->Iterations(1000)
             ->Unit(benchmark::kMillisecond);
     for (bool fill : {false, true})
         benchmark::RegisterBenchmark(fill ? "ViewAngleStep/3840x2160/window/mesh1000/fill"
                                           : "ViewAngleStep/3840x2160/window/mesh1000/hidden",
-                                     AngleStep, true, fill, 1000)
+                                     AngleStep, true, fill, 1000,
+                                     ContourPlacement::None, false)
             ->UseManualTime()
             ->Iterations(180)
             ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ViewAngleStep/3840x2160/window/mesh1000/fill/curves", AngleStep, true, true, 1000,
+                                 ContourPlacement::Both, false)
+        ->UseManualTime()
+        ->Iterations(180)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ViewAngleStep/3840x2160/window/mesh1000/fill/shade", AngleStep, true, true, 1000,
+                                 ContourPlacement::None, true)
+        ->UseManualTime()
+        ->Iterations(180)
+        ->Unit(benchmark::kMillisecond);
     return true;
 }();
 

@@ -1,5 +1,7 @@
 #include "docview/CPlotParamsDialog.h"
 
+#include <iterator>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -180,9 +182,16 @@ void ExchangeParameterNumber(CPlotParamsDialog& dialog, CDataExchange* pDX, QWid
     DDV_Bound(pDX, row.*kNumber);
 }
 
-void ExchangeColourScale(CPlotParamsDialog& dialog, CDataExchange* pDX, QWidget* control)
+template <int CPlotParamsDialog::*kIndex>
+void ExchangeListIndex(CPlotParamsDialog& dialog, CDataExchange* pDX, QWidget* control)
 {
-    DDX_CBIndex(pDX, As<QComboBox>(control), dialog.m_colourScale);
+    DDX_CBIndex(pDX, As<QComboBox>(control), dialog.*kIndex);
+}
+
+void ExchangeContourLevels(CPlotParamsDialog& dialog, CDataExchange* pDX, QWidget* control)
+{
+    DDX_Text(pDX, As<QLineEdit>(control), dialog.m_contourLevels);
+    DDV_MinMaxInt(pDX, dialog.m_contourLevels, 0, kMaxContourLevels);
 }
 
 // "Color Líneas..." serves lines in one colour: without colour by level, or over a fill. "Líneas"
@@ -198,7 +207,7 @@ bool Fills(const CPlotParamsDialog& dialog)
 }
 
 constexpr int kDialogWidth = 291;
-constexpr int kDialogHeight = 310;
+constexpr int kDialogHeight = 326;
 
 } // namespace
 
@@ -206,9 +215,9 @@ constexpr int kDialogHeight = 310;
 // bottom right, under every group; each group box comes before its controls, which stay the dialog's
 // own.
 const CPlotParamsDialog::ControlRow CPlotParamsDialog::kControlTable[] = {
-    {IDOK, ControlKind::DefaultButton, DialogTexts::kAccept, {176, 291, 50, 14}, false,
+    {IDOK, ControlKind::DefaultButton, DialogTexts::kAccept, {176, 307, 50, 14}, false,
      &CPlotParamsDialog::OnOK},
-    {IDCANCEL, ControlKind::Button, DialogTexts::kCancel, {235, 291, 50, 14}, false,
+    {IDCANCEL, ControlKind::Button, DialogTexts::kCancel, {235, 307, 50, 14}, false,
      &CPlotParamsDialog::reject},
     {IDC_FORMULA_CAPTION, ControlKind::Static, DialogTexts::kFormula, {7, 12, 34, 9}, false},
     {IDC_FORMULA, ControlKind::Edit, "", {42, 13, 241, 13}, false,
@@ -265,53 +274,63 @@ const CPlotParamsDialog::ControlRow CPlotParamsDialog::kControlTable[] = {
      nullptr, nullptr, ExchangeStep::AfterDomain, ExchangeCheck<&CPlotParamsDialog::m_axes>},
     {IDC_DEFAULT_DOMAIN, ControlKind::Button, DialogTexts::kDefaultDomain, {230, 150, 50, 14}, false,
      &CPlotParamsDialog::OnDefaultDomain},
-    {IDC_DRAWING_GROUP, ControlKind::GroupBox, DialogTexts::kDrawingGroup, {6, 171, 279, 28}, false},
+    {IDC_DRAWING_GROUP, ControlKind::GroupBox, DialogTexts::kDrawingGroup, {6, 171, 279, 44}, false},
     {IDC_FILL, ControlKind::CheckBox, DialogTexts::kFill, {14, 184, 50, 10}, false,
      &CPlotParamsDialog::OnFill, nullptr, ExchangeStep::AfterDomain, ExchangeCheck<&CPlotParamsDialog::m_fill>},
     {IDC_LINES, ControlKind::CheckBox, DialogTexts::kLines, {70, 184, 45, 10}, true,
      nullptr, Fills, ExchangeStep::AfterDomain, ExchangeCheck<&CPlotParamsDialog::m_lines>},
     {IDC_COLOUR_SCALE_CAPTION, ControlKind::Static, DialogTexts::kColourScale, {128, 185, 24, 9}, false},
     {IDC_COLOUR_SCALE, ControlKind::DropDownList, "", {152, 182, 76, 13}, true,
-     nullptr, Fills, ExchangeStep::AfterDomain, ExchangeColourScale},
+     nullptr, Fills, ExchangeStep::AfterDomain, ExchangeListIndex<&CPlotParamsDialog::m_colourScale>,
+     DialogTexts::kColourScales, std::size(DialogTexts::kColourScales)},
+    {IDC_CONTOURS_CAPTION, ControlKind::Static, DialogTexts::kContours, {14, 201, 52, 9}, false},
+    {IDC_CONTOURS, ControlKind::DropDownList, "", {68, 198, 80, 13}, false,
+     nullptr, nullptr, ExchangeStep::AfterDomain, ExchangeListIndex<&CPlotParamsDialog::m_contours>,
+     DialogTexts::kContourPlacements, std::size(DialogTexts::kContourPlacements)},
+    {IDC_CONTOUR_LEVELS_CAPTION, ControlKind::Static, DialogTexts::kContourLevels, {154, 201, 26, 9}, false},
+    {IDC_CONTOUR_LEVELS, ControlKind::Edit, "", {182, 199, 24, 12}, false,
+     nullptr, nullptr, ExchangeStep::AfterDomain, ExchangeContourLevels},
+    {IDC_SHADE, ControlKind::CheckBox, DialogTexts::kShade, {214, 200, 60, 10}, true,
+     nullptr, Fills, ExchangeStep::AfterDomain, ExchangeCheck<&CPlotParamsDialog::m_shade>},
     // The parameters as a whole are checked after each of their fields, as the domain is.
-    {IDC_PARAMETERS_GROUP, ControlKind::GroupBox, DialogTexts::kParametersGroup, {6, 203, 279, 84}, false,
+    {IDC_PARAMETERS_GROUP, ControlKind::GroupBox, DialogTexts::kParametersGroup, {6, 219, 279, 84}, false,
      nullptr, nullptr, ExchangeStep::Parameters,
      [](CPlotParamsDialog& dialog, CDataExchange* pDX, QWidget*) { dialog.FailOnParameters(pDX); }},
-    {-1, ControlKind::Static, DialogTexts::kParameterLetter, {14, 215, 28, 9}, false},
-    {-1, ControlKind::Static, DialogTexts::kParameterValue, {44, 215, 76, 9}, false},
-    {-1, ControlKind::Static, DialogTexts::kParameterMin, {126, 215, 76, 9}, false},
-    {-1, ControlKind::Static, DialogTexts::kParameterMax, {208, 215, 72, 9}, false},
-    {IDC_PARAMETER_LETTER + 0, ControlKind::Edit, "", {14, 227, 20, 12}, false,
+    {-1, ControlKind::Static, DialogTexts::kParameterLetter, {14, 231, 28, 9}, false},
+    {-1, ControlKind::Static, DialogTexts::kParameterValue, {44, 231, 76, 9}, false},
+    {-1, ControlKind::Static, DialogTexts::kParameterMin, {126, 231, 76, 9}, false},
+    {-1, ControlKind::Static, DialogTexts::kParameterMax, {208, 231, 72, 9}, false},
+    {IDC_PARAMETER_LETTER + 0, ControlKind::Edit, "", {14, 243, 20, 12}, false,
      nullptr, nullptr, ExchangeStep::ParameterFields, ExchangeParameterLetter<0>},
-    {IDC_PARAMETER_VALUE + 0, ControlKind::Edit, "", {44, 227, 76, 12}, false,
+    {IDC_PARAMETER_VALUE + 0, ControlKind::Edit, "", {44, 243, 76, 12}, false,
      nullptr, nullptr, ExchangeStep::ParameterFields, ExchangeParameterNumber<0, &PlotParameter::value>},
-    {IDC_PARAMETER_MIN + 0, ControlKind::Edit, "", {126, 227, 76, 12}, false,
+    {IDC_PARAMETER_MIN + 0, ControlKind::Edit, "", {126, 243, 76, 12}, false,
      nullptr, nullptr, ExchangeStep::ParameterFields, ExchangeParameterNumber<0, &PlotParameter::min>},
-    {IDC_PARAMETER_MAX + 0, ControlKind::Edit, "", {208, 227, 72, 12}, false,
+    {IDC_PARAMETER_MAX + 0, ControlKind::Edit, "", {208, 243, 72, 12}, false,
      nullptr, nullptr, ExchangeStep::ParameterFields, ExchangeParameterNumber<0, &PlotParameter::max>},
-    {IDC_PARAMETER_LETTER + 4, ControlKind::Edit, "", {14, 242, 20, 12}, false,
+    {IDC_PARAMETER_LETTER + 4, ControlKind::Edit, "", {14, 258, 20, 12}, false,
      nullptr, nullptr, ExchangeStep::ParameterFields, ExchangeParameterLetter<1>},
-    {IDC_PARAMETER_VALUE + 4, ControlKind::Edit, "", {44, 242, 76, 12}, false,
+    {IDC_PARAMETER_VALUE + 4, ControlKind::Edit, "", {44, 258, 76, 12}, false,
      nullptr, nullptr, ExchangeStep::ParameterFields, ExchangeParameterNumber<1, &PlotParameter::value>},
-    {IDC_PARAMETER_MIN + 4, ControlKind::Edit, "", {126, 242, 76, 12}, false,
+    {IDC_PARAMETER_MIN + 4, ControlKind::Edit, "", {126, 258, 76, 12}, false,
      nullptr, nullptr, ExchangeStep::ParameterFields, ExchangeParameterNumber<1, &PlotParameter::min>},
-    {IDC_PARAMETER_MAX + 4, ControlKind::Edit, "", {208, 242, 72, 12}, false,
+    {IDC_PARAMETER_MAX + 4, ControlKind::Edit, "", {208, 258, 72, 12}, false,
      nullptr, nullptr, ExchangeStep::ParameterFields, ExchangeParameterNumber<1, &PlotParameter::max>},
-    {IDC_PARAMETER_LETTER + 8, ControlKind::Edit, "", {14, 257, 20, 12}, false,
+    {IDC_PARAMETER_LETTER + 8, ControlKind::Edit, "", {14, 273, 20, 12}, false,
      nullptr, nullptr, ExchangeStep::ParameterFields, ExchangeParameterLetter<2>},
-    {IDC_PARAMETER_VALUE + 8, ControlKind::Edit, "", {44, 257, 76, 12}, false,
+    {IDC_PARAMETER_VALUE + 8, ControlKind::Edit, "", {44, 273, 76, 12}, false,
      nullptr, nullptr, ExchangeStep::ParameterFields, ExchangeParameterNumber<2, &PlotParameter::value>},
-    {IDC_PARAMETER_MIN + 8, ControlKind::Edit, "", {126, 257, 76, 12}, false,
+    {IDC_PARAMETER_MIN + 8, ControlKind::Edit, "", {126, 273, 76, 12}, false,
      nullptr, nullptr, ExchangeStep::ParameterFields, ExchangeParameterNumber<2, &PlotParameter::min>},
-    {IDC_PARAMETER_MAX + 8, ControlKind::Edit, "", {208, 257, 72, 12}, false,
+    {IDC_PARAMETER_MAX + 8, ControlKind::Edit, "", {208, 273, 72, 12}, false,
      nullptr, nullptr, ExchangeStep::ParameterFields, ExchangeParameterNumber<2, &PlotParameter::max>},
-    {IDC_PARAMETER_LETTER + 12, ControlKind::Edit, "", {14, 272, 20, 12}, false,
+    {IDC_PARAMETER_LETTER + 12, ControlKind::Edit, "", {14, 288, 20, 12}, false,
      nullptr, nullptr, ExchangeStep::ParameterFields, ExchangeParameterLetter<3>},
-    {IDC_PARAMETER_VALUE + 12, ControlKind::Edit, "", {44, 272, 76, 12}, false,
+    {IDC_PARAMETER_VALUE + 12, ControlKind::Edit, "", {44, 288, 76, 12}, false,
      nullptr, nullptr, ExchangeStep::ParameterFields, ExchangeParameterNumber<3, &PlotParameter::value>},
-    {IDC_PARAMETER_MIN + 12, ControlKind::Edit, "", {126, 272, 76, 12}, false,
+    {IDC_PARAMETER_MIN + 12, ControlKind::Edit, "", {126, 288, 76, 12}, false,
      nullptr, nullptr, ExchangeStep::ParameterFields, ExchangeParameterNumber<3, &PlotParameter::min>},
-    {IDC_PARAMETER_MAX + 12, ControlKind::Edit, "", {208, 272, 72, 12}, false,
+    {IDC_PARAMETER_MAX + 12, ControlKind::Edit, "", {208, 288, 72, 12}, false,
      nullptr, nullptr, ExchangeStep::ParameterFields, ExchangeParameterNumber<3, &PlotParameter::max>},
 };
 
@@ -343,6 +362,9 @@ void CPlotParamsDialog::FromSettings(const PlotSettings& settings)
     m_fill = settings.fill ? 1 : 0;
     m_lines = settings.lines ? 1 : 0;
     m_colourScale = static_cast<int>(settings.colourScale);
+    m_contours = static_cast<int>(settings.contours);
+    m_contourLevels = settings.contourLevels;
+    m_shade = settings.shade ? 1 : 0;
     m_parameterRows = {};
     for (int i = 0; i < settings.parameters.count && i < kMaxParameters; ++i)
         m_parameterRows[static_cast<std::size_t>(i)] = settings.parameters.entries[i];
@@ -407,6 +429,10 @@ PlotSettings CPlotParamsDialog::ToSettings() const
     settings.parameters = DeclaredParameters();
     if (m_colourScale >= 0)
         settings.colourScale = static_cast<ColourScale>(m_colourScale);
+    if (m_contours >= 0)
+        settings.contours = static_cast<ContourPlacement>(m_contours);
+    settings.contourLevels = m_contourLevels;
+    settings.shade = m_shade != 0;
     return settings;
 }
 
@@ -450,8 +476,8 @@ QWidget* CPlotParamsDialog::MakeControl(const ControlRow& row, QWidget* parent)
         return new QGroupBox(text, parent);
     case ControlKind::DropDownList: {
         auto* list = new QComboBox(parent);
-        for (const char* entry : DialogTexts::kColourScales)
-            list->addItem(QString::fromUtf8(entry));
+        for (int i = 0; i < row.entryCount; ++i)
+            list->addItem(QString::fromUtf8(row.entries[i]));
         return list;
     }
     }

@@ -68,6 +68,11 @@ public:
         IDC_LINES = 1072,
         IDC_COLOUR_SCALE_CAPTION = 1073,
         IDC_COLOUR_SCALE = 1074,
+        IDC_CONTOURS_CAPTION = 1075,
+        IDC_CONTOURS = 1076,
+        IDC_CONTOUR_LEVELS_CAPTION = 1077,
+        IDC_CONTOUR_LEVELS = 1078,
+        IDC_SHADE = 1079,
         IDC_PARAMETERS_GROUP = 1080,
         // Row i of the parameters: IDC_PARAMETER_LETTER + 4 i, then its value, least and greatest.
         IDC_PARAMETER_LETTER = 1081,
@@ -110,6 +115,9 @@ public:
     int m_fill = 0;
     int m_lines = 1;
     int m_colourScale = 0; // the index of ColourScale
+    int m_contours = 0;    // the index of ContourPlacement
+    int m_contourLevels = 0;
+    int m_shade = 0;
     // The parameters' rows as shown: a row whose letter is 0 declares no parameter.
     std::array<PlotParameter, kMaxParameters> m_parameterRows{};
 
@@ -173,6 +181,9 @@ private:
         bool (*enabled)(const CPlotParamsDialog& dialog) = nullptr;
         ExchangeStep step = ExchangeStep::None;
         void (*exchange)(CPlotParamsDialog& dialog, CDataExchange* pDX, QWidget* control) = nullptr;
+        // A drop-down list's entries.
+        const char* const* entries = nullptr;
+        int entryCount = 0;
     };
     static const ControlRow kControlTable[];
 

@@ -2,7 +2,8 @@
 // client sizes up to 4096 x 4096 (mostly small ones, to keep each run short), a formula from a
 // list of ordinary and awkward ones, or from the input itself when it passes the syntax check, and
 // the fixed grid or a domain and mesh: mostly within the limits, sometimes beyond them; a wire mesh
-// or a filled one, with or without lines, on either colour scale.
+// or a filled one, with or without lines, on either colour scale, lit or not, with level curves
+// anywhere at the z axis's ticks or at a count of levels (mostly within the limit, sometimes any).
 //
 // Small pictures are drawn a second time on a device that claims a wider clip box: the line drawers and
 // the cells then walk what they skipped before, and the pixels on the device must not change. Pictures are drawn
@@ -129,6 +130,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings.fill = provider.ConsumeBool();
     settings.lines = provider.ConsumeBool();
     settings.colourScale = provider.ConsumeBool() ? ColourScale::Viridis : ColourScale::Levels;
+    settings.contours = static_cast<ContourPlacement>(provider.ConsumeIntegralInRange(0, 4));
+    settings.contourLevels = provider.ConsumeIntegralInRange(0, 15) == 0
+                                 ? provider.ConsumeIntegral<std::int32_t>()
+                                 : provider.ConsumeIntegralInRange(0, kMaxContourLevels);
+    settings.shade = provider.ConsumeBool();
 
     // A domain the limits refuse, and an empty formula, are drawn too, so the request is then built
     // around the check.

@@ -14,6 +14,7 @@
 #include "plot/ProjectedMesh.h"
 #include "plot/SampledSurface.h"
 #include "plot/SurfaceBreaks.h"
+#include "plot/SurfaceCurves.h"
 #include "settings/PlotDomain.h"
 #include "settings/PlotSettings.h"
 
@@ -36,13 +37,29 @@ public:
         return m_mesh.Project(m_surface, left, top, right, bottom, rotation, inclination);
     }
 
-    // Draws the wire mesh as the last Project placed it (WireMesh.h).
-    void DrawMesh(CDC* pDC, int hidden, int levelColour, COLORREF colour);
+    // The level curves of levels (in the formula's units) over the sampled mesh, found again only
+    // for new heights or levels.
+    const SurfaceCurves& FindCurves(const std::vector<double>& levels)
+    {
+        m_curves.Find(m_surface, levels, m_curvesSampling != m_surface.Samplings());
+        m_curvesSampling = m_surface.Samplings();
+        return m_curves;
+    }
 
-    // Draws the filled mesh as the last Project placed it (FilledMesh.h).
-    void DrawFilled(CDC* pDC, ColourScale scale, bool lines, COLORREF colour);
+    // Draws the wire mesh as the last Project placed it (WireMesh.h), with the curves FindCurves
+    // found on it when curves is set, and with hidden lines on its base when base is.
+    void DrawMesh(CDC* pDC, int hidden, int levelColour, COLORREF colour, bool curves = false, bool base = false);
+
+    // Draws the filled mesh as the last Project placed it (FilledMesh.h), with the curves FindCurves
+    // found on it when curves is set, and lit when shade is.
+    void DrawFilled(CDC* pDC, ColourScale scale, bool lines, COLORREF colour, bool curves = false, bool shade = false);
+
+    // Draws the curves FindCurves found on the floor of the box as the last Project placed it,
+    // whole, over what is there.
+    void DrawBaseCurves(CDC& dc, const CurveColours& colours) const;
 
     const SampledSurface& Surface() const { return m_surface; }
+    const SurfaceCurves& Curves() const { return m_curves; }
     const ProjectedMesh& Mesh() const { return m_mesh; }
     const SurfaceBreaks& Breaks() const { return m_breaks; }
     MeshShape Shape() const { return m_surface.Shape(); }
@@ -55,4 +72,10 @@ private:
     SurfaceBreaks m_breaks;
     ProjectedMesh m_mesh;
     Horizons m_horizons;
+    SurfaceCurves m_curves;
+    // The sampling the curves were found for.
+    std::uint64_t m_curvesSampling = ~std::uint64_t{0};
+    // The cells' normals for the light, and the sampling they were found for.
+    std::vector<float> m_normals;
+    std::uint64_t m_normalsSampling = ~std::uint64_t{0};
 };

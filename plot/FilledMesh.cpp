@@ -5,11 +5,14 @@
 
 #include "device/PixelBuffer.h"
 #include "device/PolygonSpans.h"
+#include "plot/CellLight.h"
+#include "plot/CurveColour.h"
 #include "plot/HeightColours.h"
 #include "plot/MeshWalk.h"
 #include "plot/ProjectedMesh.h"
 #include "plot/SampledSurface.h"
 #include "plot/ScreenStrips.h"
+#include "plot/SurfaceCurves.h"
 #include "plot/SurfaceLineTarget.h"
 
 namespace {
@@ -40,7 +43,49 @@ private:
     CRect m_clip;
 };
 
+// base lit on the cell whose corner of least grid index is lowest.
+COLORREF LitCell(const CellLight& light, const float* normals, std::ptrdiff_t lowest, COLORREF base)
+{
+    const float* normal = normals + 3 * lowest;
+    if (std::isnan(normal[0]))
+        return base;
+    return light.LitFacing(base, BoxPoint{normal[0], normal[1], normal[2]});
+}
+
 } // namespace
+
+void FindCellNormals(const SampledSurface& surface, const MeshShape& shape, std::vector<float>& normals)
+{
+    const float* heights = surface.Heights()[0];
+    const std::ptrdiff_t stride = surface.Heights()[1] - heights;
+    const int rows = surface.Rows();
+    const int cols = surface.Cols();
+    normals.assign(static_cast<std::size_t>(3 * (rows + 1) * stride), std::nanf(""));
+    std::vector<double> xs(static_cast<std::size_t>(cols) + 1);
+    for (int column = 1; column <= cols; ++column)
+        xs[static_cast<std::size_t>(column)] = BoxPointOf(shape, 1, column, 0).x;
+    for (int row = 1; row < rows; ++row) {
+        const double y0 = BoxPointOf(shape, row, 1, 0).y;
+        const double y1 = BoxPointOf(shape, row + 1, 1, 0).y;
+        for (int column = 1; column < cols; ++column) {
+            const std::ptrdiff_t k = row * stride + column;
+            const auto at = [&](double x, double y, std::ptrdiff_t index) {
+                return BoxPoint{x, y, BoxPointOf(shape, 1, 1, heights[index]).z};
+            };
+            const double x0 = xs[static_cast<std::size_t>(column)];
+            const double x1 = xs[static_cast<std::size_t>(column) + 1];
+            const BoxPoint corners[4] = {at(x0, y0, k), at(x1, y0, k + 1), at(x1, y1, k + stride + 1),
+                                         at(x0, y1, k + stride)};
+            BoxPoint normal;
+            if (CellLight::UpperNormal(corners, normal)) {
+                float* out = normals.data() + 3 * k;
+                out[0] = static_cast<float>(normal.x);
+                out[1] = static_cast<float>(normal.y);
+                out[2] = static_cast<float>(normal.z);
+            }
+        }
+    }
+}
 
 bool CellIsFilled(const SampledSurface& surface, const MeshCell& cell)
 {
@@ -53,7 +98,7 @@ bool CellIsFilled(const SampledSurface& surface, const MeshCell& cell)
 // edges too: an edge drawn by the cell behind would be painted over by the cell in front and then
 // drawn again by it, the same pixels in the same colour.
 void DrawFilledMesh(CDC& dc, const SampledSurface& surface, const ProjectedMesh& mesh, const SurfaceBreaks& breaks,
-                    ColourScale scale, bool lines, COLORREF colour)
+                    ColourScale scale, bool lines, COLORREF colour, const FillAdditions& additions)
 {
     const float* heights = surface.Heights()[0];
     const double least = surface.Least();
@@ -75,7 +120,14 @@ void DrawFilledMesh(CDC& dc, const SampledSurface& surface, const ProjectedMesh&
                                            {walk.X(cell.front), walk.Y(cell.front)},
                                            {walk.X(cell.across), walk.Y(cell.across)},
                                            {walk.X(cell.back), walk.Y(cell.back)}};
-                cells.Fill(corners, HeightColour(scale, (mean - least) / range));
+                const COLORREF base = HeightColour(scale, (mean - least) / range);
+                cells.Fill(corners, additions.light == nullptr
+                                        ? base
+                                        : LitCell(*additions.light, additions.normals, cell.Lowest(), base));
+                if (additions.curves != nullptr)
+                    additions.curves->OnSurface(mesh, cell.Lowest(), [&](int x1, int y1, int x2, int y2, int) {
+                        edges.DrawPlain(x1, y1, x2, y2, 0, 0, kCurveOverFillColour);
+                    });
             }
             if (!lines)
                 return;

@@ -135,6 +135,9 @@ struct MeshCell
     bool frontEdge;
     bool sideEdge;
     bool broken;
+
+    // The corner of least grid index, from which the cell's grid row and column are counted.
+    std::ptrdiff_t Lowest() const { return std::min(std::min(side, front), std::min(across, back)); }
 };
 
 class MeshWalk
@@ -165,6 +168,15 @@ public:
     template <typename Segment>
     void Lines(bool hidden, Horizons& horizons, const Segment& segment) const
     {
+        Lines(hidden, horizons, segment, [](int) {});
+    }
+
+    // Lines, with afterRow(r) called in the third pass with hidden lines once row r (from the front)
+    // is drawn, for r from 1 to rows - 1: the horizons then hold the surface in front of the cells
+    // between rows r and r + 1, and whatever lies on those cells is hidden where they do.
+    template <typename Segment, typename AfterRow>
+    void Lines(bool hidden, Horizons& horizons, const Segment& segment, const AfterRow& afterRow) const
+    {
         const int rows = m_order.rows;
         const int cols = m_order.cols;
         const std::ptrdiff_t rowStep = m_order.RowStep();
@@ -183,8 +195,11 @@ public:
         for (int c = cols; c >= 1; --c)
             Chain(m_order.At(rows, c), -rowStep, rows - 1, segment);
         horizons.Reset(m_strip.left, m_strip.end);
-        for (int r = 1; r <= rows; ++r)
+        for (int r = 1; r <= rows; ++r) {
             Chain(m_order.At(r, 1), colStep, cols - 1, segment);
+            if (r < rows)
+                afterRow(r);
+        }
         // Column 0 keeps what pass 3 left there.
         horizons.Reset(std::max(m_strip.left, 1), m_strip.end);
         for (int r = 1; r <= rows; ++r)
@@ -199,23 +214,29 @@ public:
     template <typename Cell>
     void Cells(const Cell& cell) const
     {
+        for (int r = m_order.rows - 1; r >= 1; --r)
+            CellsOfRow(r, cell);
+    }
+
+    // Cells' cells between rows r and r + 1, counted from the front.
+    template <typename Cell>
+    void CellsOfRow(int r, const Cell& cell) const
+    {
         const int rows = m_order.rows;
         const int cols = m_order.cols;
         const int runs = m_mesh.CellRuns();
-        for (int r = rows - 1; r >= 1; --r) {
-            const int gridRow = m_order.rowsReversed ? rows - r : r;
-            for (int k = 0; k < runs; ++k) {
-                // The runs in the order's direction along the row, each one's cells front to back.
-                const int run = m_order.colsReversed ? runs - 1 - k : k;
-                const ColumnSpan span = m_mesh.CellRunColumns(gridRow, run);
-                if (span.high < m_left || span.low > m_right)
-                    continue;
-                const int firstCell = 1 + run * ProjectedMesh::kCellRun;
-                const int lastCell = std::min(cols - 1, firstCell + ProjectedMesh::kCellRun - 1);
-                const int first = m_order.colsReversed ? cols - lastCell : firstCell;
-                const int last = m_order.colsReversed ? cols - firstCell : lastCell;
-                CellsOfRun(r, first, last, cell);
-            }
+        const int gridRow = m_order.rowsReversed ? rows - r : r;
+        for (int k = 0; k < runs; ++k) {
+            // The runs in the order's direction along the row, each one's cells front to back.
+            const int run = m_order.colsReversed ? runs - 1 - k : k;
+            const ColumnSpan span = m_mesh.CellRunColumns(gridRow, run);
+            if (span.high < m_left || span.low > m_right)
+                continue;
+            const int firstCell = 1 + run * ProjectedMesh::kCellRun;
+            const int lastCell = std::min(cols - 1, firstCell + ProjectedMesh::kCellRun - 1);
+            const int first = m_order.colsReversed ? cols - lastCell : firstCell;
+            const int last = m_order.colsReversed ? cols - firstCell : lastCell;
+            CellsOfRun(r, first, last, cell);
         }
     }
 

@@ -1,11 +1,13 @@
 #include "plot/PlotPicture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "device/LabelDC.h"
 #include "plot/CSurfacePlot.h"
 #include "plot/ColourBar.h"
+#include "plot/CurveLevels.h"
 #include "plot/SharedWork.h"
 #include "plot/SurfaceAxes.h"
 #include "pool/WorkerPool.h"
@@ -113,16 +115,31 @@ PictureRoom RoomFor(CDC& dc, const PlotRequest& request, const MeshShape& shape,
     return room;
 }
 
-// The colour bar and the axes, in the line colour on the background.
+// The colour bar and the axes, in the line colour on the background; zTicks gets the z axis's ticks.
 void DrawDecorations(CDC& dc, const PictureRoom& room, const SurfaceProjection& projection,
-                     const PlotSettings& settings)
+                     const PlotSettings& settings, std::vector<double>& zTicks)
 {
     if (!room.axes)
         return;
     if (settings.fill)
         DrawColourBar(dc, room.client, room.barWidth, room.shape.valueMin, room.shape.valueMax, settings.colourScale,
                       settings.lineColour, settings.background);
-    DrawSurfaceAxes(dc, projection, room.frame, settings.lineColour, settings.background);
+    DrawSurfaceAxes(dc, projection, room.frame, settings.lineColour, settings.background, &zTicks);
+}
+
+// The heights of the level curves: a count of round values, or the z axis's ticks, chosen without
+// axes by the axes' rule for the height the box stands on the screen.
+std::vector<double> CurveHeights(CDC& dc, const PlotSettings& settings, const SurfaceProjection& projection,
+                                 const std::vector<double>& zTicks)
+{
+    const MeshShape& shape = projection.shape;
+    if (settings.contourLevels > 0)
+        return RoundLevels(shape.valueMin, shape.valueMax, settings.contourLevels);
+    if (!zTicks.empty())
+        return zTicks;
+    const ScreenPoint low = projection.AtSteps(1, 1, shape.minHeight);
+    const ScreenPoint high = projection.AtSteps(1, 1, shape.maxHeight);
+    return TickLevels(shape.valueMin, shape.valueMax, std::abs(high.y - low.y), 2.0 * dc.GetTextExtent("0", 1).cy);
 }
 
 } // namespace
@@ -149,12 +166,24 @@ void DrawPlotPicture(CDC& dc, const PlotRequest& request, CSurfacePlot& workspac
                           static_cast<float>(WrapRotation(settings.rotation)), static_cast<float>(settings.inclination));
 
     FillBackground(dc, request.frame.size, settings.background);
-    // The decorations first, so the surface is drawn over them as over the background.
-    DrawDecorations(dc, room, projection, settings);
+    // The decorations first, so the surface is drawn over them as over the background, and with them
+    // the curves on the base.
+    std::vector<double> zTicks;
+    DrawDecorations(dc, room, projection, settings, zTicks);
+    const bool curves = settings.contours != ContourPlacement::None;
+    if (curves)
+        workspace.FindCurves(CurveHeights(dc, settings, projection, zTicks));
+    const bool onSurface = settings.contours == ContourPlacement::Surface || settings.contours == ContourPlacement::Both;
+    const bool onBase = settings.contours == ContourPlacement::Base || settings.contours == ContourPlacement::Both;
+    // Hidden lines hide the base's curves as they hide the mesh's own; a fill covers them.
+    const bool baseAgainstHorizons = onBase && !settings.fill && settings.hidden != 0;
+    if (onBase && !baseAgainstHorizons)
+        workspace.DrawBaseCurves(dc, CurveColours{settings.levelColour != 0, settings.lineColour});
     if (settings.fill)
-        workspace.DrawFilled(&dc, settings.colourScale, settings.lines, settings.lineColour);
+        workspace.DrawFilled(&dc, settings.colourScale, settings.lines, settings.lineColour, onSurface, settings.shade);
     else
-        workspace.DrawMesh(&dc, settings.hidden != 0 ? 1 : 0, settings.levelColour, settings.lineColour);
+        workspace.DrawMesh(&dc, settings.hidden != 0 ? 1 : 0, settings.levelColour, settings.lineColour, onSurface,
+                           baseAgainstHorizons);
 
     if (request.frame.labelCorner != LabelCorner::None)
         DrawLabel(dc, label, request.frame.size, request.frame.labelCorner);

@@ -209,6 +209,7 @@ void SampledSurface::Sample(char* formula, const std::optional<PlotDomain>& doma
         return;
     }
     m_bSampled = false;
+    ++m_samplings;
 
     // Bounds that every height passes, so the range found is the true one whatever the heights' size.
     m_fMax = -std::numeric_limits<float>::infinity();

@@ -35,6 +35,8 @@ public:
     // normalises the caller's text in place, kept heights or not. A height that is not a finite
     // number is stored as not a number; an infinite one is left out of the range.
     void Sample(char* formula, const std::optional<PlotDomain>& domain, const PlotParameters& parameters = {});
+    // How many times the heights were sampled anew: what is found from them is kept while it stays.
+    std::uint64_t Samplings() const { return m_samplings; }
 
     // Rows 1..Rows() and columns 1..Cols() are the drawn mesh; row 0 and column 0 of the fixed grid
     // are sampled too.
@@ -77,6 +79,7 @@ private:
     bool m_bSampled = false;
     bool m_bCompiled = false;
     bool m_bBatch = false;
+    std::uint64_t m_samplings = 0;
     std::string m_sampledText;
     std::string m_normalisedText;
     std::optional<PlotDomain> m_sampledDomain;

@@ -143,8 +143,12 @@ public:
             ticks = ChooseAxisTicks(first, last, room, spacing);
         }
         for (int round = 0; round < 64 && !ticks.empty(); ++round) {
-            if (AxisWith(ticks, from, to, first, last, out, name))
+            if (AxisWith(ticks, from, to, first, last, out, name)) {
+                if (name == 'z')
+                    for (const AxisTick& tick : ticks)
+                        m_zTicks.push_back(tick.value);
                 return;
+            }
             spacing *= 2;
             std::vector<AxisTick> fewer = ChooseAxisTicks(first, last, room, spacing);
             if (fewer.size() < ticks.size())
@@ -240,6 +244,7 @@ public:
     }
 
     std::vector<AxesText> m_texts;
+    std::vector<double> m_zTicks;
 
 private:
     CDC& m_dc;
@@ -283,9 +288,11 @@ AxesFrame FrameAxes(CDC& dc, const MeshShape& shape, CSize client, int labelBand
 }
 
 std::vector<AxesText> DrawSurfaceAxes(CDC& dc, const SurfaceProjection& projection, const AxesFrame& frame,
-                                      COLORREF lineColour, COLORREF background)
+                                      COLORREF lineColour, COLORREF background, std::vector<double>* zTicks)
 {
     AxesPainter painter(dc, projection, frame, lineColour, background);
     painter.Draw();
+    if (zTicks != nullptr)
+        *zTicks = painter.m_zTicks;
     return painter.m_texts;
 }

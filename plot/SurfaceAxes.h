@@ -36,5 +36,6 @@ struct AxesText
     std::string text;
     char axis; // 'x', 'y' or 'z'
 };
+// zTicks, when given, gets the values of the ticks drawn on the z axis.
 std::vector<AxesText> DrawSurfaceAxes(CDC& dc, const SurfaceProjection& projection, const AxesFrame& frame,
-                                      COLORREF lineColour, COLORREF background);
+                                      COLORREF lineColour, COLORREF background, std::vector<double>* zTicks = nullptr);

@@ -48,6 +48,12 @@ constexpr const char* kFill = "Relleno";
 constexpr const char* kLines = "Líneas";
 constexpr const char* kColourScale = "Escala";
 constexpr const char* kColourScales[] = {"Niveles", "Continua"};
+// Under them, the level curves, in the order of ContourPlacement, how many levels (0: at the z
+// axis's numbers), and the light on a fill.
+constexpr const char* kContours = "Curvas de nivel";
+constexpr const char* kContourPlacements[] = {"Ninguna", "En la superficie", "En la base", "En las dos"};
+constexpr const char* kContourLevels = "Niveles";
+constexpr const char* kShade = "Sombreado";
 
 // The framework's data-exchange messages.
 constexpr const char* kParseInt = "Introduzca un número entero.";

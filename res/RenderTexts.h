@@ -55,6 +55,18 @@ constexpr OptionHelp kLinesHelp{nullptr, "con --fill, dibuja encima las líneas 
                                          "(por omisión)",
                                 "--fill --lines --line 000000"};
 constexpr OptionHelp kNoLinesHelp{nullptr, "con --fill, solo el relleno, sin líneas", "--fill --no-lines"};
+constexpr OptionHelp kContoursHelp{"DÓNDE",
+                                   "curvas de nivel: surface, sobre la superficie; base, en el suelo de la\n"
+                                   "caja; both, en los dos; none, ninguna (por omisión)",
+                                   "--contours both --fill"};
+// %1: the most levels.
+constexpr OptionHelp kLevelsHelp{"N",
+                                 "las curvas de nivel, a unos N valores redondos de la altura, de 1 a %1;\n"
+                                 "0, a las marcas del eje z (por omisión)",
+                                 "--contours surface --levels 10"};
+constexpr OptionHelp kShadeHelp{nullptr, "con --fill, ilumina cada celda con una luz desde arriba, a la izquierda",
+                                "--fill --shade"};
+constexpr OptionHelp kNoShadeHelp{nullptr, "el relleno sin luz (por omisión)", "--fill --no-shade"};
 constexpr OptionHelp kPaletteHelp{"ESCALA",
                                   "colores del relleno: levels, los ocho colores de nivel en bandas (por\n"
                                   "omisión); viridis, una escala continua",
@@ -246,6 +258,8 @@ constexpr const char* kBadFps = "--fps es un número entero de imágenes por seg
 constexpr const char* kGifWithoutSweep = "--gif escribe las imágenes de --sweep en un GIF: sin --sweep no hay animación.";
 constexpr const char* kGifWithOutput = "--gif escribe las imágenes de --sweep en un solo archivo: sobra -o.";
 constexpr const char* kFpsWithoutGif = "--fps da la velocidad del GIF de --gif: sin --gif sobra.";
+constexpr const char* kBadContours = "las curvas de --contours van en surface, base, both o none: «%1».";
+constexpr const char* kBadLevels = "el número de niveles es un número entero de 0 a %2: «%1».";
 constexpr const char* kBadThreads = "el número de hilos es un número entero de 1 a %2: «%1».";
 constexpr const char* kBadMesh = "la malla se escribe COLUMNASxFILAS, de %2x%2 a %3x%3 puntos: «%1».";
 

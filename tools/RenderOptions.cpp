@@ -1,6 +1,7 @@
 #include "tools/RenderOptions.h"
 
 #include <charconv>
+#include <utility>
 #include <cstring>
 #include <string_view>
 
@@ -305,6 +306,39 @@ bool TakePalette(const std::string&, const std::vector<std::string>& values, Ren
     return true;
 }
 
+bool TakeContours(const std::string&, const std::vector<std::string>& values, RenderOptions& options,
+                  std::string& error)
+{
+    static const std::pair<const char*, ContourPlacement> kPlaces[] = {{"surface", ContourPlacement::Surface},
+                                                                       {"base", ContourPlacement::Base},
+                                                                       {"both", ContourPlacement::Both},
+                                                                       {"none", ContourPlacement::None}};
+    for (const auto& [word, place] : kPlaces)
+        if (values[0] == word) {
+            options.contours = place;
+            return true;
+        }
+    error = FormatText(RenderTexts::kBadContours, {values[0]});
+    return false;
+}
+
+bool TakeLevels(const std::string&, const std::vector<std::string>& values, RenderOptions& options,
+                std::string& error)
+{
+    int levels = 0;
+    if (!ParseWholeNumber(values[0], levels) || levels < 0 || levels > kMaxContourLevels) {
+        error = FormatText(RenderTexts::kBadLevels, {values[0], std::to_string(kMaxContourLevels)});
+        return false;
+    }
+    options.contourLevels = levels;
+    return true;
+}
+
+std::vector<std::string> LevelsNumbers()
+{
+    return {std::to_string(kMaxContourLevels)};
+}
+
 bool TakeSize(const std::string&, const std::vector<std::string>& values, RenderOptions& options, std::string& error)
 {
     return ParseSize(values[0], options.width, options.height, error);
@@ -523,6 +557,13 @@ const std::vector<RenderOption> kRenderOptions = {
     {"--no-lines", nullptr, 0, RenderTexts::kNoLinesHelp, nullptr, SetChoice<&RenderOptions::lines, false>, VC::None,
      nullptr},
     {"--palette", nullptr, 1, RenderTexts::kPaletteHelp, nullptr, TakePalette, VC::Words, "levels viridis"},
+    {"--contours", nullptr, 1, RenderTexts::kContoursHelp, nullptr, TakeContours, VC::Words,
+     "surface base both none"},
+    {"--levels", nullptr, 1, RenderTexts::kLevelsHelp, LevelsNumbers, TakeLevels, VC::Text, nullptr},
+    {"--shade", nullptr, 0, RenderTexts::kShadeHelp, nullptr, SetChoice<&RenderOptions::shade, true>, VC::None,
+     nullptr},
+    {"--no-shade", nullptr, 0, RenderTexts::kNoShadeHelp, nullptr, SetChoice<&RenderOptions::shade, false>, VC::None,
+     nullptr},
     {"--label", nullptr, 1, RenderTexts::kLabelHelp, nullptr, TakeLabel, VC::Words, "tl tr bl br none"},
     {"--size", nullptr, 1, RenderTexts::kSizeHelp, SizeNumbers, TakeSize, VC::Text, nullptr},
     {"--xrange", nullptr, 1, RenderTexts::kXRangeHelp, XRangeNumbers, TakeRange<&RenderOptions::xRange>, VC::Text,
@@ -730,6 +771,9 @@ bool ApplyRenderOptions(const RenderOptions& options, PlotSettings& settings, st
     Override(settings.fill, options.fill);
     Override(settings.lines, options.lines);
     Override(settings.colourScale, options.palette);
+    Override(settings.contours, options.contours);
+    Override(settings.contourLevels, options.contourLevels);
+    Override(settings.shade, options.shade);
     char refused = 0;
     if (!ApplyParametersGiven(options.parameters, settings.parameters, refused)) {
         error = FormatText(RenderTexts::kTooManyParams, {std::string(1, refused), std::to_string(kMaxParameters)});

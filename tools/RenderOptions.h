@@ -51,6 +51,9 @@ struct RenderOptions
     std::optional<bool> fill;
     std::optional<bool> lines;
     std::optional<ColourScale> palette;
+    std::optional<ContourPlacement> contours;
+    std::optional<int> contourLevels;
+    std::optional<bool> shade;
     // The domain and mesh's parts given; any of them chooses a domain.
     std::optional<AxisRange> xRange;
     std::optional<AxisRange> yRange;

@@ -171,8 +171,9 @@ private slots:
         QVERIFY(m_profile.Use());
         m_app = std::make_unique<CMyQueltApp>(m_ui, m_printer);
         QVERIFY(m_app->InitInstance(QStringList()));
-        // Small and off the screen's centre, where a dialog centred on the screen would not be.
-        Frame().setGeometry(20, 30, 560, 440);
+        // Small and off the screen's centre, where a dialog centred on the screen would not be, with
+        // room above and below for the plot dialog, which is taller than the window.
+        Frame().setGeometry(20, 60, 560, 440);
         QVERIFY(QTest::qWaitForWindowExposed(&Frame()));
     }
 

@@ -107,8 +107,8 @@ void PlotParamsDialogTest::templateControls_data()
     QTest::addColumn<QRect>("dialogUnits");
     QTest::addColumn<bool>("enabled");
 
-    QTest::newRow("1") << int(Id::IDOK) << "&Aceptar" << QRect(176, 291, 50, 14) << true;
-    QTest::newRow("2") << int(Id::IDCANCEL) << "&Cancelar" << QRect(235, 291, 50, 14) << true;
+    QTest::newRow("1") << int(Id::IDOK) << "&Aceptar" << QRect(176, 307, 50, 14) << true;
+    QTest::newRow("2") << int(Id::IDCANCEL) << "&Cancelar" << QRect(235, 307, 50, 14) << true;
     QTest::newRow("1014") << int(Id::IDC_FORMULA_CAPTION) << QString::fromUtf8("Expresión") << QRect(7, 12, 34, 9)
                           << true;
     QTest::newRow("1013") << int(Id::IDC_FORMULA) << "" << QRect(42, 13, 241, 13) << true;
@@ -147,19 +147,25 @@ void PlotParamsDialogTest::templateControls_data()
     QTest::newRow("1063") << int(Id::IDC_DEFAULT_DOMAIN) << QString::fromUtf8("Por omisión") << QRect(230, 150, 50, 14)
                           << true;
     // The drawing group, below the domain group; "Líneas" and "Escala" wait for "Relleno".
-    QTest::newRow("1070") << int(Id::IDC_DRAWING_GROUP) << "Dibujo" << QRect(6, 171, 279, 28) << true;
+    QTest::newRow("1070") << int(Id::IDC_DRAWING_GROUP) << "Dibujo" << QRect(6, 171, 279, 44) << true;
     QTest::newRow("1071") << int(Id::IDC_FILL) << "Relleno" << QRect(14, 184, 50, 10) << true;
     QTest::newRow("1072") << int(Id::IDC_LINES) << QString::fromUtf8("Líneas") << QRect(70, 184, 45, 10) << false;
     QTest::newRow("1073") << int(Id::IDC_COLOUR_SCALE_CAPTION) << "Escala" << QRect(128, 185, 24, 9) << true;
     QTest::newRow("1074") << int(Id::IDC_COLOUR_SCALE) << "" << QRect(152, 182, 76, 13) << false;
+    // Under them the level curves, and the light, which waits for "Relleno" too.
+    QTest::newRow("1075") << int(Id::IDC_CONTOURS_CAPTION) << "Curvas de nivel" << QRect(14, 201, 52, 9) << true;
+    QTest::newRow("1076") << int(Id::IDC_CONTOURS) << "" << QRect(68, 198, 80, 13) << true;
+    QTest::newRow("1077") << int(Id::IDC_CONTOUR_LEVELS_CAPTION) << "Niveles" << QRect(154, 201, 26, 9) << true;
+    QTest::newRow("1078") << int(Id::IDC_CONTOUR_LEVELS) << "" << QRect(182, 199, 24, 12) << true;
+    QTest::newRow("1079") << int(Id::IDC_SHADE) << "Sombreado" << QRect(214, 200, 60, 10) << false;
     // The parameters' group, below the drawing group: a row a parameter, four rows.
-    QTest::newRow("1080") << int(Id::IDC_PARAMETERS_GROUP) << QString::fromUtf8("Parámetros") << QRect(6, 203, 279, 84)
+    QTest::newRow("1080") << int(Id::IDC_PARAMETERS_GROUP) << QString::fromUtf8("Parámetros") << QRect(6, 219, 279, 84)
                           << true;
-    QTest::newRow("letter") << -1 << "Letra" << QRect(14, 215, 28, 9) << true;
-    QTest::newRow("1081") << int(Id::IDC_PARAMETER_LETTER) << "" << QRect(14, 227, 20, 12) << true;
-    QTest::newRow("1082") << int(Id::IDC_PARAMETER_VALUE) << "" << QRect(44, 227, 76, 12) << true;
-    QTest::newRow("1095") << int(Id::IDC_PARAMETER_MIN + 12) << "" << QRect(126, 272, 76, 12) << true;
-    QTest::newRow("1096") << int(Id::IDC_PARAMETER_MAX + 12) << "" << QRect(208, 272, 72, 12) << true;
+    QTest::newRow("letter") << -1 << "Letra" << QRect(14, 231, 28, 9) << true;
+    QTest::newRow("1081") << int(Id::IDC_PARAMETER_LETTER) << "" << QRect(14, 243, 20, 12) << true;
+    QTest::newRow("1082") << int(Id::IDC_PARAMETER_VALUE) << "" << QRect(44, 243, 76, 12) << true;
+    QTest::newRow("1095") << int(Id::IDC_PARAMETER_MIN + 12) << "" << QRect(126, 288, 76, 12) << true;
+    QTest::newRow("1096") << int(Id::IDC_PARAMETER_MAX + 12) << "" << QRect(208, 288, 72, 12) << true;
 }
 
 void PlotParamsDialogTest::templateControls()
@@ -176,7 +182,7 @@ void PlotParamsDialogTest::templateControls()
     QCOMPARE(dialog.font().pointSize(), 8);
     const DialogUnits units(dialog.font());
     QVERIFY(units.BaseWidth() > 0 && units.BaseHeight() > 0);
-    QCOMPARE(dialog.size(), units.MapDialogRect(0, 0, 291, 310).size());
+    QCOMPARE(dialog.size(), units.MapDialogRect(0, 0, 291, 326).size());
 
     QWidget* control = nullptr;
     if (id >= 0) {
@@ -568,7 +574,10 @@ void PlotParamsDialogTest::domainGroupFollowsInTabOrder()
                                  Id::IDC_DEFAULT_DOMAIN,
                                  Id::IDC_FILL,
                                  Id::IDC_LINES,
-                                 Id::IDC_COLOUR_SCALE};
+                                 Id::IDC_COLOUR_SCALE,
+                                 Id::IDC_CONTOURS,
+                                 Id::IDC_CONTOUR_LEVELS,
+                                 Id::IDC_SHADE};
     // Then the parameters' rows, a row at a time: letter, value, least, greatest.
     for (int row = 0; row < 4; ++row)
         for (int field : {Id::IDC_PARAMETER_LETTER, Id::IDC_PARAMETER_VALUE, Id::IDC_PARAMETER_MIN,
@@ -930,6 +939,33 @@ void PlotParamsDialogTest::drawingChoicesRoundTrip()
     expected.lines = true;
     expected.colourScale = ColourScale::Levels;
     QVERIFY(dialog.ToSettings() == expected);
+
+    // The curves, their levels and the light go through the dialog both ways.
+    CPlotParamsDialog curves(hooks);
+    PlotSettings drawn;
+    drawn.fill = true;
+    drawn.contours = ContourPlacement::Base;
+    drawn.contourLevels = 12;
+    curves.FromSettings(drawn);
+    QStringList shown;
+    hooks.dialogSteps.push_back([&](QDialog& open) {
+        auto* place = qobject_cast<QComboBox*>(Plot(open).GetDlgItem(Id::IDC_CONTOURS));
+        QVERIFY(place);
+        for (int i = 0; i < place->count(); ++i)
+            shown << place->itemText(i);
+        shown << place->currentText() << Edit(open, Id::IDC_CONTOUR_LEVELS)->text();
+        place->setCurrentIndex(3);
+        Edit(open, Id::IDC_CONTOUR_LEVELS)->setText("7");
+        Click(open, Id::IDC_SHADE);
+        Click(open, Id::IDOK);
+    });
+    QCOMPARE(curves.DoModal(), int(Id::IDOK));
+    QCOMPARE(shown, (QStringList{"Ninguna", "En la superficie", "En la base", "En las dos", "En la base", "12"}));
+    PlotSettings turned = drawn;
+    turned.contours = ContourPlacement::Both;
+    turned.contourLevels = 7;
+    turned.shade = true;
+    QVERIFY(curves.ToSettings() == turned);
 
     // Settings as every picture had them before: no fill, lines, levels.
     CPlotParamsDialog plain(hooks);

@@ -31,6 +31,8 @@ struct Case
     PlotDomain domain;
     int width;
     int height;
+    ContourPlacement contours = ContourPlacement::None;
+    bool shade = false;
 };
 
 const Case kCases[] = {
@@ -39,6 +41,12 @@ const Case kCases[] = {
      500, 400},
     {"saddle, low, with lines", "x*y/20", 300, 25, true, ColourScale::Viridis, {-10, 10, -10, 10, 25, 40}, 640, 480},
     {"off the picture's edges", "x*y/20", 135, 120, true, ColourScale::Levels, {-10, 10, -10, 10, 30, 30}, 640, 480},
+    {"shaded, curves on both", "exp(-(x*x+y*y)/4)", 30, 35, false, ColourScale::Viridis, {-5, 5, -5, 5, 60, 50}, 640,
+     480, ContourPlacement::Both, true},
+    {"curves on the surface, with lines", "x*y/20", 300, 25, true, ColourScale::Levels, {-10, 10, -10, 10, 25, 40}, 640,
+     480, ContourPlacement::Surface},
+    {"shaded, curves on the base", "(sin(x)+cos(y))/60", 45, 45, true, ColourScale::Levels, {-10, 10, -8, 8, 34, 32},
+     640, 480, ContourPlacement::Base, true},
 };
 
 PlotRequest RequestOf(const Case& c)
@@ -53,6 +61,8 @@ PlotRequest RequestOf(const Case& c)
     settings.fill = true;
     settings.lines = c.lines;
     settings.colourScale = c.scale;
+    settings.contours = c.contours;
+    settings.shade = c.shade;
     return PlotRequest{settings, PlotFrame{LabelCorner::TopLeft, CSize{c.width, c.height}}};
 }
 

@@ -42,6 +42,7 @@ struct Case
     COLORREF line;
     bool axes = false;
     std::optional<PlotDomain> domain = std::nullopt;
+    ContourPlacement contours = ContourPlacement::None;
 };
 
 const Case kCases[] = {
@@ -65,6 +66,12 @@ const Case kCases[] = {
      RGB(255, 255, 0), true, PlotDomain{-1, 1, -2, 2, 40, 30}},
     {"axes, small, plain", "exponencial(-(x*x+y*y)/20)", 0, 1, 300, 70, 320, 240, LabelCorner::BottomLeft,
      RGB(0, 0, 0), 0, true, PlotDomain{-3, 3, -3, 3, 25, 25}},
+    {"curves on both, hidden", "sin(x)*cos(y)", 1, 1, 45, 35, 640, 480, LabelCorner::BottomRight, RGB(0, 0, 0), 0,
+     true, PlotDomain{-3, 3, -3, 3, 40, 40}, ContourPlacement::Both},
+    {"curves on the base, plain, line colour", "x*y", 0, 0, 130, 30, 640, 480, LabelCorner::TopLeft, RGB(0, 0, 128),
+     RGB(255, 255, 0), false, PlotDomain{-1, 1, -2, 2, 40, 30}, ContourPlacement::Base},
+    {"curves on the surface, hidden, off the device", "x*y/20", 1, 1, 200, -40, 320, 240, LabelCorner::TopLeft,
+     RGB(0, 0, 0), 0, false, std::nullopt, ContourPlacement::Surface},
 };
 
 void PrintTo(const Case& c, std::ostream* out)
@@ -84,6 +91,7 @@ PlotSettings SettingsOf(const Case& c)
     settings.lineColour = c.line;
     settings.axes = c.axes;
     settings.domain = c.domain;
+    settings.contours = c.contours;
     return settings;
 }
 

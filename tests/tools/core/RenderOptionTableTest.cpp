@@ -91,6 +91,7 @@ std::vector<std::pair<std::string, std::string>> Fields(const RenderOptions& o)
     if (o.palette)
         palette = *o.palette == ColourScale::Levels ? "levels" : "viridis";
     const char* corners[] = {"tl", "tr", "bl", "br", "none"};
+    const char* places[] = {"none", "surface", "base", "both"};
     std::string sweep = "-";
     if (o.sweep)
         sweep = std::string(o.sweep->angle == SweptAngle::Rotation ? "rotation " : "inclination ")
@@ -125,6 +126,9 @@ std::vector<std::pair<std::string, std::string>> Fields(const RenderOptions& o)
         {"fill", yesNo(o.fill)},
         {"lines", yesNo(o.lines)},
         {"palette", palette},
+        {"contours", o.contours ? places[static_cast<int>(*o.contours)] : "-"},
+        {"contourLevels", number(o.contourLevels)},
+        {"shade", yesNo(o.shade)},
         {"xRange", range(o.xRange)},
         {"yRange", range(o.yRange)},
         {"mesh", o.mesh ? std::to_string(o.mesh->cols) + 'x' + std::to_string(o.mesh->rows) : "-"},
@@ -183,6 +187,10 @@ TEST(RenderOptionTable, EveryOptionSetsOnlyItsOwnField)
         {{"--lines"}, "lines=1"},
         {{"--no-lines"}, "lines=0"},
         {{"--palette", "viridis"}, "palette=viridis"},
+        {{"--contours", "base"}, "contours=base"},
+        {{"--levels", "12"}, "contourLevels=12"},
+        {{"--shade"}, "shade=1"},
+        {{"--no-shade"}, "shade=0"},
         {{"--label", "tl"}, "labelCorner=tl"},
         {{"--size", "640x480"}, "size=640x480"},
         {{"--xrange", "-3:2"}, "xRange=-3:2"},
@@ -268,7 +276,7 @@ TEST(RenderOptionTable, CompletionKnowsEachValuesKind)
     const std::string script = BashCompletion("A @OPTION_NAMES@ B\n@LATER_VALUES@\ncase\n@VALUE_CASES@\nesac\n");
     const char* parts[] = {
         "A --formula --rotation --inclination --hidden --no-hidden --level --no-level --background --line "
-        "--fill --no-fill --lines --no-lines --palette --label --size --xrange --yrange --mesh --axes --no-axes -o "
+        "--fill --no-fill --lines --no-lines --palette --contours --levels --shade --no-shade --label --size --xrange --yrange --mesh --axes --no-axes -o "
         "--save --svg --stl --stl-size --stl-base --param --sweep --gif --fps --quiet --threads --help --version B\n",
         "    ((cword > 2)) && [[ ${words[cword - 2]} == --sweep ]] && return\ncase\n",
         "        --mesh)\n            return\n            ;;\n",
@@ -276,6 +284,8 @@ TEST(RenderOptionTable, CompletionKnowsEachValuesKind)
         "        --label)\n            COMPREPLY=($(compgen -W 'tl tr bl br none' -- \"$cur\"))\n"
         "            return\n            ;;\n",
         "        --palette)\n            COMPREPLY=($(compgen -W 'levels viridis' -- \"$cur\"))\n"
+        "            return\n            ;;\n",
+        "        --contours)\n            COMPREPLY=($(compgen -W 'surface base both none' -- \"$cur\"))\n"
         "            return\n            ;;\n",
         "        -o)\n            _filedir png\n            [[ -z $cur || $cur == - ]] && COMPREPLY+=(-)\n"
         "            return\n            ;;\n",
@@ -319,4 +329,24 @@ TEST(RenderOptionTable, PairedRowsOverTheFilesSwitches)
     EXPECT_TRUE(settings.lines);
     EXPECT_FALSE(settings.hidden);
     EXPECT_TRUE(settings.axes);
+}
+
+// The curves, their levels and the light reach the settings; what is not given keeps the file's.
+TEST(RenderOptionTable, CurvesAndLightOverTheFiles)
+{
+    RenderOptions options;
+    std::string error;
+    ASSERT_TRUE(ParseRenderOptions({"--contours", "surface", "--levels", "7", "--contours", "both"}, options, error))
+        << error;
+    PlotSettings settings;
+    settings.shade = true;
+    ASSERT_TRUE(ApplyRenderOptions(options, settings, error)) << error;
+    EXPECT_EQ(settings.contours, ContourPlacement::Both);
+    EXPECT_EQ(settings.contourLevels, 7);
+    EXPECT_TRUE(settings.shade);
+    ASSERT_TRUE(ParseRenderOptions({"--no-shade", "--contours", "none"}, options, error)) << error;
+    ASSERT_TRUE(ApplyRenderOptions(options, settings, error)) << error;
+    EXPECT_FALSE(settings.shade);
+    EXPECT_EQ(settings.contours, ContourPlacement::None);
+    EXPECT_EQ(settings.contourLevels, 7);
 }
