@@ -87,72 +87,47 @@ private:
     const std::vector<double>& m_ys;
 };
 
-} // namespace
-
-void SurfaceBreaks::Find(const SampledSurface& surface, const char* formula, const PlotParameters& parameters,
-                         double least, double greatest)
+// Band span's pairs of neighbours whose ends differ by more than quarter, into own.
+void EndTest(const SampledSurface& surface, MeshBand span, double quarter, std::vector<Candidate>& own)
 {
     const int rows = surface.Rows();
     const int cols = surface.Cols();
-    const double corners[4] = {surface.MeshX(1), surface.MeshX(cols), surface.MeshY(1), surface.MeshY(rows)};
-    if (m_found && m_formula == formula && m_parameters == parameters && m_rows == rows && m_cols == cols && m_least == least &&
-        m_greatest == greatest && std::equal(corners, corners + 4, m_corners))
-        return;
-    m_found = true;
-    m_formula = formula;
-    m_parameters = parameters;
-    m_rows = rows;
-    m_cols = cols;
-    m_least = least;
-    m_greatest = greatest;
-    std::copy(corners, corners + 4, m_corners);
-    m_any = false;
-    m_brokenSegments = 0;
-    m_brokenCells = 0;
+    for (int r = span.first; r <= span.last; ++r) {
+        const float* here = surface.Heights()[r];
+        const float* next = r < rows ? surface.Heights()[r + 1] : here;
+        if (CountJumps(here, next, cols, quarter) == 0)
+            continue;
+        for (int c = 1; c < cols; ++c)
+            if (std::fabs(static_cast<double>(here[c]) - here[c + 1]) > quarter)
+                own.push_back({r, c, r, c + 1, false});
+        if (r == rows)
+            continue;
+        for (int c = 1; c <= cols; ++c)
+            if (std::fabs(static_cast<double>(here[c]) - next[c]) > quarter)
+                own.push_back({r, c, r + 1, c, false});
+    }
+}
 
-    // Only a formula the plot command accepts is compiled into slots the interval program reads.
-    const int verdict = CheckFormula(formula, parameters);
-    if ((verdict != 0 && verdict != kFormulaNotChecked) || rows < 1 || cols < 1)
-        return;
-
+// The end test, over every segment, and the intervals of those that pass it: bands of rows shared
+// out among the worker threads, each thread with its own copy of the program. The candidates, each
+// told broken or not, in the bands' order.
+std::vector<std::vector<Candidate>> TestedCandidates(const SampledSurface& surface, const IntervalProgram& program,
+                                                     double quarter)
+{
+    const int rows = surface.Rows();
+    const int cols = surface.Cols();
     std::vector<double> xs(static_cast<std::size_t>(cols) + 1), ys(static_cast<std::size_t>(rows) + 1);
     for (int c = 1; c <= cols; ++c)
         xs[c] = surface.MeshX(c);
     for (int r = 1; r <= rows; ++r)
         ys[r] = surface.MeshY(r);
-    CEvaluator evaluator;
-    evaluator.SetParameters(parameters);
-    std::string text = formula;
-    evaluator.Evaluate(text.data(), 0.0, 0.0);
-    const IntervalProgram program(evaluator);
-
-    // The end test, over every segment, and the intervals of those that pass it: bands of rows
-    // shared out among the worker threads, each thread with its own copy of the program; the
-    // candidates are then taken in the bands' order.
-    const double quarter = (greatest - least) / 4;
     const bool shared = static_cast<long long>(rows) * cols >= SharedWork().meshPoints;
     const int bands = shared ? WorkBands(rows) : 1;
     std::vector<std::vector<Candidate>> found(static_cast<std::size_t>(bands));
     std::vector<std::optional<BreakTest>> tests(static_cast<std::size_t>(WorkerPool::Threads()));
     WorkerPool::Run(bands, [&](int band, int slot) {
-        const MeshBand span = BandOf(rows, band, bands);
         std::vector<Candidate>& own = found[static_cast<std::size_t>(band)];
-        for (int r = span.first; r <= span.last; ++r) {
-            const float* here = surface.Heights()[r];
-            const float* next = r < rows ? surface.Heights()[r + 1] : here;
-            if (CountJumps(here, next, cols, quarter) == 0)
-                continue;
-            if (next == here)
-                next = nullptr;
-            for (int c = 1; c < cols; ++c)
-                if (std::fabs(static_cast<double>(here[c]) - here[c + 1]) > quarter)
-                    own.push_back({r, c, r, c + 1, false});
-            if (next == nullptr)
-                continue;
-            for (int c = 1; c <= cols; ++c)
-                if (std::fabs(static_cast<double>(here[c]) - next[c]) > quarter)
-                    own.push_back({r, c, r + 1, c, false});
-        }
+        EndTest(surface, BandOf(rows, band, bands), quarter, own);
         if (own.empty())
             return;
         std::optional<BreakTest>& test = tests[static_cast<std::size_t>(slot)];
@@ -163,36 +138,82 @@ void SurfaceBreaks::Find(const SampledSurface& surface, const char* formula, con
             s.broken = test->Broken(s, s.row1, s.col1, alongRow ? 0 : 1, alongRow ? 1 : 0);
         }
     });
+    return found;
+}
+
+} // namespace
+
+bool SurfaceBreaks::KeepFound(const SampledSurface& surface, const char* formula, const PlotParameters& parameters,
+                              double least, double greatest)
+{
+    const int rows = surface.Rows();
+    const int cols = surface.Cols();
+    const double corners[4] = {surface.MeshX(1), surface.MeshX(cols), surface.MeshY(1), surface.MeshY(rows)};
+    if (m_found && m_formula == formula && m_parameters == parameters && m_rows == rows && m_cols == cols
+        && m_least == least && m_greatest == greatest && std::equal(corners, corners + 4, m_corners))
+        return true;
+    m_found = true;
+    m_formula = formula;
+    m_parameters = parameters;
+    m_rows = rows;
+    m_cols = cols;
+    m_least = least;
+    m_greatest = greatest;
+    std::copy(corners, corners + 4, m_corners);
+    return false;
+}
+
+void SurfaceBreaks::Find(const SampledSurface& surface, const char* formula, const PlotParameters& parameters,
+                         double least, double greatest)
+{
+    if (KeepFound(surface, formula, parameters, least, greatest))
+        return;
+    m_any = false;
+    m_brokenSegments = 0;
+    m_brokenCells = 0;
+
+    // Only a formula the plot command accepts is compiled into slots the interval program reads.
+    const int verdict = CheckFormula(formula, parameters);
+    if ((verdict != 0 && verdict != kFormulaNotChecked) || m_rows < 1 || m_cols < 1)
+        return;
+    CEvaluator evaluator;
+    evaluator.SetParameters(parameters);
+    std::string text = formula;
+    evaluator.Evaluate(text.data(), 0.0, 0.0);
+    const IntervalProgram program(evaluator);
+
+    const std::vector<std::vector<Candidate>> found = TestedCandidates(surface, program, (greatest - least) / 4);
     bool anyBroken = false;
     for (const std::vector<Candidate>& own : found)
         for (const Candidate& s : own)
             anyBroken = anyBroken || s.broken;
     if (!anyBroken)
         return;
-
-    m_bits.Resize(rows, cols);
+    m_bits.Resize(m_rows, m_cols);
     m_bits.Fill(0);
-    auto markCell = [&](int r, int c) {
-        if (r < 1 || c < 1 || r >= rows || c >= cols || (m_bits[r][c] & kCell) != 0)
-            return;
-        m_bits[r][c] |= kCell;
-        ++m_brokenCells;
-    };
     for (const std::vector<Candidate>& own : found)
-        for (const Candidate& s : own) {
-            if (!s.broken)
-                continue;
-            const bool alongRow = s.row1 == s.row2;
-            m_bits[s.row1][s.col1] |= alongRow ? kAlongRow : kAlongColumn;
-            ++m_brokenSegments;
-            // The cells on either side of the segment.
-            if (alongRow) {
-                markCell(s.row1 - 1, s.col1);
-                markCell(s.row1, s.col1);
-            } else {
-                markCell(s.row1, s.col1 - 1);
-                markCell(s.row1, s.col1);
-            }
-        }
+        for (const Candidate& s : own)
+            if (s.broken)
+                MarkSegment(s.row1, s.col1, s.row1 == s.row2);
     m_any = m_brokenSegments > 0 || m_brokenCells > 0;
+}
+
+void SurfaceBreaks::MarkSegment(int row, int col, bool alongRow)
+{
+    m_bits[row][col] |= alongRow ? kAlongRow : kAlongColumn;
+    ++m_brokenSegments;
+    // The cells on either side of the segment.
+    if (alongRow)
+        MarkCell(row - 1, col);
+    else
+        MarkCell(row, col - 1);
+    MarkCell(row, col);
+}
+
+void SurfaceBreaks::MarkCell(int row, int col)
+{
+    if (row < 1 || col < 1 || row >= m_rows || col >= m_cols || (m_bits[row][col] & kCell) != 0)
+        return;
+    m_bits[row][col] |= kCell;
+    ++m_brokenCells;
 }

@@ -55,6 +55,13 @@ private:
     static constexpr std::uint8_t kAlongColumn = 2;  // to the next row
     static constexpr std::uint8_t kCell = 4;
 
+    // Whether the breaks were found for all of these already; if not, notes them as found for.
+    bool KeepFound(const SampledSurface& surface, const char* formula, const PlotParameters& parameters,
+                   double least, double greatest);
+    // Marks the segment from (row, col) to the next column, or row, broken, and the cells beside it.
+    void MarkSegment(int row, int col, bool alongRow);
+    void MarkCell(int row, int col);
+
     // What the breaks were found for.
     std::string m_formula;
     PlotParameters m_parameters;
