@@ -49,6 +49,8 @@ public:
     const SurfaceProjection& Project(const SampledSurface& surface, int left, int top, int right, int bottom,
                                      float rotation, float inclination);
 
+    // The fit of the last Project.
+    const SurfaceProjection& Projection() const { return m_projection; }
     // Rows 1..Rows() and columns 1..Cols() are the projected mesh.
     int Rows() const { return m_nRows; }
     int Cols() const { return m_nCols; }
