@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "device/LabelDC.h"
+#include "plot/AxesInk.h"
 #include "plot/CSurfacePlot.h"
 #include "plot/ColourBar.h"
 #include "plot/SharedWork.h"
@@ -113,16 +114,18 @@ PictureRoom RoomFor(CDC& dc, const PlotRequest& request, const MeshShape& shape,
     return room;
 }
 
-// The colour bar and the axes, in the line colour on the background.
+// The colour bar and the axes, in the line colour on the background, or in black or white where
+// that would not stand out (AxesInk).
 void DrawDecorations(CDC& dc, const PictureRoom& room, const SurfaceProjection& projection,
                      const PlotSettings& settings)
 {
     if (!room.axes)
         return;
+    const COLORREF ink = AxesInk(settings.lineColour, settings.background);
     if (settings.fill)
         DrawColourBar(dc, room.client, room.barWidth, room.shape.valueMin, room.shape.valueMax, settings.colourScale,
-                      settings.lineColour, settings.background);
-    DrawSurfaceAxes(dc, projection, room.frame, settings.lineColour, settings.background);
+                      ink, settings.background);
+    DrawSurfaceAxes(dc, projection, room.frame, ink, settings.background);
 }
 
 } // namespace

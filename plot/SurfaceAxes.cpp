@@ -75,6 +75,8 @@ bool Inside(const CRect& box, const CRect& bounds)
     return box.left >= bounds.left && box.top >= bounds.top && box.right <= bounds.right && box.bottom <= bounds.bottom;
 }
 
+constexpr double kTickSlackPixels = 1;
+
 class AxesPainter
 {
 public:
@@ -124,29 +126,33 @@ public:
     // One axis along the segment from `from` to `to`, whose ends stand for the values first and last;
     // ticks and numbers point along out, and the name stands beyond the numbers. Where the name has
     // no room, the axis shows fewer ticks, and at the last none: a name is never left out while
-    // numbers of its axis are drawn.
+    // numbers of its axis are drawn. A round value within `slack` beyond an end gets its tick at
+    // that end.
     void Axis(const ScreenPoint& from, const ScreenPoint& to, double first, double last, const Vec& out,
-              char name)
+              char name, double slack = 0)
     {
+        m_slack = slack;
         const Vec along = Unit(Between(from, to), Vec{1, 0});
         const double room = Length(Between(from, to));
         const int h = m_metrics.height;
         // The numbers' spacing follows from their texts, which follow from the spacing: a few rounds
         // settle it, each with fewer ticks.
         double spacing = ExtentAlong(along, 3.0 * Extent(m_dc, "0").cx, h) + m_metrics.gap;
-        std::vector<AxisTick> ticks = ChooseAxisTicks(first, last, room, spacing);
+        const double low = first - slack;
+        const double high = last + slack;
+        std::vector<AxisTick> ticks = ChooseAxisTicks(low, high, room, spacing);
         for (int round = 0; round < 4; ++round) {
             const double needed = ExtentAlong(along, WidestText(m_dc, ticks), h) + m_metrics.gap;
             if (needed <= spacing)
                 break;
             spacing = needed;
-            ticks = ChooseAxisTicks(first, last, room, spacing);
+            ticks = ChooseAxisTicks(low, high, room, spacing);
         }
         for (int round = 0; round < 64 && !ticks.empty(); ++round) {
             if (AxisWith(ticks, from, to, first, last, out, name))
                 return;
             spacing *= 2;
-            std::vector<AxisTick> fewer = ChooseAxisTicks(first, last, room, spacing);
+            std::vector<AxisTick> fewer = ChooseAxisTicks(low, high, room, spacing);
             if (fewer.size() < ticks.size())
                 ticks = std::move(fewer);
             else if (ticks.size() == 1)
@@ -163,7 +169,9 @@ public:
         std::vector<AxesText> numbers;
         double reach = 0;
         for (const AxisTick& tick : ticks) {
-            const double t = last != first ? (tick.value - first) / (last - first) : 0.5;
+            double t = last != first ? (tick.value - first) / (last - first) : 0.5;
+            if (m_slack > 0)
+                t = std::clamp(t, 0.0, 1.0);
             const ScreenPoint at{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
             marks.push_back(at);
             if (const std::optional<CRect> box = Place(tick.text, at, out, m_metrics.tick + m_metrics.gap, numbers)) {
@@ -171,7 +179,8 @@ public:
                 reach = std::max(reach, ExtentAlong(out, box->right - box->left, box->bottom - box->top));
             }
         }
-        // Beside the middle, beyond the numbers; where that is taken, past either end.
+        // Beside the middle, beyond the numbers; where that is taken, past either end, or between two
+        // numbers.
         const ScreenPoint middle{(from.x + to.x) / 2, (from.y + to.y) / 2};
         const Vec along = Unit(Between(from, to), Vec{1, 0});
         const std::string nameText(1, name);
@@ -181,6 +190,11 @@ public:
             nameBox = Place(nameText, to, along, m_metrics.gap, numbers);
         if (!nameBox)
             nameBox = Place(nameText, from, Vec{-along.x, -along.y}, m_metrics.gap, numbers);
+        // Last, in line with the numbers, between two of them.
+        for (std::size_t i = 0; !nameBox && i + 1 < marks.size(); ++i) {
+            const ScreenPoint between{(marks[i].x + marks[i + 1].x) / 2, (marks[i].y + marks[i + 1].y) / 2};
+            nameBox = Place(nameText, between, out, m_metrics.tick + m_metrics.gap, numbers);
+        }
         if (!nameBox)
             return false;
         numbers.push_back(AxesText{*nameBox, nameText, name});
@@ -228,7 +242,11 @@ public:
         const double zHigh = m_p.DrawnHeight(m_s.valueMax * m_s.heightPerUnit);
         const ScreenPoint zFrom = Ground(zRow, zCol, zBase);
         const ScreenPoint zTo = Ground(zRow, zCol, zHigh);
-        Axis(zFrom, zTo, m_s.valueMin, m_s.valueMax, Vec{-1, 0}, 'z');
+        // A round value within a pixel of the base or the top is drawn there: a bell from 3e-7 to 1
+        // shows its 0 at the foot of the axis.
+        const double zPixels = Length(Between(zFrom, zTo));
+        const double zSlack = zPixels >= 1 ? kTickSlackPixels * (m_s.valueMax - m_s.valueMin) / zPixels : 0;
+        Axis(zFrom, zTo, m_s.valueMin, m_s.valueMax, Vec{-1, 0}, 'z', zSlack);
 
         // x runs along the columns, y along the rows, each from its first mesh point to its last.
         const ScreenPoint x1 = Ground(frontRow, 1, base);
@@ -249,6 +267,7 @@ private:
     COLORREF m_line;
     TextMetrics m_metrics;
     SurfaceLineTarget m_target;
+    double m_slack = 0;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -242,4 +243,26 @@ TEST(SurfaceAxes, NoNumberAnywhereDrawsNoAxes)
     PlotSettings settings = WithAxes("asn(2)");
     const Drawn with = Draw(settings, 640, 480, LabelCorner::BottomRight, 1, workspace);
     EXPECT_EQ(with.texts, std::vector<std::string>{"Z=asn(2)"});
+}
+
+// A round value within a pixel of the z axis's base gets its tick there: a bell over 1..3 runs from
+// 1.5e-8 to 0.135, and its z numbers start at 0, drawn level with the base.
+TEST(SurfaceAxes, TheZAxisHasATickAtItsBase)
+{
+    PlotSettings settings = WithAxes("exponencial(0-x*x-y*y)");
+    settings.domain = PlotDomain{1, 3, 1, 3, 30, 30};
+    CSurfacePlot workspace;
+    const Drawn drawn = Draw(settings, 640, 480, LabelCorner::None, 1, workspace);
+    std::optional<CRect> zero;
+    std::optional<CRect> next;
+    for (std::size_t i = 0; i < drawn.texts.size(); ++i) {
+        if (drawn.texts[i] == "0")
+            zero = drawn.boxes[i];
+        if (drawn.texts[i] == "0.02" || drawn.texts[i] == "0.05")
+            next = drawn.boxes[i];
+    }
+    ASSERT_TRUE(zero.has_value());
+    ASSERT_TRUE(next.has_value());
+    // Below the next number up, so on the z axis, not another's.
+    EXPECT_GT(zero->top, next->bottom);
 }

@@ -329,8 +329,9 @@ TEST_P(PointUnderCursorAgrees, WithThePixelsDrawn)
     PlotSettings settings = Look(c.formula, c.rotation, c.inclination, c.hidden);
     settings.domain = c.domain;
     settings.axes = c.axes;
-    // The mesh in the level colours, the axes in the line colour: neither is the background.
-    const COLORREF background = RGB(40, 40, 40);
+    // The mesh in the level colours, the axes in the line colour: neither is the background, and the
+    // line colour stands out from it enough to be the axes' colour.
+    const COLORREF background = RGB(120, 120, 120);
     settings.levelColour = 1;
     settings.background = background;
     settings.lineColour = RGB(1, 2, 3);
