@@ -76,6 +76,7 @@ bool Inside(const CRect& box, const CRect& bounds)
 }
 
 constexpr double kTickSlackPixels = 1;
+constexpr double kLeastDownward = 0.5;
 
 class AxesPainter
 {
@@ -85,6 +86,7 @@ public:
         : m_dc(dc), m_p(projection), m_s(projection.shape), m_frame(frame), m_line(line), m_metrics(dc),
           m_target(dc)
     {
+        m_digitWidth = Extent(dc, "0").cx;
         m_dc.SetTextColor(line);
         m_dc.SetBkColor(background);
     }
@@ -100,11 +102,12 @@ public:
                            TruncateToScreenInt(b.y), 0, 0, m_line);
     }
 
-    // The box for text beyond anchor along out, if it lies within the bounds and clear of every
-    // text placed so far and of those in `pending`.
-    std::optional<CRect> Place(const std::string& text, const ScreenPoint& anchor, const Vec& out, double offset,
-                               const std::vector<AxesText>& pending) const
+    // The box for text (of axis `axis`) beyond anchor along out, if it lies within the bounds and
+    // clear of every text placed so far and of those in `pending` (Clearance apart).
+    std::optional<CRect> Place(const std::string& text, char axis, const ScreenPoint& anchor, const Vec& out,
+                               double offset, const std::vector<AxesText>& pending) const
     {
+        const bool name = IsName(text, axis);
         const CSize size = Extent(m_dc, text);
         const double reach = offset + ExtentAlong(out, size.cx, size.cy) / 2;
         const double cx = anchor.x + out.x * reach;
@@ -118,9 +121,28 @@ public:
             return std::nullopt;
         for (const std::vector<AxesText>* texts : {&m_texts, &pending})
             for (const AxesText& placed : *texts)
-                if (Overlap(box, placed.box))
+                if (Overlap(Grown(box, Clearance(axis, name, placed)), placed.box))
                     return std::nullopt;
         return box;
+    }
+
+    static bool IsName(const std::string& text, char axis) { return text.size() == 1 && text[0] == axis; }
+
+    // Numbers of one axis may meet; a name keeps a gap from every other text, and a number a digit's
+    // width from another axis's, so that no number reads as another axis's nor touches a name.
+    int Clearance(char axis, bool name, const AxesText& placed) const
+    {
+        const bool placedName = IsName(placed.text, placed.axis);
+        if (placed.axis != axis && !name && !placedName)
+            return m_digitWidth;
+        if (name || placedName)
+            return m_metrics.gap;
+        return 0;
+    }
+
+    static CRect Grown(const CRect& box, int by)
+    {
+        return CRect{box.left - by, box.top - by, box.right + by, box.bottom + by};
     }
 
     // One axis along the segment from `from` to `to`, whose ends stand for the values first and last;
@@ -174,7 +196,7 @@ public:
                 t = std::clamp(t, 0.0, 1.0);
             const ScreenPoint at{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
             marks.push_back(at);
-            if (const std::optional<CRect> box = Place(tick.text, at, out, m_metrics.tick + m_metrics.gap, numbers)) {
+            if (const std::optional<CRect> box = Place(tick.text, name, at, out, m_metrics.tick + m_metrics.gap, numbers)) {
                 numbers.push_back(AxesText{*box, tick.text, name});
                 reach = std::max(reach, ExtentAlong(out, box->right - box->left, box->bottom - box->top));
             }
@@ -185,15 +207,15 @@ public:
         const Vec along = Unit(Between(from, to), Vec{1, 0});
         const std::string nameText(1, name);
         std::optional<CRect> nameBox =
-            Place(nameText, middle, out, m_metrics.tick + 2.0 * m_metrics.gap + reach, numbers);
+            Place(nameText, name, middle, out, m_metrics.tick + 2.0 * m_metrics.gap + reach, numbers);
         if (!nameBox)
-            nameBox = Place(nameText, to, along, m_metrics.gap, numbers);
+            nameBox = Place(nameText, name, to, along, m_metrics.gap, numbers);
         if (!nameBox)
-            nameBox = Place(nameText, from, Vec{-along.x, -along.y}, m_metrics.gap, numbers);
+            nameBox = Place(nameText, name, from, Vec{-along.x, -along.y}, m_metrics.gap, numbers);
         // Last, in line with the numbers, between two of them.
         for (std::size_t i = 0; !nameBox && i + 1 < marks.size(); ++i) {
             const ScreenPoint between{(marks[i].x + marks[i + 1].x) / 2, (marks[i].y + marks[i + 1].y) / 2};
-            nameBox = Place(nameText, between, out, m_metrics.tick + m_metrics.gap, numbers);
+            nameBox = Place(nameText, name, between, out, m_metrics.tick + m_metrics.gap, numbers);
         }
         if (!nameBox)
             return false;
@@ -233,8 +255,11 @@ public:
 
         const ScreenPoint centre = Ground((rows + 1) / 2.0, (cols + 1) / 2.0, base);
         const Vec down{0, 1};
+        // Away from the ground's centre, and at least half down the screen: a base seen nearly edge
+        // on (a steep surface on the fixed grid) would otherwise put its numbers along its edges.
         auto outward = [&](const ScreenPoint& a, const ScreenPoint& b) {
-            return Unit(Between(centre, ScreenPoint{(a.x + b.x) / 2, (a.y + b.y) / 2}), down);
+            const Vec away = Unit(Between(centre, ScreenPoint{(a.x + b.x) / 2, (a.y + b.y) / 2}), down);
+            return away.y >= kLeastDownward ? away : Unit(Vec{away.x, kLeastDownward}, down);
         };
 
         // The z numbers first: their edge has the least room to spare.
@@ -268,6 +293,7 @@ private:
     TextMetrics m_metrics;
     SurfaceLineTarget m_target;
     double m_slack = 0;
+    int m_digitWidth = 0;
 };
 
 } // namespace
