@@ -9,6 +9,7 @@
 #include "plot/ColourBar.h"
 #include "plot/SharedWork.h"
 #include "plot/SurfaceAxes.h"
+#include "plot/SurfaceCover.h"
 #include "pool/WorkerPool.h"
 
 namespace {
@@ -117,7 +118,7 @@ PictureRoom RoomFor(CDC& dc, const PlotRequest& request, const MeshShape& shape,
 // The colour bar and the axes, in the line colour on the background, or in black or white where
 // that would not stand out (AxesInk).
 void DrawDecorations(CDC& dc, const PictureRoom& room, const SurfaceProjection& projection,
-                     const PlotSettings& settings)
+                     const PlotSettings& settings, const CSurfacePlot& workspace)
 {
     if (!room.axes)
         return;
@@ -125,7 +126,10 @@ void DrawDecorations(CDC& dc, const PictureRoom& room, const SurfaceProjection& 
     if (settings.fill)
         DrawColourBar(dc, room.client, room.barWidth, room.shape.valueMin, room.shape.valueMax, settings.colourScale,
                       ink, settings.background);
-    DrawSurfaceAxes(dc, projection, room.frame, ink, settings.background);
+    // A wire mesh with hidden lines hides the box's back edges too; a fill paints over them.
+    const SurfaceCover cover(workspace.Mesh(), workspace.Surface());
+    const bool hidden = settings.hidden != 0 && !settings.fill;
+    DrawSurfaceAxes(dc, projection, room.frame, ink, settings.background, hidden ? &cover : nullptr);
 }
 
 } // namespace
@@ -153,7 +157,7 @@ void DrawPlotPicture(CDC& dc, const PlotRequest& request, CSurfacePlot& workspac
 
     FillBackground(dc, request.frame.size, settings.background);
     // The decorations first, so the surface is drawn over them as over the background.
-    DrawDecorations(dc, room, projection, settings);
+    DrawDecorations(dc, room, projection, settings, workspace);
     if (settings.fill)
         workspace.DrawFilled(&dc, settings.colourScale, settings.lines, settings.lineColour);
     else

@@ -8,6 +8,7 @@
 
 #include "plot/AxisTicks.h"
 #include "plot/ScreenInt.h"
+#include "plot/SurfaceCover.h"
 #include "plot/SurfaceLineTarget.h"
 
 namespace {
@@ -82,9 +83,9 @@ class AxesPainter
 {
 public:
     AxesPainter(CDC& dc, const SurfaceProjection& projection, const AxesFrame& frame, COLORREF line,
-                COLORREF background)
+                COLORREF background, const SurfaceCover* cover)
         : m_dc(dc), m_p(projection), m_s(projection.shape), m_frame(frame), m_line(line), m_metrics(dc),
-          m_target(dc)
+          m_target(dc), m_cover(cover)
     {
         m_digitWidth = Extent(dc, "0").cx;
         m_dc.SetTextColor(line);
@@ -100,6 +101,33 @@ public:
     {
         m_target.DrawPlain(TruncateToScreenInt(a.x), TruncateToScreenInt(a.y), TruncateToScreenInt(b.x),
                            TruncateToScreenInt(b.y), 0, 0, m_line);
+    }
+
+    // A back edge of the box: where the surface covers it, hidden with it.
+    void BackLine(const ScreenPoint& a, const ScreenPoint& b) const
+    {
+        if (m_cover == nullptr) {
+            Line(a, b);
+            return;
+        }
+        const double reach = std::max(std::fabs(b.x - a.x), std::fabs(b.y - a.y));
+        const int steps = std::max(1, static_cast<int>(std::min(std::ceil(reach), 1e6)));
+        const std::vector<bool> covered = m_cover->Along(a, b, steps);
+        auto at = [&](int i) {
+            const double t = static_cast<double>(i) / steps;
+            return ScreenPoint{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+        };
+        for (int i = 0; i <= steps;) {
+            if (covered[i]) {
+                ++i;
+                continue;
+            }
+            int last = i;
+            while (last < steps && !covered[last + 1])
+                ++last;
+            Line(at(i), at(last));
+            i = last + 1;
+        }
     }
 
     // The box for text (of axis `axis`) beyond anchor along out, if it lies within the bounds and
@@ -241,8 +269,8 @@ public:
         const ScreenPoint alongY = Ground(backRow, frontCol, base);
         const ScreenPoint back = Ground(backRow, backCol, base);
         Line(front, alongX);
-        Line(alongX, back);
-        Line(back, alongY);
+        BackLine(alongX, back);
+        BackLine(back, alongY);
         Line(alongY, front);
 
         // The vertical edge stands at whichever side corner lies further left, off the surface.
@@ -292,6 +320,7 @@ private:
     COLORREF m_line;
     TextMetrics m_metrics;
     SurfaceLineTarget m_target;
+    const SurfaceCover* m_cover;
     double m_slack = 0;
     int m_digitWidth = 0;
 };
@@ -328,9 +357,9 @@ AxesFrame FrameAxes(CDC& dc, const MeshShape& shape, CSize client, int labelBand
 }
 
 std::vector<AxesText> DrawSurfaceAxes(CDC& dc, const SurfaceProjection& projection, const AxesFrame& frame,
-                                      COLORREF lineColour, COLORREF background)
+                                      COLORREF lineColour, COLORREF background, const SurfaceCover* hiddenBehind)
 {
-    AxesPainter painter(dc, projection, frame, lineColour, background);
+    AxesPainter painter(dc, projection, frame, lineColour, background, hiddenBehind);
     painter.Draw();
     return painter.m_texts;
 }
