@@ -63,6 +63,8 @@ SurfaceProjection Turned(const MeshShape& shape, double turnedRotation, float in
 
 // Both scales become the smaller in magnitude, each keeping its sign, and the box is centred in the
 // room the larger one left.
+constexpr double kHalfPixel = 0.5;
+
 void FitOneScale(SurfaceProjection& p, float S, float T, int right, int bottom)
 {
     const double gx = p.Gx;
@@ -74,7 +76,13 @@ void FitOneScale(SurfaceProjection& p, float S, float T, int right, int bottom)
     p.Gy = std::copysign(g, p.Gy);
     const double width = static_cast<double>(right) - p.originX;
     const double height = static_cast<double>(bottom) - p.originY;
-    p.originX += (width - (static_cast<double>(S) - p.U) * static_cast<double>(p.Gx)) / 2;
+    // Where there is room across, moved right so that the box's middle falls in the middle of a
+    // pixel: a symmetric surface's middle would otherwise fall on a pixel's edge exactly, where the
+    // last bit of rounding decides its column, and a view and its mirror land on mirrored columns.
+    const double across = (width - (static_cast<double>(S) - p.U) * static_cast<double>(p.Gx)) / 2;
+    const double middle = p.originX + width / 2;
+    const double toPixelMiddle = kHalfPixel - (middle - std::floor(middle));
+    p.originX += across >= toPixelMiddle ? across + toPixelMiddle : across;
     p.originY += (height - (static_cast<double>(T) - p.V) * static_cast<double>(p.Gy)) / 2;
 }
 

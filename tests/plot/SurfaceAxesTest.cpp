@@ -172,9 +172,9 @@ char AxisOf(const ApartSurface& surface, const std::string& text)
 TEST(SurfaceAxes, ANameStandsBesideItsNumbersOrGoesWithThem)
 {
     const ApartSurface surfaces[] = {
-        // x from 100 to 100.004 (six digits), y from -0.003 to -0.001, z from 4999.69 to 4999.9: a
-        // ground twice as wide as deep.
-        Apart("5000+x*y", PlotDomain{100, 100.004, -0.003, -0.001, 40, 40}, 4999.69, 4999.9),
+        // x from 100 to 100.004 (six digits), y from -0.004 to -0.001, z from 4999.59 to 4999.9: a
+        // ground 4 by 3.
+        Apart("5000+x*y", PlotDomain{100, 100.004, -0.004, -0.001, 40, 40}, 4999.59, 4999.91),
         // x from -1 to 0, y from 20 to 40, z from 9.96 to 10.
         Apart("10+x*y/1000", PlotDomain{-1, 0, 20, 40, 30, 20}, 9.96, 10),
     };
