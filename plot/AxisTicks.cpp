@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kMaxTicks = 10;
 constexpr int kFewestTicks = 4;
+constexpr int kFullDigits = 6;
+constexpr int kLeastFullPower = -4;
 
 struct Step
 {
@@ -60,13 +62,32 @@ std::string WithoutTrailingZeros(std::string text)
     return text.erase(last, end - last);
 }
 
-// Fixed decimals or a power of ten, whichever gives the shorter texts over the whole axis.
+// The digits of a number written in full, from its first that is not zero to its last: "4000" has
+// four, "0.0025" two.
+int SignificantDigits(const std::string& text)
+{
+    int digits = 0;
+    bool started = false;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            continue;
+        if (c != '0')
+            started = true;
+        if (!started)
+            continue;
+        ++digits;
+    }
+    return digits;
+}
+
+// Fixed decimals while every text has at most kFullDigits significant digits and none lies below
+// 10^kLeastFullPower (as printf's %g puts it), a power of ten beyond.
 std::vector<AxisTick> Texts(long long first, long long last, const Step& step)
 {
     std::vector<AxisTick> ticks;
     const int decimals = std::max(0, -step.exponent + (step.quarter ? 1 : 0));
-    std::size_t fixedLength = 0;
-    std::size_t powerLength = 0;
+    int fixedDigits = 0;
+    int leastPower = 0;
     std::vector<std::string> fixed, power;
     for (long long k = first; k <= last; ++k) {
         const double value = static_cast<double>(k) * step.size;
@@ -76,14 +97,14 @@ std::vector<AxisTick> Texts(long long first, long long last, const Step& step)
         } else {
             fixed.push_back(WithoutTrailingZeros(Formatted(std::chars_format::fixed, decimals, value)));
             const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value)) + 1e-9));
+            leastPower = std::min(leastPower, magnitude);
             const int digits = std::max(0, magnitude - step.exponent + (step.quarter ? 1 : 0));
             power.push_back(WithoutTrailingZeros(ShortExponent(Formatted(std::chars_format::scientific, digits, value))));
         }
-        fixedLength = std::max(fixedLength, fixed.back().size());
-        powerLength = std::max(powerLength, power.back().size());
+        fixedDigits = std::max(fixedDigits, SignificantDigits(fixed.back()));
         ticks.push_back(AxisTick{k == 0 ? 0.0 : value, std::string()});
     }
-    const std::vector<std::string>& chosen = powerLength < fixedLength ? power : fixed;
+    const std::vector<std::string>& chosen = fixedDigits > kFullDigits || leastPower < kLeastFullPower ? power : fixed;
     for (std::size_t i = 0; i < ticks.size(); ++i)
         ticks[i].text = chosen[i];
     return ticks;

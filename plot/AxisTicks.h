@@ -6,8 +6,9 @@
 // four ticks; at most ten ticks, and at least `spacing` pixels between neighbours on an axis `room`
 // pixels long, so an axis short of room gets fewer ticks, down to one, rather than crowded ones.
 // Each text is the shortest that tells a tick from its neighbours: as many decimals as the step
-// needs, or a power of ten ("2e-7", "1.5e+12") where that is shorter; "-" before negatives; never
-// "-0".
+// needs, written in full while every text of the axis has at most six significant digits and is at
+// least 0.0001 ("4000", "0.0025"), as a power of ten beyond ("2e-7", "1.5e+12"); "-" before
+// negatives; never "-0".
 
 #include <string>
 #include <vector>

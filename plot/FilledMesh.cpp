@@ -7,6 +7,7 @@
 #include "device/PolygonSpans.h"
 #include "plot/CellLight.h"
 #include "plot/CurveColour.h"
+#include "plot/FillLineStride.h"
 #include "plot/HeightColours.h"
 #include "plot/MeshWalk.h"
 #include "plot/ProjectedMesh.h"
@@ -104,12 +105,15 @@ void DrawFilledMesh(CDC& dc, const SampledSurface& surface, const ProjectedMesh&
     const double least = surface.Least();
     const double range = static_cast<double>(surface.Greatest()) - least;
     const PixelBuffer* buffer = dc.DirectPixels();
+    const FillLineStride drawn = FillLineStrideFor(mesh.Projection());
+    const std::ptrdiff_t stride = mesh.ScreenX()[1] - mesh.ScreenX()[0];
     DrawInStrips(DrawingStrips(dc, mesh, buffer == nullptr ? 0 : buffer->Width()), [&](SegmentDrawing::ScreenStrip strip) {
         const CellTarget cells(dc, strip);
         const SurfaceLineTarget edges(dc, strip);
         const MeshWalk walk(mesh, breaks, edges.Segments());
         const auto edge = [&](std::ptrdiff_t from, std::ptrdiff_t to) {
-            if (std::isfinite(heights[from]) && std::isfinite(heights[to]) && !walk.Broken(from, to))
+            if (std::isfinite(heights[from]) && std::isfinite(heights[to]) && !walk.Broken(from, to)
+                && drawn.KeepsSegment(from, to, stride))
                 edges.DrawPlain(walk.X(from), walk.Y(from), walk.X(to), walk.Y(to), 0, 0, colour);
         };
         walk.Cells([&](const MeshCell& cell) {

@@ -2,9 +2,10 @@
 // The filled mesh: every cell, as the projection placed it, in the colour of its height (the mean of
 // its corners) on a colour scale, painted from the corner furthest from the viewer to the nearest so
 // that nearer cells cover what lies behind them. With lines, each cell's edges are drawn over it as
-// it is painted, so a line is hidden exactly where a nearer cell covers it. A cell with a corner
-// whose height is not a number is not filled, nor are its edges drawn; nor is a broken cell filled,
-// nor a broken edge drawn (SurfaceBreaks.h).
+// it is painted, so a line is hidden exactly where a nearer cell covers it; of a dense mesh only the
+// lines FillLineStride keeps are drawn. A cell with a corner whose height is not a number is not
+// filled, nor are its edges drawn; nor is a broken cell filled, nor a broken edge drawn
+// (SurfaceBreaks.h).
 
 #include <vector>
 

@@ -5,11 +5,13 @@
 #include <cstring>
 
 #include "device/LabelDC.h"
+#include "plot/AxesInk.h"
 #include "plot/CSurfacePlot.h"
 #include "plot/ColourBar.h"
 #include "plot/CurveLevels.h"
 #include "plot/SharedWork.h"
 #include "plot/SurfaceAxes.h"
+#include "plot/SurfaceCover.h"
 #include "pool/WorkerPool.h"
 
 namespace {
@@ -115,16 +117,21 @@ PictureRoom RoomFor(CDC& dc, const PlotRequest& request, const MeshShape& shape,
     return room;
 }
 
-// The colour bar and the axes, in the line colour on the background; zTicks gets the z axis's ticks.
+// The colour bar and the axes, in the line colour on the background, or in black or white where
+// that would not stand out (AxesInk); zTicks gets the z axis's ticks.
 void DrawDecorations(CDC& dc, const PictureRoom& room, const SurfaceProjection& projection,
-                     const PlotSettings& settings, std::vector<double>& zTicks)
+                     const PlotSettings& settings, const CSurfacePlot& workspace, std::vector<double>& zTicks)
 {
     if (!room.axes)
         return;
+    const COLORREF ink = AxesInk(settings.lineColour, settings.background);
     if (settings.fill)
         DrawColourBar(dc, room.client, room.barWidth, room.shape.valueMin, room.shape.valueMax, settings.colourScale,
-                      settings.lineColour, settings.background);
-    DrawSurfaceAxes(dc, projection, room.frame, settings.lineColour, settings.background, &zTicks);
+                      ink, settings.background);
+    // A wire mesh with hidden lines hides the box's back edges too; a fill paints over them.
+    const SurfaceCover cover(workspace.Mesh(), workspace.Surface());
+    const bool hidden = settings.hidden != 0 && !settings.fill;
+    DrawSurfaceAxes(dc, projection, room.frame, ink, settings.background, hidden ? &cover : nullptr, &zTicks);
 }
 
 // The heights of the level curves: a count of round values, or the z axis's ticks, chosen without
@@ -169,7 +176,7 @@ void DrawPlotPicture(CDC& dc, const PlotRequest& request, CSurfacePlot& workspac
     // The decorations first, so the surface is drawn over them as over the background, and with them
     // the curves on the base.
     std::vector<double> zTicks;
-    DrawDecorations(dc, room, projection, settings, zTicks);
+    DrawDecorations(dc, room, projection, settings, workspace, zTicks);
     const bool curves = settings.contours != ContourPlacement::None;
     if (curves)
         workspace.FindCurves(CurveHeights(dc, settings, projection, zTicks));

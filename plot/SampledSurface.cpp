@@ -10,6 +10,7 @@
 #include "expr/CEvaluator.h"
 #include "expr/FormulaCheck.h"
 #include "expr/GridProgram.h"
+#include "plot/DomainBox.h"
 #include "pool/WorkerPool.h"
 
 namespace {
@@ -332,15 +333,22 @@ MeshShape SampledSurface::Shape() const
     shape.columnSpan = kDefaultCols - 1;
     shape.rowSpan = kDefaultRows - 1;
     if (m_sampledDomain) {
+        // Each ground step goes as far in depth as across, so the box keeps its proportions.
+        const DomainBox box = DomainBoxFor(*m_sampledDomain);
+        shape.columnAcross = box.alongX / shape.columnSpan;
+        shape.columnDeep = shape.columnAcross;
+        shape.rowAcross = box.alongY / shape.rowSpan;
+        shape.rowDeep = shape.rowAcross;
+        shape.oneScale = true;
         shape.heightBase = m_fMin;
         if (m_bFlat) {
             shape.heightScale = 0;
-            shape.heightOffset = kBoxHeight / 2;
+            shape.heightOffset = DomainBox::kHeight / 2;
         } else {
-            shape.heightScale = kBoxHeight / (static_cast<double>(m_fMax) - m_fMin);
+            shape.heightScale = DomainBox::kHeight / (static_cast<double>(m_fMax) - m_fMin);
         }
         shape.minHeight = 0;
-        shape.maxHeight = kBoxHeight;
+        shape.maxHeight = DomainBox::kHeight;
     }
     const PlotDomain domain = m_sampledDomain ? *m_sampledDomain : DefaultPlotDomain();
     shape.xFirst = domain.xFrom;

@@ -23,9 +23,6 @@ public:
     static constexpr int kDefaultCols = 34;
     // A formula value times kScale is its sampled height.
     static constexpr std::int32_t kScale = 1024;
-    // Three quarters of the 660 units a domain's columns span, as a 4 : 4 : 3 box.
-    static constexpr double kBoxHeight = 495;
-
     SampledSurface();
 
     // Samples over domain's points, or over the fixed grid without one (or with one that fails
@@ -52,8 +49,8 @@ public:
     double MeshY(int row) const;
 
     // How the sampled mesh lies before it is fitted. The fixed grid steps 20 units across and 10 in
-    // depth and draws heights in their sampled units; a domain's mesh stands in a box of the fixed
-    // grid's ground, whatever its counts, with its heights' range kBoxHeight tall.
+    // depth and draws heights in their sampled units; a domain's mesh stands in its DomainBox,
+    // whatever its counts, with its heights' range the box's height, fitted with one scale.
     MeshShape Shape() const;
 
 private:

@@ -10,6 +10,8 @@
 #include "device/CDC.h"
 #include "plot/SurfaceProjection.h"
 
+class SurfaceCover;
+
 // Where the numbers of a picture may go, and the rectangle the surface is fitted into inside it:
 // bounds leaves out the label's band, and fit leaves a margin inside bounds for the numbers and
 // names, sized by the device's text. Without room for a margin, fit is bounds.
@@ -36,6 +38,8 @@ struct AxesText
     std::string text;
     char axis; // 'x', 'y' or 'z'
 };
-// zTicks, when given, gets the values of the ticks drawn on the z axis.
+// With hiddenBehind, the box's back edges are left out where the surface covers them. zTicks, when
+// given, gets the values of the ticks drawn on the z axis.
 std::vector<AxesText> DrawSurfaceAxes(CDC& dc, const SurfaceProjection& projection, const AxesFrame& frame,
-                                      COLORREF lineColour, COLORREF background, std::vector<double>* zTicks = nullptr);
+                                      COLORREF lineColour, COLORREF background,
+                                      const SurfaceCover* hiddenBehind = nullptr, std::vector<double>* zTicks = nullptr);

@@ -47,15 +47,43 @@ SurfaceProjection Turned(const MeshShape& shape, double turnedRotation, float in
     p.depthOrigin = static_cast<float>(shape.depthOrigin);
     p.P = static_cast<float>(p.cosRot * sinInc);
     p.Q = static_cast<float>(shape.rowAcross * p.cosRot);
-    p.R = static_cast<float>((cosInc * sinRot) * shape.rowDeep);
+    // The fixed grid's rows go into depth by the cosine of the inclination; a box that keeps its
+    // shape takes both ground directions into depth by the sine, as a true view from above does.
+    const double rowDepthFactor = shape.oneScale ? sinInc : cosInc;
+    p.R = static_cast<float>((rowDepthFactor * sinRot) * shape.rowDeep);
 
     // Down the screen a point lies at (column P - row R) on the ground: the front of the mesh, lowest
     // on the screen, is column cols unless P is negative and row 1 unless R is.
     const NegativeFactors rotationSigns(turnedRotation);
     const NegativeFactors inclinationSigns(WithinOneTurn(inclination));
     p.colsReversed = rotationSigns.cosine != inclinationSigns.sine;
-    p.rowsReversed = inclinationSigns.cosine != rotationSigns.sine;
+    p.rowsReversed = (shape.oneScale ? inclinationSigns.sine : inclinationSigns.cosine) != rotationSigns.sine;
     return p;
+}
+
+// Both scales become the smaller in magnitude, each keeping its sign, and the box is centred in the
+// room the larger one left.
+constexpr double kHalfPixel = 0.5;
+
+void FitOneScale(SurfaceProjection& p, float S, float T, int right, int bottom)
+{
+    const double gx = p.Gx;
+    const double gy = p.Gy;
+    if (!std::isfinite(gx) || !std::isfinite(gy))
+        return;
+    const float g = static_cast<float>(std::min(std::fabs(gx), std::fabs(gy)));
+    p.Gx = std::copysign(g, p.Gx);
+    p.Gy = std::copysign(g, p.Gy);
+    const double width = static_cast<double>(right) - p.originX;
+    const double height = static_cast<double>(bottom) - p.originY;
+    // Where there is room across, moved right so that the box's middle falls in the middle of a
+    // pixel: a symmetric surface's middle would otherwise fall on a pixel's edge exactly, where the
+    // last bit of rounding decides its column, and a view and its mirror land on mirrored columns.
+    const double across = (width - (static_cast<double>(S) - p.U) * static_cast<double>(p.Gx)) / 2;
+    const double middle = p.originX + width / 2;
+    const double toPixelMiddle = kHalfPixel - (middle - std::floor(middle));
+    p.originX += across >= toPixelMiddle ? across + toPixelMiddle : across;
+    p.originY += (height - (static_cast<double>(T) - p.V) * static_cast<double>(p.Gy)) / 2;
 }
 
 } // namespace
@@ -102,5 +130,7 @@ SurfaceProjection SurfaceProjection::Fit(const MeshShape& shape, int left, int t
                               / (static_cast<double>(T) - p.V));
     p.originX = left;
     p.originY = static_cast<double>(static_cast<long long>(top) + 1);
+    if (shape.oneScale)
+        FitOneScale(p, S, T, right, bottom);
     return p;
 }

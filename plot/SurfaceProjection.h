@@ -37,6 +37,9 @@ struct MeshShape
     // The least and greatest sampled value in the formula's units; equal for a flat surface.
     double valueMin = 0;
     double valueMax = 0;
+    // Fitted with one scale across and down the screen and centred, so the box keeps its shape in
+    // any rectangle; otherwise stretched to touch all four edges.
+    bool oneScale = false;
 
     // The ground step a mesh index stands at, counted from 1. Exact at the points of a mesh that
     // has as many steps as the span, and the middle of an odd count is a half step, exact too: the
@@ -65,7 +68,8 @@ struct SurfaceProjection
 {
     // Turns the mesh by rotation about the vertical and views it under inclination (degrees, any
     // rotation taken modulo 360), fitted so that its extreme corners at the lowest and highest drawn
-    // heights touch the edges of the rectangle (left, top) to (right, bottom).
+    // heights touch the edges of the rectangle (left, top) to (right, bottom): all four, or with
+    // shape.oneScale the two nearest, centred between the other two.
     static SurfaceProjection Fit(const MeshShape& shape, int left, int top, int right, int bottom, float rotation,
                                  float inclination);
 

@@ -179,7 +179,8 @@ private slots:
             return false;
         };
         // Cells seen edge on are slivers that hold a pixel on one side and none on the other, and a
-        // line's pen on the page may stray a pixel off its run: a few such pixels, no more.
+        // line's pen on the page may stray a pixel off its run: a few such pixels, no more. They lie
+        // along the folds of the surface's outline, of which this view shows several.
         int cellPixels = 0;
         int unmatched = 0;
         for (int y = 0; y < size.height(); ++y) {
@@ -190,7 +191,7 @@ private slots:
                     ++cellPixels;
             }
         }
-        QVERIFY2(unmatched <= cellPixels / 200, qPrintable(QStringLiteral("%1 of %2 pixels unmatched").arg(unmatched).arg(cellPixels)));
+        QVERIFY2(unmatched <= cellPixels / 150, qPrintable(QStringLiteral("%1 of %2 pixels unmatched").arg(unmatched).arg(cellPixels)));
         QVERIFY(cellPixels > size.width() * size.height() / 4);
     }
 

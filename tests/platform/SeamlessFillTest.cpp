@@ -175,7 +175,7 @@ private slots:
                 const int difference = qMax(qAbs(qRed(b) - qRed(w)), qMax(qAbs(qGreen(b) - qGreen(w)), qAbs(qBlue(b) - qBlue(w))));
                 showingBackground += difference > kShowsBackground ? 1 : 0;
             }
-        QVERIFY(insidePixels > blackImage.width() * blackImage.height() / 4);
+        QVERIFY(insidePixels > blackImage.width() * blackImage.height() / 8);
         // The surface is drawn where the raster draws it, most pixels in the raster's colours.
         QVERIFY2(asOnTheRaster > insidePixels / 2, qPrintable(QStringLiteral("%1 of %2").arg(asOnTheRaster).arg(insidePixels)));
         QVERIFY2(showingBackground == 0,

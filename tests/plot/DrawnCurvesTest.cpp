@@ -128,7 +128,8 @@ TEST(DrawnCurves, LevelsAreTheZAxissNumbers)
     } cases[] = {
         // The z axis of this picture reads -2, -1.5, ... 2.
         {true, 0, {-2, -1.5, -1, -0.5, 0, 0.5, 1, 1.5, 2}},
-        {false, 0, {-2, -1.5, -1, -0.5, 0, 0.5, 1, 1.5, 2}},
+        // Without axes, the same rule over the box's height on the screen chooses whole steps here.
+        {false, 0, {-2, -1, 0, 1, 2}},
         {true, 4, {-1, 0, 1}},
     };
     for (const auto& c : cases) {

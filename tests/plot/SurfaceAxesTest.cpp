@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -171,8 +172,9 @@ char AxisOf(const ApartSurface& surface, const std::string& text)
 TEST(SurfaceAxes, ANameStandsBesideItsNumbersOrGoesWithThem)
 {
     const ApartSurface surfaces[] = {
-        // x from 100 to 200, y from -0.003 to -0.001, z from 4999.4 to 4999.9.
-        Apart("5000+x*y", PlotDomain{100, 200, -0.003, -0.001, 40, 40}, 4999.4, 4999.9),
+        // x from 100 to 100.004 (six digits), y from -0.004 to -0.001, z from 4999.59 to 4999.9: a
+        // ground 4 by 3.
+        Apart("5000+x*y", PlotDomain{100, 100.004, -0.004, -0.001, 40, 40}, 4999.59, 4999.91),
         // x from -1 to 0, y from 20 to 40, z from 9.96 to 10.
         Apart("10+x*y/1000", PlotDomain{-1, 0, 20, 40, 30, 20}, 9.96, 10),
     };
@@ -209,6 +211,26 @@ TEST(SurfaceAxes, ANameStandsBesideItsNumbersOrGoesWithThem)
                          if (slanting) {
                              ASSERT_LE(nameRight, numbersLeft) << "z not beside its numbers at " << where;
                          }
+                         // No number within a digit's width of another axis's, and no name within 2
+                         // pixels of a number.
+                         TextBoxDC measure(1, 1);
+                         measure.SetTextScale(size.scale);
+                         const int digit = measure.GetTextExtent("0", 1).cx;
+                         for (std::size_t i = 0; i < drawn.texts.size(); ++i)
+                             for (std::size_t j = i + 1; j < drawn.texts.size(); ++j) {
+                                 const char a = AxisOf(surface, drawn.texts[i]);
+                                 const char b = AxisOf(surface, drawn.texts[j]);
+                                 if (a == 0 || b == 0)
+                                     continue;
+                                 const auto isName = [](const std::string& t) { return t == "x" || t == "y" || t == "z"; };
+                                 const bool named = isName(drawn.texts[i]) || isName(drawn.texts[j]);
+                                 const int apart = named ? 2 : a != b ? digit : 0;
+                                 const CRect& box = drawn.boxes[i];
+                                 const CRect grown{box.left - apart, box.top - apart, box.right + apart,
+                                                   box.bottom + apart};
+                                 ASSERT_FALSE(apart > 0 && Overlap(grown, drawn.boxes[j]))
+                                     << drawn.texts[i] << " and " << drawn.texts[j] << " too close at " << where;
+                             }
                      });
 }
 
@@ -217,8 +239,10 @@ TEST(SurfaceAxes, TheFixedGridShowsItsRangeInTheFormulasUnits)
 {
     CSurfacePlot workspace;
     const Drawn drawn = Draw(WithAxes("(sin(x)+cos(y))/60"), 800, 600, LabelCorner::BottomRight, 1, workspace);
-    for (const char* text : {"-10", "-5", "0", "5", "10", "-8", "-4", "4", "8", "-0.02", "0.02", "x", "y", "z"})
+    for (const char* text : {"-5", "0", "5", "10", "-8", "-4", "4", "8", "-0.02", "0.02", "x", "y", "z"})
         EXPECT_NE(std::find(drawn.texts.begin(), drawn.texts.end(), text), drawn.texts.end()) << text;
+    // x's -10 would stand at the foot of the z axis, within a digit of z's -0.02: it is left out.
+    EXPECT_EQ(std::find(drawn.texts.begin(), drawn.texts.end(), std::string("-10")), drawn.texts.end());
     for (const std::string& text : drawn.texts)
         EXPECT_EQ(text.find("1024"), std::string::npos) << text;
     EXPECT_EQ(drawn.texts.back(), "Z=(sin(x)+cos(y))/60");
@@ -241,4 +265,49 @@ TEST(SurfaceAxes, NoNumberAnywhereDrawsNoAxes)
     PlotSettings settings = WithAxes("asn(2)");
     const Drawn with = Draw(settings, 640, 480, LabelCorner::BottomRight, 1, workspace);
     EXPECT_EQ(with.texts, std::vector<std::string>{"Z=asn(2)"});
+}
+
+// A round value within a pixel of the z axis's base gets its tick there: a bell over 1..3 runs from
+// 1.5e-8 to 0.135, and its z numbers start at 0, drawn level with the base.
+TEST(SurfaceAxes, TheZAxisHasATickAtItsBase)
+{
+    PlotSettings settings = WithAxes("exponencial(0-x*x-y*y)");
+    settings.domain = PlotDomain{1, 3, 1, 3, 30, 30};
+    CSurfacePlot workspace;
+    const Drawn drawn = Draw(settings, 640, 480, LabelCorner::None, 1, workspace);
+    std::optional<CRect> zero;
+    std::optional<CRect> next;
+    for (std::size_t i = 0; i < drawn.texts.size(); ++i) {
+        if (drawn.texts[i] == "0")
+            zero = drawn.boxes[i];
+        if (drawn.texts[i] == "0.02" || drawn.texts[i] == "0.05")
+            next = drawn.boxes[i];
+    }
+    ASSERT_TRUE(zero.has_value());
+    ASSERT_TRUE(next.has_value());
+    // Below the next number up, so on the z axis, not another's.
+    EXPECT_GT(zero->top, next->bottom);
+}
+
+// On the fixed grid a steep formula stands its base almost edge on: every name still keeps 2 pixels
+// from every number.
+TEST(SurfaceAxes, OnASteepFixedGridNoNameTouchesANumber)
+{
+    CSurfacePlot workspace;
+    for (const char* formula : {"x", "y", "x*y"}) {
+        const Drawn drawn = Draw(WithAxes(formula), 800, 600, LabelCorner::BottomRight, 1, workspace);
+        int names = 0;
+        for (std::size_t i = 0; i < drawn.texts.size(); ++i) {
+            const std::string& name = drawn.texts[i];
+            if (name != "x" && name != "y" && name != "z")
+                continue;
+            ++names;
+            const CRect& box = drawn.boxes[i];
+            const CRect grown{box.left - 2, box.top - 2, box.right + 2, box.bottom + 2};
+            for (std::size_t j = 0; j < drawn.texts.size(); ++j)
+                EXPECT_FALSE(j != i && Overlap(grown, drawn.boxes[j])) << formula << ": " << name << " touches "
+                                                                       << drawn.texts[j];
+        }
+        EXPECT_EQ(names, 3) << formula;
+    }
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -219,7 +221,66 @@ TEST(SurfaceFill, TheContinuousScaleRunsFromEndToEnd)
 {
     PlotSettings settings = Filled("x", 0, 90, PlotDomain{0, 1, 0, 1, 257, 3});
     settings.colourScale = ColourScale::Viridis;
-    const auto dc = Draw(settings, 200, 600);
+    const auto dc = Draw(settings, 600, 600);
     for (const COLORREF colour : {RGB(0x44, 0x01, 0x54), RGB(0x21, 0x91, 0x8c), RGB(0xfd, 0xe7, 0x25)})
         EXPECT_GT(Count(*dc, colour), 200) << std::hex << colour;
+}
+
+// Over a fill, a dense mesh's lines are drawn every k-th column and row, k the least that keeps them
+// 6 device pixels apart: seen from straight above, 200 cells across 399 pixels (a little under 2
+// apart, so 3 would be under 6) keep every fourth line, and 20 cells (20 apart) keep every line. The
+// cells keep their full density.
+TEST(SurfaceFill, ADenseMeshDrawsEveryKthLineAtLeastSixPixelsApart)
+{
+    const struct
+    {
+        int points;
+        int fewestRuns;
+        int mostRuns;
+        int leastGap;
+    } cases[] = {
+        // 200 cells of 1.995 pixels: 51 lines 8 apart, the first and the last among them.
+        {201, 51, 51, 7},
+        // 20 cells of 20 pixels: all 21 lines.
+        {21, 21, 21, 18},
+    };
+    constexpr COLORREF kLine = RGB(255, 0, 255); // not on the continuous scale
+    for (const auto& c : cases) {
+        PlotSettings settings = Filled("x+y", 0, 90, PlotDomain{-1, 1, -1, 1, c.points, c.points});
+        settings.lines = true;
+        settings.colourScale = ColourScale::Viridis;
+        settings.lineColour = kLine;
+        const auto dc = Draw(settings, 400, 400);
+        // Across a middle row of pixels clear of the lines that run along it, the lines that cross it
+        // are runs of the line colour.
+        int y = 190;
+        int fewest = 401;
+        for (int row = 190; row <= 210; ++row) {
+            int lined = 0;
+            for (int x = 0; x < 400; ++x)
+                lined += dc->Buffer().Pixel(x, row) == PixelOf(kLine) ? 1 : 0;
+            if (lined < fewest) {
+                fewest = lined;
+                y = row;
+            }
+        }
+        std::vector<int> starts;
+        for (int x = 0; x < 400; ++x)
+            if (dc->Buffer().Pixel(x, y) == PixelOf(kLine) &&
+                (x == 0 || dc->Buffer().Pixel(x - 1, y) != PixelOf(kLine)))
+                starts.push_back(x);
+        EXPECT_GE(static_cast<int>(starts.size()), c.fewestRuns) << c.points;
+        EXPECT_LE(static_cast<int>(starts.size()), c.mostRuns) << c.points;
+        // Every gap but the last (to the furthest line) is at least the least.
+        for (std::size_t i = 1; i + 1 < starts.size(); ++i)
+            EXPECT_GE(starts[i] - starts[i - 1], c.leastGap) << c.points << " at " << starts[i];
+        // Between the lines the cells' own colours show, in more than two thirds of the row.
+        int cells = 0;
+        for (int x = 0; x < 400; ++x)
+            cells += dc->Buffer().Pixel(x, y) != PixelOf(kLine) &&
+                             dc->Buffer().Pixel(x, y) != PixelOf(kBackground)
+                         ? 1
+                         : 0;
+        EXPECT_GT(cells, 400 * 2 / 3) << c.points;
+    }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -126,6 +127,7 @@ TEST(SurfacePlotDomain, EverySegmentOfTheMeshIsDrawn)
                 static_cast<long long>(domain.cols) * (domain.rows - 1) + static_cast<long long>(domain.rows) * (domain.cols - 1);
             EXPECT_EQ(dc.segments, hidden ? 2 * segments : segments) << domain.cols << "x" << domain.rows;
         }
+    // The box is fitted with one scale, here limited by the window's height, and centred across it.
     auto plot = SampledOver("(sin(x)+cos(y))/60", PlotDomain{-10, 10, -5, 5, 60, 45});
     SegmentCountDC dc(1, 1);
     plot->Project(0, 0, 800, 600, 30, 45);
@@ -136,8 +138,67 @@ TEST(SurfacePlotDomain, EverySegmentOfTheMeshIsDrawn)
             left = std::min(left, plot->Mesh().ScreenX()[r][c]);
             right = std::max(right, plot->Mesh().ScreenX()[r][c]);
         }
-    EXPECT_EQ(left, 0);
-    EXPECT_GE(right, 799);
+    EXPECT_GT(left, 100);
+    EXPECT_NEAR(left + right, 799, 1);
+}
+
+// A domain's picture keeps its shape in any window: in one twice as wide it is the same size and
+// shape, moved right by half the added width, and in one twice as large both ways it is twice the
+// size, each point within a pixel of where the scale puts it.
+TEST(SurfacePlotDomain, AWiderWindowShowsTheSameShapeCentred)
+{
+    for (const PlotDomain& domain : {PlotDomain{-2, 2, -2, 2, 30, 30}, PlotDomain{-2.5, 2.5, -2, 2, 25, 20}}) {
+        auto narrow = SampledOver("exponencial(-(x*x+y*y))", domain);
+        auto wide = SampledOver("exponencial(-(x*x+y*y))", domain);
+        auto large = SampledOver("exponencial(-(x*x+y*y))", domain);
+        narrow->Project(0, 0, 400, 300, 30, 45);
+        wide->Project(0, 0, 800, 300, 30, 45);
+        large->Project(0, 0, 800, 600, 30, 45);
+        int height = 0;
+        for (int r = 1; r <= domain.rows; ++r)
+            for (int c = 1; c <= domain.cols; ++c) {
+                const int x = narrow->Mesh().ScreenX()[r][c];
+                const int y = narrow->Mesh().ScreenY()[r][c];
+                ASSERT_NEAR(wide->Mesh().ScreenX()[r][c], x + 200, 1) << r << "," << c;
+                ASSERT_NEAR(wide->Mesh().ScreenY()[r][c], y, 1) << r << "," << c;
+                ASSERT_NEAR(large->Mesh().ScreenX()[r][c], 2 * x, 2) << r << "," << c;
+                ASSERT_NEAR(large->Mesh().ScreenY()[r][c], 2 * y, 2) << r << "," << c;
+                height = std::max(height, y);
+            }
+        // The narrow window's height is what limits the fit: the picture reaches its bottom.
+        EXPECT_GE(height, 290);
+    }
+}
+
+// A square domain stands on a square ground, whatever its mesh: seen from straight above, its
+// corners make a square on the screen; a domain twice as wide as deep makes a ground twice as long
+// as deep, and one a hundred times as wide is held at four times.
+TEST(SurfacePlotDomain, TheGroundHasTheDomainsProportions)
+{
+    const struct
+    {
+        PlotDomain domain;
+        double ratio; // the ground's side along x to its side along y
+    } cases[] = {
+        {{-2, 2, -2, 2, 30, 30}, 1},
+        {{-1, 1, 5, 7, 7, 40}, 1},
+        {{-10, 10, -5, 5, 60, 45}, 2},
+        {{0, 100, 0, 1, 20, 20}, 4},
+        {{0, 1, 0, 100, 20, 20}, 0.25},
+    };
+    for (const auto& c : cases) {
+        auto plot = SampledOver("x", c.domain);
+        // From above at rotation 0, x runs down the picture and y across it.
+        plot->Project(0, 0, 900, 900, 0, 90);
+        const auto& xs = plot->Mesh().ScreenX();
+        const auto& ys = plot->Mesh().ScreenY();
+        const int rows = c.domain.rows;
+        const int cols = c.domain.cols;
+        const double alongX = std::fabs(ys[1][cols] - ys[1][1]);
+        const double alongY = std::fabs(xs[rows][1] - xs[1][1]);
+        EXPECT_NEAR(alongX / alongY, c.ratio, 0.01 * c.ratio) << c.domain.xTo << " " << c.domain.yTo;
+        EXPECT_NEAR(std::max(alongX, alongY), 899, 1);
+    }
 }
 
 // A workspace keeps its heights while the formula and the domain stay: a new angle or a repaint

@@ -194,13 +194,14 @@ TEST_F(PointUnderCursorRidge, HiddenPointsReadTheRidgeInFrontOrNothing)
         std::optional<MeshPoint> plain;
         std::optional<MeshPoint> hidden;
     } cases[] = {
-        // Behind the ridge: the nearest end of the ridge's own line from the front row, 46 pixels
-        // below, which passes within a pixel or two.
-        {5, 1, MeshPoint{5, 1}, MeshPoint{1, 7}},
-        {5, 2, MeshPoint{5, 2}, MeshPoint{1, 8}},
-        {6, 1, MeshPoint{6, 1}, MeshPoint{3, 6}},
+        // Behind the ridge: the nearest end of the ridge's own line from the row behind its top,
+        // which passes within a pixel or two.
+        {5, 3, MeshPoint{5, 3}, MeshPoint{3, 7}},
+        {4, 5, MeshPoint{4, 5}, MeshPoint{3, 7}},
         // Behind the ridge, between its lines: no visible line near.
-        {5, 4, MeshPoint{5, 4}, std::nullopt},
+        {5, 1, MeshPoint{5, 1}, std::nullopt},
+        {5, 2, MeshPoint{5, 2}, std::nullopt},
+        {4, 3, MeshPoint{4, 3}, std::nullopt},
         // Clear of the ridge, on the ground behind it: seen either way.
         {5, 5, MeshPoint{5, 5}, MeshPoint{5, 5}},
         {7, 1, MeshPoint{7, 1}, MeshPoint{7, 1}},
@@ -238,8 +239,8 @@ TEST_F(PointUnderCursorRidge, ThePointNearestThePointerWithinThreePixels)
         {2, 0, MeshPoint{5, 5}},
         {-3, -1, MeshPoint{5, 5}},
         {0, 3, MeshPoint{5, 5}},
-        // Most of the way to the next column along the row, (5, 6) 19 pixels right and 5 down.
-        {15, 4, MeshPoint{5, 6}},
+        // Most of the way to the next column along the row, (5, 6) 15 pixels right and 9 down.
+        {12, 7, MeshPoint{5, 6}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(drawn->PointAt(at.x + c.dx, at.y + c.dy), c.expected) << c.dx << "," << c.dy;
@@ -328,8 +329,9 @@ TEST_P(PointUnderCursorAgrees, WithThePixelsDrawn)
     PlotSettings settings = Look(c.formula, c.rotation, c.inclination, c.hidden);
     settings.domain = c.domain;
     settings.axes = c.axes;
-    // The mesh in the level colours, the axes in the line colour: neither is the background.
-    const COLORREF background = RGB(40, 40, 40);
+    // The mesh in the level colours, the axes in the line colour: neither is the background, and the
+    // line colour stands out from it enough to be the axes' colour.
+    const COLORREF background = RGB(120, 120, 120);
     settings.levelColour = 1;
     settings.background = background;
     settings.lineColour = RGB(1, 2, 3);

@@ -78,10 +78,10 @@ TEST(SurfaceReadout, HiddenLinesReadOnlyWhatIsVisible)
         const char* plain;
         const char* hidden;
     } cases[] = {
-        {454, 198, "7,13 x = 2   y = -1   z = 3", "7,13 x = 2   y = -1   z = 3"},
-        {506, 523, "7,15 x = 3   y = -1   z = 0.05495", "7,15 x = 3   y = -1   z = 0.05495"},
-        {351, 474, "7,9 x = 0   y = -1   z = 3.376e-7", "none"},
-        {300, 455, "7,7 x = -1   y = -1   z = 6.959e-16", "2,12 x = 1.5   y = -3.5   z = 1.104"},
+        {434, 270, "7,13 x = 2   y = -1   z = 3", "7,13 x = 2   y = -1   z = 3"},
+        {469, 498, "7,15 x = 3   y = -1   z = 0.05495", "7,15 x = 3   y = -1   z = 0.05495"},
+        {365, 428, "7,9 x = 0   y = -1   z = 3.376e-7", "none"},
+        {330, 453, "5,9 x = 0   y = -2   z = 3.376e-7", "2,12 x = 1.5   y = -3.5   z = 1.104"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Read(plot, formula, domain, c.x, c.y, false), c.plain) << c.x << "," << c.y;

@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Table, AdmeshSurfaces, testing::ValuesIn(Cases()),
 
 // The volume of a smooth surface's solid is the base's plus the integral of the height above it:
 // exp(-(x²+y²)/4) over -3..3 both ways integrates to (2 √π erf(1.5))², and at 100 mm across the
-// box's 660 × 620 units put 100/6 mm to one of x and 100 · 620/660 / 6 mm to one of y.
+// square domain's square ground of 660 × 660 units puts 100/6 mm to one of x and of y.
 TEST(AdmeshVolume, IsTheIntegralOfTheHeights)
 {
     const PlotDomain domain{-3, 3, -3, 3, 200, 200};
@@ -160,9 +160,9 @@ TEST(AdmeshVolume, IsTheIntegralOfTheHeights)
         }
     const double integral = std::pow(2 * std::sqrt(M_PI) * std::erf(1.5), 2);
     const double mmPerX = 100.0 / 6;
-    const double mmPerY = 100.0 * 620 / 660 / 6;
+    const double mmPerY = 100.0 / 6;
     const double mmPerValue = 495 * 100.0 / 660 / (greatest - least);
-    const double ground = 100 * (100.0 * 620 / 660);
+    const double ground = 100 * 100;
     const double expected = 2 * ground + (integral - least * 36) * mmPerX * mmPerY * mmPerValue;
 
     auto workspace = std::make_unique<CSurfacePlot>();

@@ -79,8 +79,9 @@ void ExpectTop(const std::vector<ReadTriangle>& triangles, const RoundTrip& trip
 
 } // namespace
 
-// Over a domain the box is the fixed grid's ground, 660 by 620 units, and the heights' range is drawn
-// 495 units tall: at 100 mm across, a range of 75 mm over a base of 2.
+// Over a domain the ground has the domain's proportions, here 3 by 2, its longer side 660 units: 660
+// by 440; the heights' range is drawn 495 units tall: at 100 mm across, 66.67 mm deep and a range of
+// 75 mm over a base of 2.
 TEST(SampledSolid, DomainHeightsComeBackInTheBox)
 {
     PlotSettings settings;
@@ -96,7 +97,7 @@ TEST(SampledSolid, DomainHeightsComeBackInTheBox)
         },
         [](double v, double least, double greatest) { return 2 + (v - least) / (greatest - least) * 495 * 100 / 660; },
         100,
-        620.0 / 660 * 100,
+        100.0 * 2 / 3,
     };
     ExpectTop(WrittenAndRead(settings, SolidSize{}), trip);
 }

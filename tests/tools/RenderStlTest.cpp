@@ -82,7 +82,8 @@ private slots:
         QCOMPARE(ReadStl(bytes).size(), std::size_t(2430));
     }
 
-    // 150 mm along x, 150 · 620/660 along y, and the lowest point of the top 3 mm above the bottom.
+    // A square domain on a square ground: 150 mm along x and along y, and the lowest point of the top
+    // 3 mm above the bottom.
     void sizeAndBaseAreInMillimetres()
     {
         Folder folder;
@@ -97,7 +98,7 @@ private slots:
         QCOMPARE(extent.least[1], 0.0f);
         QCOMPARE(extent.least[2], 0.0f);
         QCOMPARE(extent.greatest[0], 150.0f);
-        QCOMPARE(extent.greatest[1], static_cast<float>(150.0 * 620 / 660));
+        QCOMPARE(extent.greatest[1], 150.0f);
         // The saddle's range is drawn 495 units tall, three quarters of the 660 across.
         QCOMPARE(extent.greatest[2], static_cast<float>(3 + 150.0 * 495 / 660));
         QCOMPARE(LowestTop(triangles), 3.0f);
