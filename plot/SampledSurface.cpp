@@ -50,36 +50,26 @@ double MeshCoordinate(double from, double to, int k, int points)
     return (from * (last - k) + to * k) / last;
 }
 
-// The heights' range as the points were always taken, one after another: the greatest height, and
-// the least, where a NaN takes the least's place until the next height replaces it, so the order
-// decides the result. Rounding to float keeps every comparison with the float bounds as it was for
-// the double value. A run of heights taken alone and then joined to the range before it (Then)
-// leaves what taking its heights one by one would.
+// The range of the finite heights: a height that is not a number has no place in it, so neither the
+// order the points are taken in nor where the NaNs lie changes it, and a run of heights taken alone
+// joins the range before it as its heights one by one would.
 struct HeightRange
 {
     float max = -std::numeric_limits<float>::infinity();
     float min = std::numeric_limits<float>::infinity();
-    bool sawNaN = false;
 
     void Take(float v)
     {
         if (v > max)
             max = v;
-        // Written as "not at least" so that a NaN takes the place, and the next height replaces it.
-        if (!(v >= min))
+        if (v < min)
             min = v;
-        sawNaN = sawNaN || std::isnan(v);
     }
 
-    // later: a run of at least one height, taken from a fresh range. From the run's last NaN on, its
-    // own least is what any range before it would come to; without a NaN its least is one more height.
     void Then(const HeightRange& later)
     {
-        if (later.max > max)
-            max = later.max;
-        if (later.sawNaN || !(later.min >= min))
-            min = later.min;
-        sawNaN = sawNaN || later.sawNaN;
+        max = std::max(max, later.max);
+        min = std::min(min, later.min);
     }
 };
 
@@ -216,9 +206,12 @@ void SampledSurface::Sample(char* formula, const std::optional<PlotDomain>& doma
     else
         SampleFixedGrid(evaluator, batch);
 
-    // A flat surface still needs a range to divide the levels by.
+    // Without a finite height the range is no number, and nothing is drawn nor marked. A flat surface
+    // still needs a range to divide the levels by.
+    if (m_fMin > m_fMax)
+        m_fMin = std::numeric_limits<float>::quiet_NaN();
     m_bFlat = m_fMax == m_fMin;
-    if (m_fMax == m_fMin || std::isnan(m_fMax) || std::isnan(m_fMin))
+    if (m_fMax == m_fMin || std::isnan(m_fMin))
         m_fMax = static_cast<float>(m_fMax + 1.0);
 
     m_normalisedText = formula;
@@ -278,8 +271,7 @@ void SampledSurface::SamplePoints(CEvaluator& evaluator, bool batch, const std::
         }
     });
 
-    // The range is taken column by column, the order in which the points were always sampled: each
-    // band's run of every column, then the runs in the bands' order.
+    // Each band's runs joined: the bands were taken apart, on any threads.
     HeightRange range{m_fMax, m_fMin};
     for (int c = 0; c < nx; ++c)
         for (int band = 0; band < bands.count; ++band)

@@ -31,7 +31,7 @@ public:
     // Samples over domain's points, or over the fixed grid without one (or with one that fails
     // CheckPlotDomain). Keeps the heights when formula and domain are those of the last sampling.
     // Compiling the formula normalises the caller's text in place, kept heights or not. A height that
-    // is not a finite number is stored as not a number; an infinite one is left out of the range.
+    // is not a finite number is stored as not a number, and the range is that of the finite heights.
     void Sample(char* formula, const std::optional<PlotDomain>& domain);
 
     // Rows 1..Rows() and columns 1..Cols() are the drawn mesh; row 0 and column 0 of the fixed grid
