@@ -19,10 +19,11 @@
 class CSurfacePlot
 {
 public:
-    // Samples over domain's points, or over the fixed grid without one (SampledSurface::Sample).
-    void Sample(char* formula, const std::optional<PlotDomain>& domain = std::nullopt)
+    // Samples over domain's points, or over the fixed grid without one, cut to the z range
+    // (SampledSurface::Sample).
+    void Sample(char* formula, const std::optional<PlotDomain>& domain = std::nullopt, const PlotZRange& zRange = {})
     {
-        m_surface.Sample(formula, domain);
+        m_surface.Sample(formula, domain, zRange);
     }
 
     // Fits the sampled mesh into the rectangle and gives every mesh point its screen position and a

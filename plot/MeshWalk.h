@@ -13,6 +13,7 @@
 #include "plot/Horizons.h"
 #include "plot/ProjectedMesh.h"
 #include "plot/SegmentDrawing.h"
+#include "plot/SlabCut.h"
 
 // The segments of one mesh line, point to point: from the point at index first, `segments` steps of
 // step through the grids, each segment in the level of its first point; draw(x1, y1, x2, y2, level,
@@ -228,12 +229,21 @@ private:
         }
     }
 
-    // The segments of the mesh line from point first, `segments` steps of step, that reach the strip.
+    // The segments of the mesh line from point first, `segments` steps of step, that reach the strip,
+    // as a z range's slab keeps them: what it cuts away is neither drawn nor hides anything.
     template <typename Segment>
     void Chain(std::ptrdiff_t first, std::ptrdiff_t step, int segments, const Segment& segment) const
     {
-        DrawChainWithin(m_xs, m_ys, m_levels, first, step, segments, m_mesh.RunsOneWay(first, step), m_left, m_right,
-                        segment);
+        const bool oneWay = m_mesh.RunsOneWay(first, step);
+        if (m_mesh.Slab() == nullptr) {
+            DrawChainWithin(m_xs, m_ys, m_levels, first, step, segments, oneWay, m_left, m_right, segment);
+            return;
+        }
+        DrawChainWithin(m_xs, m_ys, m_levels, first, step, segments, oneWay, m_left, m_right,
+                        [&](int x1, int y1, int x2, int y2, int level, std::ptrdiff_t from, std::ptrdiff_t to) {
+                            if (CutSegmentToSlab(m_mesh, from, to, x1, y1, x2, y2))
+                                segment(x1, y1, x2, y2, level, from, to);
+                        });
     }
 
     const ProjectedMesh& m_mesh;

@@ -3,6 +3,7 @@
 // label goes, the size and the label's scale. The window, quelt-render, printing and the SVG
 // export all draw one of these with DrawPlotPicture.
 
+#include <optional>
 #include <string>
 
 #include "device/CDC.h"
@@ -47,11 +48,18 @@ inline bool operator!=(const PlotRequest& a, const PlotRequest& b) { return !(a 
 bool AcceptPlotSettings(const PlotSettings& settings, const PlotFrame& frame, PlotRequest& request,
                         std::string& message);
 
+// The domain a picture of settings is sampled over: the one given, or with a z range and none given
+// the fixed grid's as a domain (DefaultPlotDomain), since a z range stands in a domain's box.
+std::optional<PlotDomain> PictureDomain(const PlotSettings& settings);
+
 // A domain limit as messages print it: with a point, as many decimals as it needs and no exponent.
 std::string DomainLimitText(double value);
 
 // The Spanish message naming the limit a domain breaks, with the limit's numbers; empty for None.
 std::string DomainFaultText(PlotDomainFault fault);
+
+// The Spanish message naming the limit a z range breaks; empty for None.
+std::string ZRangeFaultText(PlotZRangeFault fault);
 
 // The Spanish message of a syntax verdict that refuses a formula, with the limit it names; empty for
 // any other verdict.

@@ -10,6 +10,7 @@
 #include "expr/CEvaluator.h"
 #include "expr/FormulaCheck.h"
 #include "expr/GridProgram.h"
+#include "plot/TrimmedZRange.h"
 #include "pool/WorkerPool.h"
 
 namespace {
@@ -173,7 +174,7 @@ void SampledSurface::SizeMesh(int rows, int cols)
     m_fHeight.Resize(rows, cols);
 }
 
-void SampledSurface::Sample(char* formula, const std::optional<PlotDomain>& domain)
+void SampledSurface::Sample(char* formula, const std::optional<PlotDomain>& domain, const PlotZRange& zRange)
 {
     std::optional<PlotDomain> used = domain;
     if (used && CheckPlotDomain(*used) != PlotDomainFault::None)
@@ -181,6 +182,8 @@ void SampledSurface::Sample(char* formula, const std::optional<PlotDomain>& doma
 
     if (m_bSampled && m_sampledDomain == used && m_sampledText == formula) {
         std::strcpy(formula, m_normalisedText.c_str());
+        if (zRange != m_zRange)
+            CutToZRange(zRange);
         return;
     }
     m_bSampled = false;
@@ -217,6 +220,20 @@ void SampledSurface::Sample(char* formula, const std::optional<PlotDomain>& doma
     m_normalisedText = formula;
     m_sampledDomain = used;
     m_bSampled = true;
+    CutToZRange(zRange);
+}
+
+// Only a domain's mesh stands in a box that a slab can span.
+void SampledSurface::CutToZRange(const PlotZRange& zRange)
+{
+    m_zRange = zRange;
+    m_slab.reset();
+    if (!m_sampledDomain || CheckPlotZRange(zRange) != PlotZRangeFault::None)
+        return;
+    if (zRange.choice == ZRangeChoice::Given)
+        m_slab = HeightSlab{zRange.zFrom * kScale, zRange.zTo * kScale};
+    else if (zRange.choice == ZRangeChoice::Trimmed)
+        m_slab = TrimmedZRange(m_fHeight, m_nRows, m_nCols, kScale);
 }
 
 // Row 0 and column 0 are sampled too, and count in the range.
@@ -295,16 +312,24 @@ MeshShape SampledSurface::Shape() const
     shape.heightPerUnit = kScale;
     shape.valueMin = static_cast<double>(m_fMin) / kScale;
     shape.valueMax = static_cast<double>(m_bFlat ? m_fMin : m_fMax) / kScale;
+    // The box spans the slab, whatever the heights inside it.
+    const double base = m_slab ? m_slab->low : m_fMin;
+    const bool flat = m_bFlat && !m_slab;
+    if (m_slab) {
+        shape.valueMin = m_slab->low / kScale;
+        shape.valueMax = m_slab->high / kScale;
+    }
     // The fixed grid's ground, 33 column steps by 31 row steps, is shared among a domain's steps.
     shape.columnSpan = kDefaultCols - 1;
     shape.rowSpan = kDefaultRows - 1;
     if (m_sampledDomain) {
-        shape.heightBase = m_fMin;
-        if (m_bFlat) {
+        shape.heightBase = base;
+        if (flat) {
             shape.heightScale = 0;
             shape.heightOffset = kBoxHeight / 2;
         } else {
-            shape.heightScale = kBoxHeight / (static_cast<double>(m_fMax) - m_fMin);
+            shape.heightScale =
+                kBoxHeight / (m_slab ? m_slab->high - m_slab->low : static_cast<double>(m_fMax) - m_fMin);
         }
         shape.minHeight = 0;
         shape.maxHeight = kBoxHeight;

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "plot/MeshGrid.h"
+#include "plot/SlabClip.h"
 #include "plot/SurfaceProjection.h"
 #include "settings/PlotDomain.h"
+#include "settings/PlotZRange.h"
 
 class CEvaluator;
 
@@ -32,7 +34,8 @@ public:
     // CheckPlotDomain). Keeps the heights when formula and domain are those of the last sampling.
     // Compiling the formula normalises the caller's text in place, kept heights or not. A height that
     // is not a finite number is stored as not a number, and the range is that of the finite heights.
-    void Sample(char* formula, const std::optional<PlotDomain>& domain);
+    // A z range other than All cuts the surface to its slab (Slab), and the range is the slab's.
+    void Sample(char* formula, const std::optional<PlotDomain>& domain, const PlotZRange& zRange = {});
 
     // Rows 1..Rows() and columns 1..Cols() are the drawn mesh; row 0 and column 0 of the fixed grid
     // are sampled too.
@@ -40,9 +43,12 @@ public:
     int Cols() const { return m_nCols; }
     const MeshGrid<float>& Heights() const { return m_fHeight; }
     float Height(int row, int column) const { return m_fHeight[row][column]; }
-    // The range, widened by 1 where the heights have none to divide the levels by.
-    float Least() const { return m_fMin; }
-    float Greatest() const { return m_fMax; }
+    // The range, widened by 1 where the heights have none to divide the levels by; the slab's when
+    // a z range cuts the surface.
+    float Least() const { return m_slab ? static_cast<float>(m_slab->low) : m_fMin; }
+    float Greatest() const { return m_slab ? static_cast<float>(m_slab->high) : m_fMax; }
+    // The heights kept, in sampled units, when a z range cuts the surface.
+    const std::optional<HeightSlab>& Slab() const { return m_slab; }
     // The x and y that drawn column and row (from 1) were sampled at.
     double MeshX(int column) const;
     double MeshY(int row) const;
@@ -57,6 +63,7 @@ private:
     friend struct StageAccess;
 
     void SizeMesh(int rows, int cols);
+    void CutToZRange(const PlotZRange& zRange);
     void SampleFixedGrid(CEvaluator& evaluator, bool batch);
     void SampleDomain(CEvaluator& evaluator, bool batch, const PlotDomain& domain);
     void SamplePoints(CEvaluator& evaluator, bool batch, const std::vector<double>& xs,
@@ -69,6 +76,8 @@ private:
     std::int32_t m_nCols = kDefaultCols;
     // Whether every sampled height was the same, before the range was widened for the levels.
     bool m_bFlat = false;
+    std::optional<HeightSlab> m_slab;
+    PlotZRange m_zRange;
 
     // What the heights were sampled from: the text as given, as compiled, and the domain.
     bool m_bSampled = false;

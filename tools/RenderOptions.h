@@ -52,6 +52,7 @@ struct RenderOptions
     std::optional<AxisRange> xRange;
     std::optional<AxisRange> yRange;
     std::optional<MeshCounts> mesh;
+    std::optional<PlotZRange> zRange;
     LabelCorner labelCorner = LabelCorner::BottomRight;
     int width = 800;
     int height = 600;
@@ -110,5 +111,5 @@ bool ParseRenderOptions(const std::vector<std::string>& arguments, RenderOptions
 
 // Lays the options given over settings. Given any of --xrange, --yrange and --mesh, the settings get
 // a domain whose other parts are those of the settings' own domain or, without one, of the fixed
-// grid as drawn. Fails, with a message, on a formula longer than kMaxFormulaChars.
+// grid as drawn. --zrange sets the settings' z range. Fails, with a message, on a formula longer than kMaxFormulaChars.
 bool ApplyRenderOptions(const RenderOptions& options, PlotSettings& settings, std::string& error);
