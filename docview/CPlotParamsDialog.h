@@ -61,6 +61,11 @@ public:
         IDC_MESH_ROWS = 1062,
         IDC_DEFAULT_DOMAIN = 1063,
         IDC_AXES = 1064,
+        IDC_Z_FROM_CAPTION = 1065,
+        IDC_Z_FROM = 1066,
+        IDC_Z_TO_CAPTION = 1067,
+        IDC_Z_TO = 1068,
+        IDC_Z_TRIMMED = 1069,
         IDC_DRAWING_GROUP = 1070,
         IDC_FILL = 1071,
         IDC_LINES = 1072,
@@ -101,6 +106,13 @@ public:
     int m_fill = 0;
     int m_lines = 1;
     int m_colourScale = 0; // the index of ColourScale
+    // The z range as the domain group shows it: each bound, and whether its field holds one (an empty
+    // field is none), and "Recortar extremos".
+    double m_zFrom = 0;
+    double m_zTo = 0;
+    bool m_zFromGiven = false;
+    bool m_zToGiven = false;
+    int m_zTrimmed = 0;
 
 protected:
     void DoDataExchange(CDataExchange* pDX);
@@ -114,6 +126,7 @@ private slots:
     void OnColourByLevel();
     void OnDefaultDomain();
     void OnFill();
+    void OnZTrimmed();
 
 private:
     enum class ControlKind
@@ -173,6 +186,8 @@ private:
     // keys move within it.
     void TabStopOnCheckedRadio(const QWidget* first);
     void FailOnDomain(CDataExchange* pDX) const;
+    void FailOnZRange(CDataExchange* pDX) const;
+    PlotZRange ShownZRange() const;
 
     UiHooks& m_hooks;
     PlotSettings m_given; // what FromSettings had, for what the dialog does not show
