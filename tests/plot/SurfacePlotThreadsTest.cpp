@@ -177,10 +177,17 @@ TEST(SurfacePlotThreads, RandomPicturesAreTheOneThreadsByteForByte)
         // Narrow, wide and square pictures.
         const int width = any(0, 4) == 0 ? any(1, 40) : any(41, 900);
         const int height = any(0, 4) == 0 ? any(1, 40) : any(41, 700);
+        // Now and then a z range, given or trimmed, that cuts the segments and cells.
+        if (any(0, 2) == 0) {
+            const double from = anyReal(-2, 0.5);
+            settings.zRange = any(0, 3) == 0 ? PlotZRange{ZRangeChoice::Trimmed, 0, 0}
+                                             : PlotZRange{ZRangeChoice::Given, from, from + anyReal(0.01, 2)};
+        }
         const std::string what = "case " + std::to_string(i) + ": " + settings.formula + " rotation " +
                                  std::to_string(settings.rotation) + " inclination " +
                                  std::to_string(settings.inclination) + " hidden " +
                                  std::to_string(settings.hidden) + (settings.fill ? " filled " : " ") +
+                                 (settings.zRange.choice != ZRangeChoice::All ? "cut " : "") +
                                  std::to_string(width) + "x" +
                                  std::to_string(height);
         std::vector<std::uint32_t> one;
