@@ -2,7 +2,8 @@
 // degree, then the event loop's paint, which plots the new angles into the client image and puts it
 // in the window's backing store. Each step is timed on its own (StepTimes.h). The rotation runs to
 // 90 and back to 0. At the default mesh plainly and with hidden lines; at a mesh of 1000 x 1000 with
-// hidden lines and filled with lines over the fill, side by side.
+// hidden lines and filled with lines over the fill, and with hidden lines cut by a z range that
+// leaves out a third of the surface (the default formula's heights beyond ±0.018), side by side.
 
 #include <benchmark/benchmark.h>
 
@@ -32,7 +33,10 @@ public:
     }
 };
 
-void AngleStep(benchmark::State& state, bool hidden, bool fill, int points)
+// The z range of the cut step.
+constexpr PlotZRange kThirdCut{ZRangeChoice::Given, -0.018, 0.018};
+
+void AngleStep(benchmark::State& state, bool hidden, bool fill, int points, bool cut)
 {
     if (QApplication::instance() == nullptr) {
         state.SkipWithError("no application: the program's main makes one");
@@ -45,6 +49,8 @@ void AngleStep(benchmark::State& state, bool hidden, bool fill, int points)
     settings.rotation = 0;
     if (points > 0)
         settings.domain = PlotDomain{-10, 10, -10, 10, points, points};
+    if (cut)
+        settings.zRange = kThirdCut;
     QString error;
     const QString path = dir.filePath("bench.ecu");
     if (!dir.isValid() || !WriteEquationFile(path, settings, error)) {
@@ -97,17 +103,22 @@ void AngleStep(benchmark::State& state, bool hidden, bool fill, int points)
 const bool g_registered = [] {
     for (bool hidden : {false, true})
         benchmark::RegisterBenchmark(hidden ? "ViewAngleStep/3840x2160/hidden" : "ViewAngleStep/3840x2160/plain",
-                                     AngleStep, hidden, false, 0)
+                                     AngleStep, hidden, false, 0, false)
             ->UseManualTime()
             ->Iterations(1000)
             ->Unit(benchmark::kMillisecond);
     for (bool fill : {false, true})
         benchmark::RegisterBenchmark(fill ? "ViewAngleStep/3840x2160/window/mesh1000/fill"
                                           : "ViewAngleStep/3840x2160/window/mesh1000/hidden",
-                                     AngleStep, true, fill, 1000)
+                                     AngleStep, true, fill, 1000, false)
             ->UseManualTime()
             ->Iterations(180)
             ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ViewAngleStep/3840x2160/window/mesh1000/hidden/zrange", AngleStep, true, false,
+                                 1000, true)
+        ->UseManualTime()
+        ->Iterations(180)
+        ->Unit(benchmark::kMillisecond);
     return true;
 }();
 
