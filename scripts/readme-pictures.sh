@@ -40,5 +40,6 @@ picture default "quelt-render --size 640x480 -o doc/pictures/default.png"
 picture dense "quelt-render --formula \"exponencial(-(x*x+y*y)/8)*cos(x*y)\" --xrange -5:5 --yrange -5:5 --mesh 100x100 --hidden --size 640x480 -o doc/pictures/dense.png"
 picture axes "quelt-render --formula \"exponencial(-(x*x+y*y)/8)*cos(x*y)\" --xrange -5:5 --yrange -5:5 --mesh 100x100 --hidden --axes --size 640x480 -o doc/pictures/axes.png"
 picture fill "quelt-render --formula \"sin(sqrt(x*x+y*y))/sqrt(x*x+y*y)\" --xrange -10:10 --yrange -10:10 --mesh 100x100 --fill --no-lines --palette viridis --axes --size 640x480 -o doc/pictures/fill.png"
+picture zrange "quelt-render --formula \"1/(x*x+y*y)\" --xrange -2:2 --yrange -2:2 --mesh 100x100 --zrange auto --fill --axes --size 640x480 -o doc/pictures/zrange.png"
 
 ((faults == 0)) || exit 1
