@@ -37,10 +37,11 @@ std::optional<HeightSlab> TrimmedZRange(const MeshGrid<float>& heights, int rows
     const std::size_t last = finite.size() - 1;
     const auto lowAt = static_cast<std::size_t>(std::floor(kLeftOutEachEnd * static_cast<double>(last)));
     const std::size_t highAt = last - lowAt;
-    std::nth_element(finite.begin(), finite.begin() + static_cast<std::ptrdiff_t>(lowAt), finite.end());
-    const double low = finite[lowAt];
-    std::nth_element(finite.begin() + static_cast<std::ptrdiff_t>(lowAt), finite.begin() + static_cast<std::ptrdiff_t>(highAt),
-                     finite.end());
+    const auto lowIt = finite.begin() + static_cast<std::ptrdiff_t>(lowAt);
+    std::nth_element(finite.begin(), lowIt, finite.end());
+    const double low = *lowIt;
+    // What lies past the low one is no lower: the high one is among it.
+    std::nth_element(lowIt, finite.begin() + static_cast<std::ptrdiff_t>(highAt), finite.end());
     const double high = finite[highAt];
     if (!(low < high))
         return std::nullopt;

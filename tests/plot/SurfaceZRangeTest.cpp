@@ -12,6 +12,7 @@
 #include "plot/MeshWalk.h"
 #include "plot/PlotPicture.h"
 #include "plot/SlabClip.h"
+#include "plot/SurfaceReadout.h"
 #include "tests/support/BufferPixels.h"
 
 // A z range cuts the surface at its two planes: what lies beyond them is not drawn, and what is
@@ -278,4 +279,29 @@ TEST(SurfaceZRange, TrimmedRangeLeavesOutTheOutlyingHeights)
     ASSERT_GE(ticks.size(), 2u);
     EXPECT_NEAR(ticks.front().value, shape.valueMin, 1e-12);
     EXPECT_NEAR(ticks.back().value, shape.valueMax, 1e-12);
+}
+
+// Where the saddle's corner cell, near x = y = 2 and height 4, would stand, the cut picture shows
+// nothing, and the readout reads nothing there; without the range it reads that cell.
+TEST(SurfaceZRange, TheReadoutShowsNothingOverWhatIsCutAway)
+{
+    for (const bool fill : {false, true})
+        for (const PlotZRange& range : {PlotZRange{}, kUnit}) {
+            const PlotSettings settings = Saddle(fill, true, range);
+            const Drawn drawn = Draw(settings);
+            const ProjectedMesh& mesh = drawn.workspace->Mesh();
+            // The middle of the corner's cell, whose heights run from 3.61 to 4.
+            const int x = (mesh.ScreenX()[40][40] + mesh.ScreenX()[40][41] + mesh.ScreenX()[41][40] +
+                           mesh.ScreenX()[41][41]) / 4;
+            const int y = (mesh.ScreenY()[40][40] + mesh.ScreenY()[40][41] + mesh.ScreenY()[41][40] +
+                           mesh.ScreenY()[41][41]) / 4;
+            const PlotRequest request{settings, PlotFrame{LabelCorner::None, CSize{kWidth, kHeight}}};
+            const std::optional<SurfaceReadout> read = ReadSurfaceAt(request, *drawn.workspace, x, y);
+            if (range.choice == ZRangeChoice::All) {
+                ASSERT_TRUE(read.has_value()) << fill;
+                EXPECT_GT(read->z, 3.6);
+            } else {
+                EXPECT_FALSE(read.has_value()) << fill << " reads " << (read ? read->z : 0);
+            }
+        }
 }
