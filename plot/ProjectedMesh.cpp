@@ -47,6 +47,7 @@ const SurfaceProjection& ProjectedMesh::Project(const SampledSurface& surface, i
     m_projection = SurfaceProjection::Fit(surface.Shape(), left, top, right, bottom, rotation, inclination);
     m_slab = surface.Slab();
     m_heights = surface.Heights()[0];
+    m_gaps = surface.HasGaps();
     m_columnTerms.resize(static_cast<std::size_t>(m_nCols) + 1);
     for (int i = 1; i <= m_nCols; ++i)
         m_columnTerms[i] = m_projection.ColumnAt(m_projection.shape.ColumnStep(i));

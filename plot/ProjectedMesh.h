@@ -75,6 +75,8 @@ public:
     // projected last had them; no slab without a z range (SlabCut.h).
     const HeightSlab* Slab() const { return m_slab ? &*m_slab : nullptr; }
     const float* SampledHeights() const { return m_heights; }
+    // Whether some height is not a number, as the surface projected last had it.
+    bool HasGaps() const { return m_gaps; }
     // Where a point between the mesh's points, at a sampled height, lies on the screen.
     ScreenPoint ScreenAt(double row, double column, double sampled) const { return m_projection.At(row, column, sampled); }
 
@@ -99,6 +101,7 @@ private:
     SurfaceProjection m_projection;
     std::optional<HeightSlab> m_slab;
     const float* m_heights = nullptr;
+    bool m_gaps = false;
     // Each column's terms, for the projection's loop.
     std::vector<SurfaceProjection::ColumnTerms> m_columnTerms;
     // Which lines run one way: the grid's columns by column, its rows by row.

@@ -58,6 +58,7 @@ struct HeightRange
 {
     float max = -std::numeric_limits<float>::infinity();
     float min = std::numeric_limits<float>::infinity();
+    bool gaps = false; // some height was not a number
 
     void Take(float v)
     {
@@ -65,12 +66,14 @@ struct HeightRange
             max = v;
         if (v < min)
             min = v;
+        gaps = gaps || std::isnan(v);
     }
 
     void Then(const HeightRange& later)
     {
         max = std::max(max, later.max);
         min = std::min(min, later.min);
+        gaps = gaps || later.gaps;
     }
 };
 
@@ -280,6 +283,7 @@ void SampledSurface::SamplePoints(CEvaluator& evaluator, bool batch, const std::
                 const float height = static_cast<float>(row[c] * kScale);
                 if (std::isinf(height)) {
                     heights[c] = std::numeric_limits<float>::quiet_NaN();
+                    columns[c].gaps = true;
                     continue;
                 }
                 heights[c] = height;
@@ -289,12 +293,13 @@ void SampledSurface::SamplePoints(CEvaluator& evaluator, bool batch, const std::
     });
 
     // Each band's runs joined: the bands were taken apart, on any threads.
-    HeightRange range{m_fMax, m_fMin};
+    HeightRange range{m_fMax, m_fMin, false};
     for (int c = 0; c < nx; ++c)
         for (int band = 0; band < bands.count; ++band)
             range.Then(runs[static_cast<std::size_t>(band) * nx + c]);
     m_fMax = range.max;
     m_fMin = range.min;
+    m_bGaps = range.gaps;
 }
 
 MeshShape SampledSurface::Shape() const

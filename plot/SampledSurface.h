@@ -47,6 +47,8 @@ public:
     // a z range cuts the surface.
     float Least() const { return m_slab ? static_cast<float>(m_slab->low) : m_fMin; }
     float Greatest() const { return m_slab ? static_cast<float>(m_slab->high) : m_fMax; }
+    // Whether some height is not a number: a segment to it is not drawn.
+    bool HasGaps() const { return m_bGaps; }
     // The heights kept, in sampled units, when a z range cuts the surface.
     const std::optional<HeightSlab>& Slab() const { return m_slab; }
     // The x and y that drawn column and row (from 1) were sampled at.
@@ -76,6 +78,7 @@ private:
     std::int32_t m_nCols = kDefaultCols;
     // Whether every sampled height was the same, before the range was widened for the levels.
     bool m_bFlat = false;
+    bool m_bGaps = false;
     std::optional<HeightSlab> m_slab;
     PlotZRange m_zRange;
 

@@ -3,6 +3,7 @@
 // keeps it, on the screen. A point cut on a plane is projected there from its fractional row,
 // column and height; a point the slab keeps stays where the projection placed it.
 
+#include <cmath>
 #include <cstddef>
 
 #include "device/CDC.h"
@@ -57,6 +58,16 @@ inline bool CutSegmentToSlab(const ProjectedMesh& mesh, std::ptrdiff_t from, std
         y2 = at.y;
     }
     return true;
+}
+
+// Whether the segment is drawn, and if so where it ends: a segment with an end that is no number is
+// not, nor is one the slab keeps nothing of.
+inline bool CutSegment(const ProjectedMesh& mesh, std::ptrdiff_t from, std::ptrdiff_t to, int& x1, int& y1, int& x2,
+                       int& y2)
+{
+    if (mesh.Slab() != nullptr)
+        return CutSegmentToSlab(mesh, from, to, x1, y1, x2, y2);
+    return std::isfinite(mesh.SampledHeights()[from]) && std::isfinite(mesh.SampledHeights()[to]);
 }
 
 // The outline of the cell with these corners, in order, as the slab keeps it, into out; its corner

@@ -101,34 +101,46 @@ bool WithinHull(const std::vector<Point>& hull, const Point& p, double reach)
 
 } // namespace
 
+// The pixels lit outside the hull of the box from low to high (in the formula's units) over the
+// mesh's corners, and all those lit.
+struct LitOutside
+{
+    int lit = 0;
+    int outside = 0;
+};
+
+LitOutside LitOutsideBox(const Drawn& drawn, double low, double high)
+{
+    const ProjectedMesh& mesh = drawn.workspace->Mesh();
+    std::vector<Point> corners;
+    for (const int row : {1, mesh.Rows()})
+        for (const int column : {1, mesh.Cols()})
+            for (const double z : {low, high}) {
+                const ScreenPoint at = mesh.ScreenAt(row, column, z * SampledSurface::kScale);
+                corners.push_back({at.x, at.y});
+            }
+    const std::vector<Point> hull = Hull(corners);
+    LitOutside counts;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            if (drawn.pixels[static_cast<std::size_t>(y) * kWidth + x] == PixelOf(kBackground))
+                continue;
+            ++counts.lit;
+            // A pixel's centre, and a pixel of truncation.
+            counts.outside += WithinHull(hull, {x + 0.5, y + 0.5}, 1.5) ? 0 : 1;
+        }
+    return counts;
+}
+
 // The saddle x*y reaches ±4 over -2..2; cut at ±1, every pixel it lights lies in the box's image,
 // the hull of its eight corners, wire or filled, with hidden lines or without.
 TEST(SurfaceZRange, EveryLitPixelLiesInTheProjectedBox)
 {
     for (const bool fill : {false, true})
         for (const bool hidden : {false, true}) {
-            const Drawn drawn = Draw(Saddle(fill, hidden, kUnit));
-            const ProjectedMesh& mesh = drawn.workspace->Mesh();
-            std::vector<Point> corners;
-            for (const int row : {1, 41})
-                for (const int column : {1, 41})
-                    for (const double z : {-1.0, 1.0}) {
-                        const ScreenPoint at = mesh.ScreenAt(row, column, z * SampledSurface::kScale);
-                        corners.push_back({at.x, at.y});
-                    }
-            const std::vector<Point> hull = Hull(corners);
-            int lit = 0;
-            int outside = 0;
-            for (int y = 0; y < kHeight; ++y)
-                for (int x = 0; x < kWidth; ++x) {
-                    if (drawn.pixels[static_cast<std::size_t>(y) * kWidth + x] == PixelOf(kBackground))
-                        continue;
-                    ++lit;
-                    // A pixel's centre, and a pixel of truncation.
-                    outside += WithinHull(hull, {x + 0.5, y + 0.5}, 1.5) ? 0 : 1;
-                }
-            EXPECT_GT(lit, 5000) << fill << hidden;
-            EXPECT_EQ(outside, 0) << "fill " << fill << ", hidden " << hidden;
+            const LitOutside counts = LitOutsideBox(Draw(Saddle(fill, hidden, kUnit)), -1, 1);
+            EXPECT_GT(counts.lit, 5000) << fill << hidden;
+            EXPECT_EQ(counts.outside, 0) << "fill " << fill << ", hidden " << hidden;
         }
 }
 
@@ -304,4 +316,23 @@ TEST(SurfaceZRange, TheReadoutShowsNothingOverWhatIsCutAway)
                 EXPECT_FALSE(read.has_value()) << fill << " reads " << (read ? read->z : 0);
             }
         }
+}
+
+// The hemisphere over -1.2..1.2 has no number beyond its rim: its heights' range is 0..1, it is
+// drawn in its box, and no segment runs from the rim to a point that is no number.
+TEST(SurfaceZRange, HeightsThatAreNoNumberLeaveGaps)
+{
+    for (const bool fill : {false, true}) {
+        PlotSettings settings;
+        SetFormula(settings, "sqrt(1-x*x-y*y)");
+        settings.domain = PlotDomain{-1.2, 1.2, -1.2, 1.2, 49, 49};
+        settings.fill = fill;
+        settings.hidden = 1;
+        settings.background = kBackground;
+        const Drawn drawn = Draw(settings);
+        EXPECT_EQ(drawn.workspace->Surface().Greatest(), 1024.0f);
+        const LitOutside counts = LitOutsideBox(drawn, drawn.workspace->Surface().Least() / SampledSurface::kScale, 1);
+        EXPECT_GT(counts.lit, 5000) << fill;
+        EXPECT_EQ(counts.outside, 0) << fill;
+    }
 }
