@@ -2,8 +2,9 @@
 // degree, then the event loop's paint, which plots the new angles into the client image and puts it
 // in the window's backing store. Each step is timed on its own (StepTimes.h). The rotation runs to
 // 90 and back to 0. At the default mesh plainly and with hidden lines; at a mesh of 1000 x 1000 with
-// hidden lines and filled with lines over the fill, and that fill with level curves on the surface
-// and the base or with light, side by side.
+// hidden lines and filled with lines over the fill, that fill with level curves on the surface and
+// the base or with light, and hidden lines cut by a z range that leaves out a third of the surface
+// (the default formula's heights beyond ±0.018), side by side.
 
 #include <benchmark/benchmark.h>
 
@@ -33,8 +34,11 @@ public:
     }
 };
 
+// The z range of the cut step.
+constexpr PlotZRange kThirdCut{ZRangeChoice::Given, -0.018, 0.018};
+
 void AngleStep(benchmark::State& state, bool hidden, bool fill, int points,
-               ContourPlacement contours, bool shade)
+               ContourPlacement contours, bool shade, bool cut)
 {
     if (QApplication::instance() == nullptr) {
         state.SkipWithError("no application: the program's main makes one");
@@ -49,6 +53,8 @@ void AngleStep(benchmark::State& state, bool hidden, bool fill, int points,
     settings.shade = shade;
     if (points > 0)
         settings.domain = PlotDomain{-10, 10, -10, 10, points, points};
+    if (cut)
+        settings.zRange = kThirdCut;
     QString error;
     const QString path = dir.filePath("bench.ecu");
     if (!dir.isValid() || !WriteEquationFile(path, settings, error)) {
@@ -102,7 +108,7 @@ const bool g_registered = [] {
     for (bool hidden : {false, true})
         benchmark::RegisterBenchmark(hidden ? "ViewAngleStep/3840x2160/hidden" : "ViewAngleStep/3840x2160/plain",
                                      AngleStep, hidden, false, 0,
-                                     ContourPlacement::None, false)
+                                     ContourPlacement::None, false, false)
             ->UseManualTime()
             ->Iterations(1000)
             ->Unit(benchmark::kMillisecond);
@@ -110,17 +116,22 @@ const bool g_registered = [] {
         benchmark::RegisterBenchmark(fill ? "ViewAngleStep/3840x2160/window/mesh1000/fill"
                                           : "ViewAngleStep/3840x2160/window/mesh1000/hidden",
                                      AngleStep, true, fill, 1000,
-                                     ContourPlacement::None, false)
+                                     ContourPlacement::None, false, false)
             ->UseManualTime()
             ->Iterations(180)
             ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ViewAngleStep/3840x2160/window/mesh1000/fill/curves", AngleStep, true, true, 1000,
-                                 ContourPlacement::Both, false)
+                                 ContourPlacement::Both, false, false)
         ->UseManualTime()
         ->Iterations(180)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ViewAngleStep/3840x2160/window/mesh1000/fill/shade", AngleStep, true, true, 1000,
-                                 ContourPlacement::None, true)
+                                 ContourPlacement::None, true, false)
+        ->UseManualTime()
+        ->Iterations(180)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ViewAngleStep/3840x2160/window/mesh1000/hidden/zrange", AngleStep, true, false,
+                                 1000, ContourPlacement::None, false, true)
         ->UseManualTime()
         ->Iterations(180)
         ->Unit(benchmark::kMillisecond);

@@ -134,6 +134,26 @@ void ExchangeBound(CPlotParamsDialog& dialog, CDataExchange* pDX, QWidget* contr
     DDV_Bound(pDX, dialog.m_domain.*kBound);
 }
 
+// A z bound: an empty field is none.
+template <double CPlotParamsDialog::*kBound, bool CPlotParamsDialog::*kGiven>
+void ExchangeZBound(CPlotParamsDialog& dialog, CDataExchange* pDX, QWidget* control)
+{
+    auto* edit = As<QLineEdit>(control);
+    if (pDX->Active() && !pDX->m_bSaveAndValidate && !(dialog.*kGiven)) {
+        edit->setText(QString());
+        edit->setProperty(kFilledBound, QVariant());
+        return;
+    }
+    if (pDX->Active() && pDX->m_bSaveAndValidate && edit->text().trimmed().isEmpty()) {
+        dialog.*kGiven = false;
+        return;
+    }
+    DDX_Bound(pDX, edit, dialog.*kBound);
+    DDV_Bound(pDX, dialog.*kBound);
+    if (pDX->m_bSaveAndValidate && !pDX->Failed())
+        dialog.*kGiven = true;
+}
+
 template <std::int32_t PlotDomain::*kPoints>
 void ExchangePoints(CPlotParamsDialog& dialog, CDataExchange* pDX, QWidget* control)
 {
@@ -206,8 +226,14 @@ bool Fills(const CPlotParamsDialog& dialog)
     return dialog.m_fill != 0;
 }
 
+// The z bounds mean something unless the outlying heights are left out.
+bool GivesZBounds(const CPlotParamsDialog& dialog)
+{
+    return dialog.m_zTrimmed == 0;
+}
+
 constexpr int kDialogWidth = 291;
-constexpr int kDialogHeight = 326;
+constexpr int kDialogHeight = 356;
 
 } // namespace
 
@@ -215,9 +241,9 @@ constexpr int kDialogHeight = 326;
 // bottom right, under every group; each group box comes before its controls, which stay the dialog's
 // own.
 const CPlotParamsDialog::ControlRow CPlotParamsDialog::kControlTable[] = {
-    {IDOK, ControlKind::DefaultButton, DialogTexts::kAccept, {176, 307, 50, 14}, false,
+    {IDOK, ControlKind::DefaultButton, DialogTexts::kAccept, {176, 337, 50, 14}, false,
      &CPlotParamsDialog::OnOK},
-    {IDCANCEL, ControlKind::Button, DialogTexts::kCancel, {235, 307, 50, 14}, false,
+    {IDCANCEL, ControlKind::Button, DialogTexts::kCancel, {235, 337, 50, 14}, false,
      &CPlotParamsDialog::reject},
     {IDC_FORMULA_CAPTION, ControlKind::Static, DialogTexts::kFormula, {7, 12, 34, 9}, false},
     {IDC_FORMULA, ControlKind::Edit, "", {42, 13, 241, 13}, false,
@@ -249,9 +275,12 @@ const CPlotParamsDialog::ControlRow CPlotParamsDialog::kControlTable[] = {
     {IDC_BOTTOM_LEFT, ControlKind::RadioButton, DialogTexts::kBottomLeft, {73, 91, 65, 12}, false},
     {IDC_BOTTOM_RIGHT, ControlKind::RadioButton, DialogTexts::kBottomRight, {157, 91, 69, 12}, false},
     // The domain as a whole is checked after each of its fields, so that it can then only fail on a span.
-    {IDC_DOMAIN_GROUP, ControlKind::GroupBox, DialogTexts::kDomainGroup, {6, 108, 279, 59}, false,
+    {IDC_DOMAIN_GROUP, ControlKind::GroupBox, DialogTexts::kDomainGroup, {6, 108, 279, 89}, false,
      nullptr, nullptr, ExchangeStep::Domain,
-     [](CPlotParamsDialog& dialog, CDataExchange* pDX, QWidget*) { dialog.FailOnDomain(pDX); }},
+     [](CPlotParamsDialog& dialog, CDataExchange* pDX, QWidget*) {
+         dialog.FailOnDomain(pDX);
+         dialog.FailOnZRange(pDX);
+     }},
     {IDC_X_FROM_CAPTION, ControlKind::Static, DialogTexts::kXFrom, {14, 123, 28, 9}, false},
     {IDC_X_FROM, ControlKind::Edit, "", {44, 121, 76, 12}, false,
      nullptr, nullptr, ExchangeStep::DomainFields, ExchangeBound<&PlotDomain::xFrom>},
@@ -274,63 +303,74 @@ const CPlotParamsDialog::ControlRow CPlotParamsDialog::kControlTable[] = {
      nullptr, nullptr, ExchangeStep::AfterDomain, ExchangeCheck<&CPlotParamsDialog::m_axes>},
     {IDC_DEFAULT_DOMAIN, ControlKind::Button, DialogTexts::kDefaultDomain, {230, 150, 50, 14}, false,
      &CPlotParamsDialog::OnDefaultDomain},
-    {IDC_DRAWING_GROUP, ControlKind::GroupBox, DialogTexts::kDrawingGroup, {6, 171, 279, 44}, false},
-    {IDC_FILL, ControlKind::CheckBox, DialogTexts::kFill, {14, 184, 50, 10}, false,
+    {IDC_Z_FROM_CAPTION, ControlKind::Static, DialogTexts::kZFrom, {14, 168, 28, 9}, false},
+    {IDC_Z_FROM, ControlKind::Edit, "", {44, 166, 76, 12}, false,
+     nullptr, GivesZBounds, ExchangeStep::DomainFields,
+     ExchangeZBound<&CPlotParamsDialog::m_zFrom, &CPlotParamsDialog::m_zFromGiven>},
+    {IDC_Z_TO_CAPTION, ControlKind::Static, DialogTexts::kZTo, {128, 168, 22, 9}, false},
+    {IDC_Z_TO, ControlKind::Edit, "", {152, 166, 76, 12}, false,
+     nullptr, GivesZBounds, ExchangeStep::DomainFields,
+     ExchangeZBound<&CPlotParamsDialog::m_zTo, &CPlotParamsDialog::m_zToGiven>},
+    {IDC_Z_TRIMMED, ControlKind::CheckBox, DialogTexts::kTrimmedZRange, {44, 182, 90, 10}, false,
+     &CPlotParamsDialog::OnZTrimmed, nullptr, ExchangeStep::DomainFields,
+     ExchangeCheck<&CPlotParamsDialog::m_zTrimmed>},
+    {IDC_DRAWING_GROUP, ControlKind::GroupBox, DialogTexts::kDrawingGroup, {6, 201, 279, 44}, false},
+    {IDC_FILL, ControlKind::CheckBox, DialogTexts::kFill, {14, 214, 50, 10}, false,
      &CPlotParamsDialog::OnFill, nullptr, ExchangeStep::AfterDomain, ExchangeCheck<&CPlotParamsDialog::m_fill>},
-    {IDC_LINES, ControlKind::CheckBox, DialogTexts::kLines, {70, 184, 45, 10}, true,
+    {IDC_LINES, ControlKind::CheckBox, DialogTexts::kLines, {70, 214, 45, 10}, true,
      nullptr, Fills, ExchangeStep::AfterDomain, ExchangeCheck<&CPlotParamsDialog::m_lines>},
-    {IDC_COLOUR_SCALE_CAPTION, ControlKind::Static, DialogTexts::kColourScale, {128, 185, 24, 9}, false},
-    {IDC_COLOUR_SCALE, ControlKind::DropDownList, "", {152, 182, 76, 13}, true,
+    {IDC_COLOUR_SCALE_CAPTION, ControlKind::Static, DialogTexts::kColourScale, {128, 215, 24, 9}, false},
+    {IDC_COLOUR_SCALE, ControlKind::DropDownList, "", {152, 212, 76, 13}, true,
      nullptr, Fills, ExchangeStep::AfterDomain, ExchangeListIndex<&CPlotParamsDialog::m_colourScale>,
      DialogTexts::kColourScales, std::size(DialogTexts::kColourScales)},
-    {IDC_CONTOURS_CAPTION, ControlKind::Static, DialogTexts::kContours, {14, 201, 52, 9}, false},
-    {IDC_CONTOURS, ControlKind::DropDownList, "", {68, 198, 80, 13}, false,
+    {IDC_CONTOURS_CAPTION, ControlKind::Static, DialogTexts::kContours, {14, 231, 52, 9}, false},
+    {IDC_CONTOURS, ControlKind::DropDownList, "", {68, 228, 80, 13}, false,
      nullptr, nullptr, ExchangeStep::AfterDomain, ExchangeListIndex<&CPlotParamsDialog::m_contours>,
      DialogTexts::kContourPlacements, std::size(DialogTexts::kContourPlacements)},
-    {IDC_CONTOUR_LEVELS_CAPTION, ControlKind::Static, DialogTexts::kContourLevels, {154, 201, 26, 9}, false},
-    {IDC_CONTOUR_LEVELS, ControlKind::Edit, "", {182, 199, 24, 12}, false,
+    {IDC_CONTOUR_LEVELS_CAPTION, ControlKind::Static, DialogTexts::kContourLevels, {154, 231, 26, 9}, false},
+    {IDC_CONTOUR_LEVELS, ControlKind::Edit, "", {182, 229, 24, 12}, false,
      nullptr, nullptr, ExchangeStep::AfterDomain, ExchangeContourLevels},
-    {IDC_SHADE, ControlKind::CheckBox, DialogTexts::kShade, {214, 200, 60, 10}, true,
+    {IDC_SHADE, ControlKind::CheckBox, DialogTexts::kShade, {214, 230, 60, 10}, true,
      nullptr, Fills, ExchangeStep::AfterDomain, ExchangeCheck<&CPlotParamsDialog::m_shade>},
     // The parameters as a whole are checked after each of their fields, as the domain is.
-    {IDC_PARAMETERS_GROUP, ControlKind::GroupBox, DialogTexts::kParametersGroup, {6, 219, 279, 84}, false,
+    {IDC_PARAMETERS_GROUP, ControlKind::GroupBox, DialogTexts::kParametersGroup, {6, 249, 279, 84}, false,
      nullptr, nullptr, ExchangeStep::Parameters,
      [](CPlotParamsDialog& dialog, CDataExchange* pDX, QWidget*) { dialog.FailOnParameters(pDX); }},
-    {-1, ControlKind::Static, DialogTexts::kParameterLetter, {14, 231, 28, 9}, false},
-    {-1, ControlKind::Static, DialogTexts::kParameterValue, {44, 231, 76, 9}, false},
-    {-1, ControlKind::Static, DialogTexts::kParameterMin, {126, 231, 76, 9}, false},
-    {-1, ControlKind::Static, DialogTexts::kParameterMax, {208, 231, 72, 9}, false},
-    {IDC_PARAMETER_LETTER + 0, ControlKind::Edit, "", {14, 243, 20, 12}, false,
+    {-1, ControlKind::Static, DialogTexts::kParameterLetter, {14, 261, 28, 9}, false},
+    {-1, ControlKind::Static, DialogTexts::kParameterValue, {44, 261, 76, 9}, false},
+    {-1, ControlKind::Static, DialogTexts::kParameterMin, {126, 261, 76, 9}, false},
+    {-1, ControlKind::Static, DialogTexts::kParameterMax, {208, 261, 72, 9}, false},
+    {IDC_PARAMETER_LETTER + 0, ControlKind::Edit, "", {14, 273, 20, 12}, false,
      nullptr, nullptr, ExchangeStep::ParameterFields, ExchangeParameterLetter<0>},
-    {IDC_PARAMETER_VALUE + 0, ControlKind::Edit, "", {44, 243, 76, 12}, false,
+    {IDC_PARAMETER_VALUE + 0, ControlKind::Edit, "", {44, 273, 76, 12}, false,
      nullptr, nullptr, ExchangeStep::ParameterFields, ExchangeParameterNumber<0, &PlotParameter::value>},
-    {IDC_PARAMETER_MIN + 0, ControlKind::Edit, "", {126, 243, 76, 12}, false,
+    {IDC_PARAMETER_MIN + 0, ControlKind::Edit, "", {126, 273, 76, 12}, false,
      nullptr, nullptr, ExchangeStep::ParameterFields, ExchangeParameterNumber<0, &PlotParameter::min>},
-    {IDC_PARAMETER_MAX + 0, ControlKind::Edit, "", {208, 243, 72, 12}, false,
+    {IDC_PARAMETER_MAX + 0, ControlKind::Edit, "", {208, 273, 72, 12}, false,
      nullptr, nullptr, ExchangeStep::ParameterFields, ExchangeParameterNumber<0, &PlotParameter::max>},
-    {IDC_PARAMETER_LETTER + 4, ControlKind::Edit, "", {14, 258, 20, 12}, false,
+    {IDC_PARAMETER_LETTER + 4, ControlKind::Edit, "", {14, 288, 20, 12}, false,
      nullptr, nullptr, ExchangeStep::ParameterFields, ExchangeParameterLetter<1>},
-    {IDC_PARAMETER_VALUE + 4, ControlKind::Edit, "", {44, 258, 76, 12}, false,
+    {IDC_PARAMETER_VALUE + 4, ControlKind::Edit, "", {44, 288, 76, 12}, false,
      nullptr, nullptr, ExchangeStep::ParameterFields, ExchangeParameterNumber<1, &PlotParameter::value>},
-    {IDC_PARAMETER_MIN + 4, ControlKind::Edit, "", {126, 258, 76, 12}, false,
+    {IDC_PARAMETER_MIN + 4, ControlKind::Edit, "", {126, 288, 76, 12}, false,
      nullptr, nullptr, ExchangeStep::ParameterFields, ExchangeParameterNumber<1, &PlotParameter::min>},
-    {IDC_PARAMETER_MAX + 4, ControlKind::Edit, "", {208, 258, 72, 12}, false,
+    {IDC_PARAMETER_MAX + 4, ControlKind::Edit, "", {208, 288, 72, 12}, false,
      nullptr, nullptr, ExchangeStep::ParameterFields, ExchangeParameterNumber<1, &PlotParameter::max>},
-    {IDC_PARAMETER_LETTER + 8, ControlKind::Edit, "", {14, 273, 20, 12}, false,
+    {IDC_PARAMETER_LETTER + 8, ControlKind::Edit, "", {14, 303, 20, 12}, false,
      nullptr, nullptr, ExchangeStep::ParameterFields, ExchangeParameterLetter<2>},
-    {IDC_PARAMETER_VALUE + 8, ControlKind::Edit, "", {44, 273, 76, 12}, false,
+    {IDC_PARAMETER_VALUE + 8, ControlKind::Edit, "", {44, 303, 76, 12}, false,
      nullptr, nullptr, ExchangeStep::ParameterFields, ExchangeParameterNumber<2, &PlotParameter::value>},
-    {IDC_PARAMETER_MIN + 8, ControlKind::Edit, "", {126, 273, 76, 12}, false,
+    {IDC_PARAMETER_MIN + 8, ControlKind::Edit, "", {126, 303, 76, 12}, false,
      nullptr, nullptr, ExchangeStep::ParameterFields, ExchangeParameterNumber<2, &PlotParameter::min>},
-    {IDC_PARAMETER_MAX + 8, ControlKind::Edit, "", {208, 273, 72, 12}, false,
+    {IDC_PARAMETER_MAX + 8, ControlKind::Edit, "", {208, 303, 72, 12}, false,
      nullptr, nullptr, ExchangeStep::ParameterFields, ExchangeParameterNumber<2, &PlotParameter::max>},
-    {IDC_PARAMETER_LETTER + 12, ControlKind::Edit, "", {14, 288, 20, 12}, false,
+    {IDC_PARAMETER_LETTER + 12, ControlKind::Edit, "", {14, 318, 20, 12}, false,
      nullptr, nullptr, ExchangeStep::ParameterFields, ExchangeParameterLetter<3>},
-    {IDC_PARAMETER_VALUE + 12, ControlKind::Edit, "", {44, 288, 76, 12}, false,
+    {IDC_PARAMETER_VALUE + 12, ControlKind::Edit, "", {44, 318, 76, 12}, false,
      nullptr, nullptr, ExchangeStep::ParameterFields, ExchangeParameterNumber<3, &PlotParameter::value>},
-    {IDC_PARAMETER_MIN + 12, ControlKind::Edit, "", {126, 288, 76, 12}, false,
+    {IDC_PARAMETER_MIN + 12, ControlKind::Edit, "", {126, 318, 76, 12}, false,
      nullptr, nullptr, ExchangeStep::ParameterFields, ExchangeParameterNumber<3, &PlotParameter::min>},
-    {IDC_PARAMETER_MAX + 12, ControlKind::Edit, "", {208, 288, 72, 12}, false,
+    {IDC_PARAMETER_MAX + 12, ControlKind::Edit, "", {208, 318, 72, 12}, false,
      nullptr, nullptr, ExchangeStep::ParameterFields, ExchangeParameterNumber<3, &PlotParameter::max>},
 };
 
@@ -368,6 +408,12 @@ void CPlotParamsDialog::FromSettings(const PlotSettings& settings)
     m_parameterRows = {};
     for (int i = 0; i < settings.parameters.count && i < kMaxParameters; ++i)
         m_parameterRows[static_cast<std::size_t>(i)] = settings.parameters.entries[i];
+    const bool given = settings.zRange.choice == ZRangeChoice::Given;
+    m_zFrom = settings.zRange.zFrom;
+    m_zTo = settings.zRange.zTo;
+    m_zFromGiven = given;
+    m_zToGiven = given;
+    m_zTrimmed = settings.zRange.choice == ZRangeChoice::Trimmed ? 1 : 0;
 }
 
 PlotParameters CPlotParamsDialog::DeclaredParameters(std::array<int, kMaxParameters>* rows) const
@@ -407,6 +453,16 @@ void CPlotParamsDialog::FailOnParameters(CDataExchange* pDX) const
     pDX->Fail(QString::fromStdString(ParameterFaultText(check, parameters)));
 }
 
+// Both bounds given are a range; a bound left alone is refused by the exchange before this is asked.
+PlotZRange CPlotParamsDialog::ShownZRange() const
+{
+    if (m_zTrimmed != 0)
+        return PlotZRange{ZRangeChoice::Trimmed, 0, 0};
+    if (m_zFromGiven && m_zToGiven)
+        return PlotZRange{ZRangeChoice::Given, m_zFrom, m_zTo};
+    return PlotZRange{};
+}
+
 PlotSettings CPlotParamsDialog::ToSettings() const
 {
     PlotSettings settings = m_given;
@@ -433,6 +489,7 @@ PlotSettings CPlotParamsDialog::ToSettings() const
         settings.contours = static_cast<ContourPlacement>(m_contours);
     settings.contourLevels = m_contourLevels;
     settings.shade = m_shade != 0;
+    settings.zRange = ShownZRange();
     return settings;
 }
 
@@ -613,6 +670,25 @@ void CPlotParamsDialog::FailOnDomain(CDataExchange* pDX) const
     pDX->Fail(QString::fromStdString(DomainFaultText(fault)));
 }
 
+// One bound without the other, or bounds out of order; the focus goes to the field the message names.
+void CPlotParamsDialog::FailOnZRange(CDataExchange* pDX) const
+{
+    if (!pDX->Active() || !pDX->m_bSaveAndValidate || pDX->Failed() || m_zTrimmed != 0)
+        return;
+    if (m_zFromGiven != m_zToGiven) {
+        const bool fromMissing = !m_zFromGiven;
+        pDX->PrepareControl(GetDlgItem(fromMissing ? IDC_Z_FROM : IDC_Z_TO));
+        pDX->Fail(QString::fromUtf8(DialogTexts::kZBoundMissing)
+                      .arg(QString::fromUtf8(fromMissing ? DialogTexts::kZFrom : DialogTexts::kZToField)));
+        return;
+    }
+    const PlotZRangeFault fault = CheckPlotZRange(ShownZRange());
+    if (fault == PlotZRangeFault::None)
+        return;
+    pDX->PrepareControl(GetDlgItem(fault == PlotZRangeFault::FromRange ? IDC_Z_FROM : IDC_Z_TO));
+    pDX->Fail(QString::fromStdString(ZRangeFaultText(fault)));
+}
+
 bool CPlotParamsDialog::OnInitDialog()
 {
     UpdateData(false);
@@ -659,6 +735,13 @@ void CPlotParamsDialog::OnDefaultDomain()
     CDataExchange fill(false, m_hooks);
     Exchange(&fill, ExchangeStep::DomainFields);
     m_domain = shown;
+}
+
+// As a click on "Color Por Nivel": the z bounds follow the box.
+void CPlotParamsDialog::OnZTrimmed()
+{
+    UpdateData(true);
+    EnableControls();
 }
 
 // As a click on "Color Por Nivel".

@@ -63,6 +63,11 @@ public:
         IDC_MESH_ROWS = 1062,
         IDC_DEFAULT_DOMAIN = 1063,
         IDC_AXES = 1064,
+        IDC_Z_FROM_CAPTION = 1065,
+        IDC_Z_FROM = 1066,
+        IDC_Z_TO_CAPTION = 1067,
+        IDC_Z_TO = 1068,
+        IDC_Z_TRIMMED = 1069,
         IDC_DRAWING_GROUP = 1070,
         IDC_FILL = 1071,
         IDC_LINES = 1072,
@@ -120,6 +125,13 @@ public:
     int m_shade = 0;
     // The parameters' rows as shown: a row whose letter is 0 declares no parameter.
     std::array<PlotParameter, kMaxParameters> m_parameterRows{};
+    // The z range as the domain group shows it: each bound, and whether its field holds one (an empty
+    // field is none), and "Recortar extremos".
+    double m_zFrom = 0;
+    double m_zTo = 0;
+    bool m_zFromGiven = false;
+    bool m_zToGiven = false;
+    int m_zTrimmed = 0;
 
 protected:
     void DoDataExchange(CDataExchange* pDX);
@@ -133,6 +145,7 @@ private slots:
     void OnColourByLevel();
     void OnDefaultDomain();
     void OnFill();
+    void OnZTrimmed();
 
 private:
     enum class ControlKind
@@ -201,6 +214,8 @@ private:
     // The rows with a letter, in order, as settings' parameters; index gets each one's row.
     PlotParameters DeclaredParameters(std::array<int, kMaxParameters>* rows = nullptr) const;
     void FailOnParameters(CDataExchange* pDX) const;
+    void FailOnZRange(CDataExchange* pDX) const;
+    PlotZRange ShownZRange() const;
 
     UiHooks& m_hooks;
     PlotSettings m_given; // what FromSettings had, for what the dialog does not show

@@ -3,7 +3,9 @@
 // list of ordinary and awkward ones, or from the input itself when it passes the syntax check, and
 // the fixed grid or a domain and mesh: mostly within the limits, sometimes beyond them; a wire mesh
 // or a filled one, with or without lines, on either colour scale, lit or not, with level curves
-// anywhere at the z axis's ticks or at a count of levels (mostly within the limit, sometimes any).
+// anywhere at the z axis's ticks or at a count of levels (mostly within the limit, sometimes any);
+// all the heights, a z range that cuts them (within the limits or beyond them, in order or not) or
+// the outlying heights left out.
 //
 // Small pictures are drawn a second time on a device that claims a wider clip box: the line drawers and
 // the cells then walk what they skipped before, and the pixels on the device must not change. Pictures are drawn
@@ -96,6 +98,23 @@ std::optional<PlotDomain> ChooseDomain(FuzzedDataProvider& provider)
     return domain;
 }
 
+PlotZRange ChooseZRange(FuzzedDataProvider& provider)
+{
+    switch (provider.ConsumeIntegralInRange(0, 4)) {
+    case 0: return PlotZRange{};
+    case 1: return PlotZRange{ZRangeChoice::Trimmed, 0, 0};
+    case 2: {
+        // Mostly a range that cuts the ordinary formulas' heights.
+        const double from = provider.ConsumeFloatingPointInRange(-2.0, 2.0);
+        return PlotZRange{ZRangeChoice::Given, from, from + provider.ConsumeFloatingPointInRange(0.0, 3.0)};
+    }
+    case 3: return PlotZRange{ZRangeChoice::Given, ChooseBound(provider), ChooseBound(provider)};
+    default:
+        return PlotZRange{static_cast<ZRangeChoice>(provider.ConsumeIntegral<std::uint8_t>()), ChooseBound(provider),
+                          ChooseBound(provider)};
+    }
+}
+
 std::int32_t ChooseAngle(FuzzedDataProvider& provider)
 {
     return provider.ConsumeBool() ? provider.ConsumeIntegralInRange(0, 90) : provider.ConsumeIntegral<std::int32_t>();
@@ -135,6 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                  ? provider.ConsumeIntegral<std::int32_t>()
                                  : provider.ConsumeIntegralInRange(0, kMaxContourLevels);
     settings.shade = provider.ConsumeBool();
+    settings.zRange = ChooseZRange(provider);
 
     // A domain the limits refuse, and an empty formula, are drawn too, so the request is then built
     // around the check.
@@ -143,8 +163,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string refused;
     const bool domainKept = !settings.domain || CheckPlotDomain(*settings.domain) == PlotDomainFault::None;
     const bool formulaKept = CheckFormula(settings.formula) == 0;
-    Require(AcceptPlotSettings(settings, frame, request, refused) == (domainKept && formulaKept),
-            "a formula the check accepts makes a request unless the domain breaks a limit, and no other does");
+    const bool zRangeKept = CheckPlotZRange(settings.zRange) == PlotZRangeFault::None;
+    Require(AcceptPlotSettings(settings, frame, request, refused) == (domainKept && formulaKept && zRangeKept),
+            "a formula the check accepts makes a request unless the domain or the z range breaks a limit, and no "
+            "other does");
 
     static std::vector<COLORREF> storage;
     static CSurfacePlot* const held = new CSurfacePlot;

@@ -21,12 +21,13 @@
 class CSurfacePlot
 {
 public:
-    // Samples over domain's points, or over the fixed grid without one (SampledSurface::Sample), and
-    // notes where the mesh breaks at a pole or a jump over the heights' range (SurfaceBreaks.h).
+    // Samples over domain's points, or over the fixed grid without one, cut to the z range
+    // (SampledSurface::Sample), and notes where the mesh breaks at a pole or a jump over the range
+    // shown (SurfaceBreaks.h).
     void Sample(char* formula, const std::optional<PlotDomain>& domain = std::nullopt,
-                const PlotParameters& parameters = {})
+                const PlotParameters& parameters = {}, const PlotZRange& zRange = {})
     {
-        m_surface.Sample(formula, domain, parameters);
+        m_surface.Sample(formula, domain, parameters, zRange);
         m_breaks.Find(m_surface, formula, parameters, m_surface.Least(), m_surface.Greatest());
     }
 

@@ -14,6 +14,7 @@
 #include "plot/SampledSurface.h"
 #include "plot/ScreenStrips.h"
 #include "plot/SurfaceCurves.h"
+#include "plot/SlabCut.h"
 #include "plot/SurfaceLineTarget.h"
 
 namespace {
@@ -29,13 +30,13 @@ public:
             m_clip = CRect{std::max(0, strip.left), 0, std::min(m_buffer->Width(), strip.end), m_buffer->Height()};
     }
 
-    void Fill(const CPoint (&corners)[4], COLORREF colour) const
+    void Fill(const CPoint* corners, int count, COLORREF colour) const
     {
         if (m_buffer == nullptr) {
-            m_dc.FillPolygon(corners, 4, colour);
+            m_dc.FillPolygon(corners, count, colour);
             return;
         }
-        PolygonSpans::FillInto(*m_buffer, corners, 4, m_clip, PixelOf(colour));
+        PolygonSpans::FillInto(*m_buffer, corners, count, m_clip, PixelOf(colour));
     }
 
 private:
@@ -111,23 +112,31 @@ void DrawFilledMesh(CDC& dc, const SampledSurface& surface, const ProjectedMesh&
         const CellTarget cells(dc, strip);
         const SurfaceLineTarget edges(dc, strip);
         const MeshWalk walk(mesh, breaks, edges.Segments());
+        const HeightSlab* slab = mesh.Slab();
         const auto edge = [&](std::ptrdiff_t from, std::ptrdiff_t to) {
-            if (std::isfinite(heights[from]) && std::isfinite(heights[to]) && !walk.Broken(from, to)
-                && drawn.KeepsSegment(from, to, stride))
-                edges.DrawPlain(walk.X(from), walk.Y(from), walk.X(to), walk.Y(to), 0, 0, colour);
+            if (!std::isfinite(heights[from]) || !std::isfinite(heights[to]) || walk.Broken(from, to)
+                || !drawn.KeepsSegment(from, to, stride))
+                return;
+            int x1 = walk.X(from), y1 = walk.Y(from), x2 = walk.X(to), y2 = walk.Y(to);
+            if (slab == nullptr || CutSegmentToSlab(mesh, from, to, x1, y1, x2, y2))
+                edges.DrawPlain(x1, y1, x2, y2, 0, 0, colour);
+        };
+        // A cell the slab cuts is coloured by its corners' heights as the slab keeps them.
+        const auto kept = [&](std::ptrdiff_t corner) {
+            const double height = heights[corner];
+            return slab == nullptr ? height : slab->Clamp(height);
         };
         walk.Cells([&](const MeshCell& cell) {
             if (CellIsFilled(surface, cell)) {
-                const double mean = (static_cast<double>(heights[cell.side]) + heights[cell.front] +
-                                     heights[cell.across] + heights[cell.back]) / 4;
-                const CPoint corners[4] = {{walk.X(cell.side), walk.Y(cell.side)},
-                                           {walk.X(cell.front), walk.Y(cell.front)},
-                                           {walk.X(cell.across), walk.Y(cell.across)},
-                                           {walk.X(cell.back), walk.Y(cell.back)}};
+                const double mean = (kept(cell.side) + kept(cell.front) + kept(cell.across) + kept(cell.back)) / 4;
+                CPoint corners[kSlabPolygonMost];
+                const int count = CellOutline(mesh, {cell.side, cell.front, cell.across, cell.back}, corners);
                 const COLORREF base = HeightColour(scale, (mean - least) / range);
-                cells.Fill(corners, additions.light == nullptr
-                                        ? base
-                                        : LitCell(*additions.light, additions.normals, cell.Lowest(), base));
+                if (count > 0)
+                    cells.Fill(corners, count,
+                               additions.light == nullptr
+                                   ? base
+                                   : LitCell(*additions.light, additions.normals, cell.Lowest(), base));
                 if (additions.curves != nullptr)
                     additions.curves->OnSurface(mesh, cell.Lowest(), [&](int x1, int y1, int x2, int y2, int) {
                         edges.DrawPlain(x1, y1, x2, y2, 0, 0, kCurveOverFillColour);

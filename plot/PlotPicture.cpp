@@ -163,7 +163,7 @@ void DrawPlotPicture(CDC& dc, const PlotRequest& request, CSurfacePlot& workspac
     const PlotSettings& settings = request.settings;
     // Sampling normalises the text it compiles, so it gets its own copy, which the label prints.
     FormulaText formula = ToFormula(settings.formula);
-    workspace.Sample(formula.data(), settings.domain, settings.parameters);
+    workspace.Sample(formula.data(), PictureDomain(settings), settings.parameters, settings.zRange);
     const LabelText label = Label(formula.data());
 
     const PictureRoom room = RoomFor(dc, request, workspace.Shape(), label);

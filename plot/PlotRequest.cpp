@@ -6,6 +6,7 @@
 
 #include "expr/CEvaluator.h"
 #include "expr/FormulaCheck.h"
+#include "plot/SampledSurface.h"
 #include "res/Messages.h"
 #include "res/TextFormat.h"
 
@@ -35,10 +36,22 @@ bool AcceptPlotSettings(const PlotSettings& settings, const PlotFrame& frame, Pl
             return false;
         }
     }
+    const PlotZRangeFault zFault = CheckPlotZRange(settings.zRange);
+    if (zFault != PlotZRangeFault::None) {
+        message = ZRangeFaultText(zFault);
+        return false;
+    }
     request.settings = settings;
     SetFormula(request.settings, NormalisedFormula(settings.formula).data());
     request.frame = frame;
     return true;
+}
+
+std::optional<PlotDomain> PictureDomain(const PlotSettings& settings)
+{
+    if (settings.domain || settings.zRange.choice == ZRangeChoice::All)
+        return settings.domain;
+    return DefaultPlotDomain();
 }
 
 std::string DomainLimitText(double value)
@@ -89,6 +102,15 @@ std::string ParameterFaultText(const PlotParameterCheck& check, const PlotParame
     return FormatText(Messages::kParameterFaults[index],
                       {std::to_string(check.index + 1), std::string(1, letter),
                        DomainLimitText(-kDomainBoundLimit), DomainLimitText(kDomainBoundLimit)});
+}
+
+std::string ZRangeFaultText(PlotZRangeFault fault)
+{
+    const int index = static_cast<int>(fault);
+    if (index <= 0 || index >= Messages::kZRangeFaultCount)
+        return std::string();
+    return FormatText(Messages::kZRangeFaults[index],
+                      {DomainLimitText(-kDomainBoundLimit), DomainLimitText(kDomainBoundLimit)});
 }
 
 std::string SyntaxFaultText(int verdict)

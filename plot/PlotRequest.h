@@ -3,6 +3,7 @@
 // label goes, the size and the label's scale. The window, quelt-render, printing and the SVG
 // export all draw one of these with DrawPlotPicture.
 
+#include <optional>
 #include <string>
 
 #include "device/CDC.h"
@@ -47,6 +48,10 @@ inline bool operator!=(const PlotRequest& a, const PlotRequest& b) { return !(a 
 bool AcceptPlotSettings(const PlotSettings& settings, const PlotFrame& frame, PlotRequest& request,
                         std::string& message);
 
+// The domain a picture of settings is sampled over: the one given, or with a z range and none given
+// the fixed grid's as a domain (DefaultPlotDomain), since a z range stands in a domain's box.
+std::optional<PlotDomain> PictureDomain(const PlotSettings& settings);
+
 // A domain limit as messages print it: with a point, as many decimals as it needs and no exponent.
 std::string DomainLimitText(double value);
 
@@ -56,6 +61,8 @@ std::string DomainFaultText(PlotDomainFault fault);
 // The Spanish message naming the limit a parameter breaks, with its row, letter and the bounds of its
 // numbers; empty for None.
 std::string ParameterFaultText(const PlotParameterCheck& check, const PlotParameters& parameters);
+// The Spanish message naming the limit a z range breaks; empty for None.
+std::string ZRangeFaultText(PlotZRangeFault fault);
 
 // The Spanish message of a syntax verdict that refuses a formula, with the limit it names; empty for
 // any other verdict.

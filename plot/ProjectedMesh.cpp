@@ -45,6 +45,9 @@ const SurfaceProjection& ProjectedMesh::Project(const SampledSurface& surface, i
 {
     SizeMesh(surface.Rows(), surface.Cols());
     m_projection = SurfaceProjection::Fit(surface.Shape(), left, top, right, bottom, rotation, inclination);
+    m_slab = surface.Slab();
+    m_heights = surface.Heights()[0];
+    m_gaps = surface.HasGaps();
     m_columnTerms.resize(static_cast<std::size_t>(m_nCols) + 1);
     for (int i = 1; i <= m_nCols; ++i)
         m_columnTerms[i] = m_projection.ColumnAt(m_projection.shape.ColumnStep(i));
@@ -78,6 +81,9 @@ void ProjectedMesh::ProjectRows(const SampledSurface& surface, int firstRow, int
     const double least = surface.Least();
     // Formed first, then multiplied: 8/49 * 49 is 7.999999999999999, which keeps the top at level 7.
     const double levelFactor = kHeightLevels / (static_cast<double>(surface.Greatest()) - least);
+    // A point cut away takes the level of the plane nearest to it: the level a segment from it
+    // starts in where the slab cuts it.
+    const HeightSlab* slab = Slab();
     for (int j = firstRow; j <= lastRow; ++j) {
         const float* heights = surface.Heights()[j];
         std::int32_t* screenX = m_nScreenX[j];
@@ -89,7 +95,7 @@ void ProjectedMesh::ProjectRows(const SampledSurface& surface, int firstRow, int
             const ScreenPoint at = projection.AtColumn(rowStep, m_columnTerms[i], projection.DrawnHeight(z));
             screenX[i] = TruncateToScreenInt(at.x);
             screenY[i] = TruncateToScreenInt(at.y);
-            levels[i] = TruncateToScreenInt(levelFactor * (z - least));
+            levels[i] = TruncateToScreenInt(levelFactor * ((slab != nullptr ? slab->Clamp(z) : z) - least));
         }
         NoteRow(j, firstRow, rise, fall);
     }

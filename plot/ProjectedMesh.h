@@ -6,9 +6,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "plot/MeshGrid.h"
+#include "plot/SlabClip.h"
 #include "plot/SurfaceProjection.h"
 
 class SampledSurface;
@@ -72,6 +74,15 @@ public:
     }
     int CellRuns() const { return (m_nCols - 2) / kCellRun + 1; }
 
+    // The slab a z range keeps, and the heights it is cut by (indexed as the grids), as the surface
+    // projected last had them; no slab without a z range (SlabCut.h).
+    const HeightSlab* Slab() const { return m_slab ? &*m_slab : nullptr; }
+    const float* SampledHeights() const { return m_heights; }
+    // Whether some height is not a number, as the surface projected last had it.
+    bool HasGaps() const { return m_gaps; }
+    // Where a point between the mesh's points, at a sampled height, lies on the screen.
+    ScreenPoint ScreenAt(double row, double column, double sampled) const { return m_projection.At(row, column, sampled); }
+
 private:
     // The tests build stages from made-up values (tests/support/StageAccess.h).
     friend struct StageAccess;
@@ -91,6 +102,9 @@ private:
     std::int32_t m_nRows = 0;
     std::int32_t m_nCols = 0;
     SurfaceProjection m_projection;
+    std::optional<HeightSlab> m_slab;
+    const float* m_heights = nullptr;
+    bool m_gaps = false;
     // Each column's terms, for the projection's loop.
     std::vector<SurfaceProjection::ColumnTerms> m_columnTerms;
     // Which lines run one way: the grid's columns by column, its rows by row.

@@ -11,6 +11,7 @@
 #include "expr/FormulaCheck.h"
 #include "expr/GridProgram.h"
 #include "plot/DomainBox.h"
+#include "plot/TrimmedZRange.h"
 #include "pool/WorkerPool.h"
 
 namespace {
@@ -51,36 +52,29 @@ double MeshCoordinate(double from, double to, int k, int points)
     return (from * (last - k) + to * k) / last;
 }
 
-// The heights' range as the points were always taken, one after another: the greatest height, and
-// the least, where a NaN takes the least's place until the next height replaces it, so the order
-// decides the result. Rounding to float keeps every comparison with the float bounds as it was for
-// the double value. A run of heights taken alone and then joined to the range before it (Then)
-// leaves what taking its heights one by one would.
+// The range of the finite heights: a height that is not a number has no place in it, so neither the
+// order the points are taken in nor where the NaNs lie changes it, and a run of heights taken alone
+// joins the range before it as its heights one by one would.
 struct HeightRange
 {
     float max = -std::numeric_limits<float>::infinity();
     float min = std::numeric_limits<float>::infinity();
-    bool sawNaN = false;
+    bool gaps = false; // some height was not a number
 
     void Take(float v)
     {
         if (v > max)
             max = v;
-        // Written as "not at least" so that a NaN takes the place, and the next height replaces it.
-        if (!(v >= min))
+        if (v < min)
             min = v;
-        sawNaN = sawNaN || std::isnan(v);
+        gaps = gaps || std::isnan(v);
     }
 
-    // later: a run of at least one height, taken from a fresh range. From the run's last NaN on, its
-    // own least is what any range before it would come to; without a NaN its least is one more height.
     void Then(const HeightRange& later)
     {
-        if (later.max > max)
-            max = later.max;
-        if (later.sawNaN || !(later.min >= min))
-            min = later.min;
-        sawNaN = sawNaN || later.sawNaN;
+        max = std::max(max, later.max);
+        min = std::min(min, later.min);
+        gaps = gaps || later.gaps;
     }
 };
 
@@ -198,7 +192,8 @@ bool SameLetters(const PlotParameters& a, const PlotParameters& b)
 
 } // namespace
 
-void SampledSurface::Sample(char* formula, const std::optional<PlotDomain>& domain, const PlotParameters& parameters)
+void SampledSurface::Sample(char* formula, const std::optional<PlotDomain>& domain, const PlotParameters& parameters,
+                            const PlotZRange& zRange)
 {
     std::optional<PlotDomain> used = domain;
     if (used && CheckPlotDomain(*used) != PlotDomainFault::None)
@@ -207,6 +202,8 @@ void SampledSurface::Sample(char* formula, const std::optional<PlotDomain>& doma
     const bool compiled = m_bCompiled && m_sampledText == formula && SameLetters(m_sampledParameters, parameters);
     if (compiled && m_bSampled && m_sampledDomain == used && m_sampledParameters == parameters) {
         std::strcpy(formula, m_normalisedText.c_str());
+        if (zRange != m_zRange)
+            CutToZRange(zRange);
         return;
     }
     m_bSampled = false;
@@ -243,13 +240,30 @@ void SampledSurface::Sample(char* formula, const std::optional<PlotDomain>& doma
     else
         SampleFixedGrid(m_evaluator, m_bBatch);
 
-    // A flat surface still needs a range to divide the levels by.
+    // Without a finite height the range is no number, and nothing is drawn nor marked. A flat surface
+    // still needs a range to divide the levels by.
+    if (m_fMin > m_fMax)
+        m_fMin = std::numeric_limits<float>::quiet_NaN();
     m_bFlat = m_fMax == m_fMin;
-    if (m_fMax == m_fMin || std::isnan(m_fMax) || std::isnan(m_fMin))
+    if (m_fMax == m_fMin || std::isnan(m_fMin))
         m_fMax = static_cast<float>(m_fMax + 1.0);
 
     m_sampledDomain = used;
     m_bSampled = true;
+    CutToZRange(zRange);
+}
+
+// Only a domain's mesh stands in a box that a slab can span.
+void SampledSurface::CutToZRange(const PlotZRange& zRange)
+{
+    m_zRange = zRange;
+    m_slab.reset();
+    if (!m_sampledDomain || CheckPlotZRange(zRange) != PlotZRangeFault::None)
+        return;
+    if (zRange.choice == ZRangeChoice::Given)
+        m_slab = HeightSlab{zRange.zFrom * kScale, zRange.zTo * kScale};
+    else if (zRange.choice == ZRangeChoice::Trimmed)
+        m_slab = TrimmedZRange(m_fHeight, m_nRows, m_nCols, kScale);
 }
 
 // Row 0 and column 0 are sampled too, and count in the range.
@@ -296,6 +310,7 @@ void SampledSurface::SamplePoints(CEvaluator& evaluator, bool batch, const std::
                 const float height = static_cast<float>(row[c] * kScale);
                 if (std::isinf(height)) {
                     heights[c] = std::numeric_limits<float>::quiet_NaN();
+                    columns[c].gaps = true;
                     continue;
                 }
                 heights[c] = height;
@@ -304,14 +319,14 @@ void SampledSurface::SamplePoints(CEvaluator& evaluator, bool batch, const std::
         }
     });
 
-    // The range is taken column by column, the order in which the points were always sampled: each
-    // band's run of every column, then the runs in the bands' order.
-    HeightRange range{m_fMax, m_fMin};
+    // Each band's runs joined: the bands were taken apart, on any threads.
+    HeightRange range{m_fMax, m_fMin, false};
     for (int c = 0; c < nx; ++c)
         for (int band = 0; band < bands.count; ++band)
             range.Then(runs[static_cast<std::size_t>(band) * nx + c]);
     m_fMax = range.max;
     m_fMin = range.min;
+    m_bGaps = range.gaps;
 }
 
 MeshShape SampledSurface::Shape() const
@@ -329,6 +344,13 @@ MeshShape SampledSurface::Shape() const
     shape.heightPerUnit = kScale;
     shape.valueMin = static_cast<double>(m_fMin) / kScale;
     shape.valueMax = static_cast<double>(m_bFlat ? m_fMin : m_fMax) / kScale;
+    // The box spans the slab, whatever the heights inside it.
+    const double base = m_slab ? m_slab->low : m_fMin;
+    const bool flat = m_bFlat && !m_slab;
+    if (m_slab) {
+        shape.valueMin = m_slab->low / kScale;
+        shape.valueMax = m_slab->high / kScale;
+    }
     // The fixed grid's ground, 33 column steps by 31 row steps, is shared among a domain's steps.
     shape.columnSpan = kDefaultCols - 1;
     shape.rowSpan = kDefaultRows - 1;
@@ -340,12 +362,13 @@ MeshShape SampledSurface::Shape() const
         shape.rowAcross = box.alongY / shape.rowSpan;
         shape.rowDeep = shape.rowAcross;
         shape.oneScale = true;
-        shape.heightBase = m_fMin;
-        if (m_bFlat) {
+        shape.heightBase = base;
+        if (flat) {
             shape.heightScale = 0;
             shape.heightOffset = DomainBox::kHeight / 2;
         } else {
-            shape.heightScale = DomainBox::kHeight / (static_cast<double>(m_fMax) - m_fMin);
+            shape.heightScale =
+                DomainBox::kHeight / (m_slab ? m_slab->high - m_slab->low : static_cast<double>(m_fMax) - m_fMin);
         }
         shape.minHeight = 0;
         shape.maxHeight = DomainBox::kHeight;

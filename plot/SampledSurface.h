@@ -10,9 +10,11 @@
 
 #include "expr/CEvaluator.h"
 #include "plot/MeshGrid.h"
+#include "plot/SlabClip.h"
 #include "plot/SurfaceProjection.h"
 #include "settings/PlotDomain.h"
 #include "settings/PlotParameters.h"
+#include "settings/PlotZRange.h"
 
 class SampledSurface
 {
@@ -30,8 +32,10 @@ public:
     // parameters are those of the last sampling, and the compiled formula when only the parameters'
     // values changed: a new value is sampled again without compiling. Compiling the formula
     // normalises the caller's text in place, kept heights or not. A height that is not a finite
-    // number is stored as not a number; an infinite one is left out of the range.
-    void Sample(char* formula, const std::optional<PlotDomain>& domain, const PlotParameters& parameters = {});
+    // number is stored as not a number, and the range is that of the finite heights. A z range other
+    // than All cuts the surface to its slab (Slab), and the range is the slab's.
+    void Sample(char* formula, const std::optional<PlotDomain>& domain, const PlotParameters& parameters = {},
+                const PlotZRange& zRange = {});
     // How many times the heights were sampled anew: what is found from them is kept while it stays.
     std::uint64_t Samplings() const { return m_samplings; }
 
@@ -41,9 +45,14 @@ public:
     int Cols() const { return m_nCols; }
     const MeshGrid<float>& Heights() const { return m_fHeight; }
     float Height(int row, int column) const { return m_fHeight[row][column]; }
-    // The range, widened by 1 where the heights have none to divide the levels by.
-    float Least() const { return m_fMin; }
-    float Greatest() const { return m_fMax; }
+    // The range, widened by 1 where the heights have none to divide the levels by; the slab's when
+    // a z range cuts the surface.
+    float Least() const { return m_slab ? static_cast<float>(m_slab->low) : m_fMin; }
+    float Greatest() const { return m_slab ? static_cast<float>(m_slab->high) : m_fMax; }
+    // Whether some height is not a number: a segment to it is not drawn.
+    bool HasGaps() const { return m_bGaps; }
+    // The heights kept, in sampled units, when a z range cuts the surface.
+    const std::optional<HeightSlab>& Slab() const { return m_slab; }
     // The x and y that drawn column and row (from 1) were sampled at.
     double MeshX(int column) const;
     double MeshY(int row) const;
@@ -58,6 +67,7 @@ private:
     friend struct StageAccess;
 
     void SizeMesh(int rows, int cols);
+    void CutToZRange(const PlotZRange& zRange);
     void SampleFixedGrid(CEvaluator& evaluator, bool batch);
     void SampleDomain(CEvaluator& evaluator, bool batch, const PlotDomain& domain);
     void SamplePoints(CEvaluator& evaluator, bool batch, const std::vector<double>& xs,
@@ -70,6 +80,9 @@ private:
     std::int32_t m_nCols = kDefaultCols;
     // Whether every sampled height was the same, before the range was widened for the levels.
     bool m_bFlat = false;
+    bool m_bGaps = false;
+    std::optional<HeightSlab> m_slab;
+    PlotZRange m_zRange;
 
     // What the heights were sampled from: the text as given, as compiled, the domain and the
     // parameters; and the formula compiled with those parameters' letters.

@@ -11,6 +11,7 @@
 #include "plot/Horizons.h"
 #include "plot/MeshWalk.h"
 #include "plot/PlotPicture.h"
+#include "plot/SlabCut.h"
 #include "res/ViewTexts.h"
 
 namespace {
@@ -95,7 +96,7 @@ std::optional<MeshPoint> PointDrawnNear(const SampledSurface& surface, const Pro
     std::ptrdiff_t best = -1;
     long long bestDistance = 0;
     auto consider = [&](std::ptrdiff_t end) {
-        if (end < 0 || !std::isfinite(heights[end]))
+        if (end < 0 || !std::isfinite(heights[end]) || !PointKept(mesh, end))
             return;
         const long long dx = static_cast<long long>(xs[end]) - x;
         const long long dy = static_cast<long long>(ys[end]) - y;
@@ -138,21 +139,25 @@ std::optional<MeshPoint> CellCornerAt(const SampledSurface& surface, const Proje
                                                 walk.Y(cell.back)});
         if (bottom < y || top > y || !CellIsFilled(surface, cell))
             return;
-        CPoint corners[4];
-        for (int k = 0; k < 4; ++k)
-            corners[k] = CPoint{walk.X(ends[k]), walk.Y(ends[k])};
+        CPoint corners[kSlabPolygonMost];
+        const int count = CellOutline(mesh, ends, corners);
         bool covers = false;
-        PolygonSpans::ForEach(corners, 4, pixel, [&](int, int, int) { covers = true; });
+        PolygonSpans::ForEach(corners, count, pixel, [&](int, int, int) { covers = true; });
         if (covers)
             shown = cell;
     });
     if (!shown)
         return std::nullopt;
+    // Of the corners the slab keeps: a cut cell whose corners all lie beyond it shows no value.
     const std::ptrdiff_t ends[4] = {shown->side, shown->front, shown->across, shown->back};
-    std::ptrdiff_t nearest = ends[0];
+    std::ptrdiff_t nearest = -1;
     for (const std::ptrdiff_t end : ends)
-        if (Distance2(walk.X(end) - x, walk.Y(end) - y) < Distance2(walk.X(nearest) - x, walk.Y(nearest) - y))
+        if (PointKept(mesh, end) &&
+            (nearest < 0 ||
+             Distance2(walk.X(end) - x, walk.Y(end) - y) < Distance2(walk.X(nearest) - x, walk.Y(nearest) - y)))
             nearest = end;
+    if (nearest < 0)
+        return std::nullopt;
     return PointOf(mesh, nearest);
 }
 

@@ -31,6 +31,15 @@ constexpr const char* kYTo = "hasta";
 constexpr const char* kMesh = "Malla";
 constexpr const char* kMeshTimes = "×";
 constexpr const char* kDefaultDomain = "Por omisión";
+// The heights drawn: both empty for all of them, or the range the surface is cut to; or the outlying
+// heights left out.
+constexpr const char* kZFrom = "z desde";
+constexpr const char* kZTo = "hasta";
+// The "hasta" of z, as a message names it.
+constexpr const char* kZToField = "z hasta";
+constexpr const char* kTrimmedZRange = "Recortar extremos";
+// %1: the field left empty while the other is given.
+constexpr const char* kZBoundMissing = "Dominio: falta «%1»; déjelos los dos vacíos para dibujar todas las alturas.";
 // Whether the surface is drawn in a box with axes and numbers.
 constexpr const char* kAxes = "Ejes";
 // The drawing group, below the domain group: a filled surface, the lines over it and its colour scale,

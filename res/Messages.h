@@ -78,6 +78,17 @@ constexpr const char* kOfferParameters =
 constexpr const char* kYes = "&Sí";
 constexpr const char* kNo = "&No";
 
+// The limit a z range breaks, indexed by PlotZRangeFault (None: no text); %1 and %2 are the bounds'
+// limits (ZRangeFaultText fills them in).
+constexpr const char* kZRangeFaults[] = {
+    "",
+    "Dominio: «z desde» debe ser un número entre %1 y %2.",
+    "Dominio: «z hasta» debe ser un número entre %1 y %2.",
+    "Dominio: «z hasta» debe ser mayor que «z desde».",
+    "Dominio: «z desde» y «z hasta» solo se dan con un intervalo de z.",
+};
+constexpr int kZRangeFaultCount = sizeof(kZRangeFaults) / sizeof(kZRangeFaults[0]);
+
 // Syntax check verdicts, indexed by the code that CheckSyntax returns (0: no error, no text); %1 is the
 // longest formula (SyntaxFaultText fills it in).
 constexpr const char* kSyntaxErrors[] = {

@@ -86,6 +86,11 @@ constexpr OptionHelp kXRangeHelp{"DESDE:HASTA",
                                  "--xrange -3:3"};
 constexpr OptionHelp kYRangeHelp{"DESDE:HASTA", "parte del eje y que se dibuja (por omisión la de la malla fija)",
                                  "--yrange -2.5:2.5"};
+// %1 and %2: the bounds' limits.
+constexpr OptionHelp kZRangeHelp{"DESDE:HASTA|auto",
+                                 "alturas que se dibujan: la superficie se corta en z = DESDE y z = HASTA\n"
+                                 "(de %1 a %2); auto deja fuera las alturas extremas (por omisión todas)",
+                                 "--zrange -1:1"};
 // %1 and %2: the fewest and most points along each axis; %3 and %4: the fixed grid's.
 constexpr OptionHelp kMeshHelp{"COLUMNASxFILAS",
                                "puntos de la malla en x y en y, de %1x%1 a %2x%2 (por omisión %3x%4)\n"
@@ -245,6 +250,7 @@ constexpr const char* kOutputIsInput =
 // greatest bound, for its span %2 the least fraction; the value given comes last.
 constexpr const char* kBadRange = "el intervalo de %1 se escribe DESDE:HASTA con números, por ejemplo -3:3: «%2».";
 constexpr const char* kRangeOutOfLimits = "los extremos de %1 deben estar entre %2 y %3: «%4».";
+constexpr const char* kZRangeOrder = "en %1, HASTA debe ser mayor que DESDE: «%2».";
 constexpr const char* kRangeTooNarrow =
     "en %1, HASTA debe ser mayor que DESDE, al menos en %2 veces el mayor de 1 y sus valores sin signo: «%3».";
 // %2 and %3: the fewest and most points along each axis.

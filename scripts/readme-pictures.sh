@@ -43,6 +43,7 @@ picture dense "quelt-render --formula \"exponencial(-(x*x+y*y)/8)*cos(x*y)\" --x
 picture axes "quelt-render --formula \"exponencial(-(x*x+y*y)/8)*cos(x*y)\" --xrange -5:5 --yrange -5:5 --mesh 100x100 --hidden --axes --size 640x480 -o doc/pictures/axes.png"
 picture fill "quelt-render --formula \"sin(sqrt(x*x+y*y))/sqrt(x*x+y*y)\" --xrange -10:10 --yrange -10:10 --mesh 100x100 --fill --no-lines --palette viridis --axes --size 640x480 -o doc/pictures/fill.png"
 picture shade "quelt-render --formula \"sin(x)*cos(y)\" --xrange -3:3 --yrange -3:3 --mesh 100x100 --fill --no-lines --palette viridis --shade --contours base --axes --size 640x480 -o doc/pictures/shade.png"
+picture zrange "quelt-render --formula \"1/(x*x+y*y)\" --xrange -2:2 --yrange -2:2 --mesh 100x100 --zrange auto --fill --axes --size 640x480 -o doc/pictures/zrange.png"
 picture sweep "quelt-render --formula \"a*x*x+b*y*y\" --param b=0.5 --sweep a -2:2:0.2 --xrange -3:3 --yrange -3:3 --mesh 30x30 --hidden --size 320x240 --fps 8 --gif doc/pictures/sweep.gif" gif
 
 ((faults == 0)) || exit 1

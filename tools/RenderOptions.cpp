@@ -143,6 +143,35 @@ bool ParseRange(const std::string& option, const std::string& value, std::option
     return true;
 }
 
+// "auto", or FROM:TO as the other ranges are written, with FROM below TO.
+bool ParseZRange(const std::string& option, const std::string& value, std::optional<PlotZRange>& range,
+                 std::string& error)
+{
+    if (value == "auto") {
+        range = PlotZRange{ZRangeChoice::Trimmed, 0, 0};
+        return true;
+    }
+    const std::size_t colon = value.find(':', value.empty() ? 0 : 1);
+    PlotZRange read{ZRangeChoice::Given, 0, 0};
+    if (colon == std::string::npos || !ParseBound(std::string_view(value).substr(0, colon), read.zFrom)
+        || !ParseBound(std::string_view(value).substr(colon + 1), read.zTo)) {
+        error = FormatText(RenderTexts::kBadRange, {option, value});
+        return false;
+    }
+    switch (CheckPlotZRange(read)) {
+    case PlotZRangeFault::None:
+        range = read;
+        return true;
+    case PlotZRangeFault::Order:
+        error = FormatText(RenderTexts::kZRangeOrder, {option, value});
+        return false;
+    default:
+        error = FormatText(RenderTexts::kRangeOutOfLimits,
+                           {option, DomainLimitText(-kDomainBoundLimit), DomainLimitText(kDomainBoundLimit), value});
+        return false;
+    }
+}
+
 bool ParseMesh(const std::string& value, std::optional<MeshCounts>& mesh, std::string& error)
 {
     const std::size_t x = value.find_first_of("xX");
@@ -351,6 +380,12 @@ bool TakeRange(const std::string& name, const std::vector<std::string>& values, 
     return ParseRange(name, values[0], options.*Member, error);
 }
 
+bool TakeZRange(const std::string& name, const std::vector<std::string>& values, RenderOptions& options,
+                std::string& error)
+{
+    return ParseZRange(name, values[0], options.zRange, error);
+}
+
 bool TakeMesh(const std::string&, const std::vector<std::string>& values, RenderOptions& options, std::string& error)
 {
     return ParseMesh(values[0], options.mesh, error);
@@ -486,6 +521,11 @@ std::vector<std::string> XRangeNumbers()
             DomainLimitText(kDomainBoundLimit)};
 }
 
+std::vector<std::string> ZRangeNumbers()
+{
+    return {DomainLimitText(-kDomainBoundLimit), DomainLimitText(kDomainBoundLimit)};
+}
+
 std::vector<std::string> MeshNumbers()
 {
     return {std::to_string(kMeshPointsMin), std::to_string(kMeshPointsMax), std::to_string(SampledSurface::kDefaultCols),
@@ -571,6 +611,7 @@ const std::vector<RenderOption> kRenderOptions = {
     {"--yrange", nullptr, 1, RenderTexts::kYRangeHelp, nullptr, TakeRange<&RenderOptions::yRange>, VC::Text,
      nullptr},
     {"--mesh", nullptr, 1, RenderTexts::kMeshHelp, MeshNumbers, TakeMesh, VC::Text, nullptr},
+    {"--zrange", nullptr, 1, RenderTexts::kZRangeHelp, ZRangeNumbers, TakeZRange, VC::Text, nullptr},
     {"--axes", nullptr, 0, RenderTexts::kAxesHelp, nullptr, SetChoice<&RenderOptions::axes, true>, VC::None,
      nullptr},
     {"--no-axes", nullptr, 0, RenderTexts::kNoAxesHelp, nullptr, SetChoice<&RenderOptions::axes, false>, VC::None,
@@ -805,5 +846,6 @@ bool ApplyRenderOptions(const RenderOptions& options, PlotSettings& settings, st
         }
         settings.domain = domain;
     }
+    Override(settings.zRange, options.zRange);
     return true;
 }

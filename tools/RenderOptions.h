@@ -58,6 +58,7 @@ struct RenderOptions
     std::optional<AxisRange> xRange;
     std::optional<AxisRange> yRange;
     std::optional<MeshCounts> mesh;
+    std::optional<PlotZRange> zRange;
     LabelCorner labelCorner = LabelCorner::BottomRight;
     int width = 800;
     int height = 600;
@@ -121,6 +122,6 @@ bool ParseRenderOptions(const std::vector<std::string>& arguments, RenderOptions
 
 // Lays the options given over settings. Given any of --xrange, --yrange and --mesh, the settings get
 // a domain whose other parts are those of the settings' own domain or, without one, of the fixed
-// grid as drawn. Each --param sets its parameter (ApplyParametersGiven). Fails, with a message, on a
-// formula longer than kMaxFormulaChars or a fifth parameter.
+// grid as drawn. Each --param sets its parameter (ApplyParametersGiven); --zrange sets the settings'
+// z range. Fails, with a message, on a formula longer than kMaxFormulaChars or a fifth parameter.
 bool ApplyRenderOptions(const RenderOptions& options, PlotSettings& settings, std::string& error);

@@ -173,7 +173,7 @@ private slots:
         QVERIFY(m_app->InitInstance(QStringList()));
         // Small and off the screen's centre, where a dialog centred on the screen would not be, with
         // room above and below for the plot dialog, which is taller than the window.
-        Frame().setGeometry(20, 60, 560, 440);
+        Frame().setGeometry(20, 80, 560, 440);
         QVERIFY(QTest::qWaitForWindowExposed(&Frame()));
     }
 

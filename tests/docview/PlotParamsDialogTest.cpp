@@ -64,6 +64,7 @@ private:
 
 Q_DECLARE_METATYPE(PlotDomain)
 Q_DECLARE_METATYPE(std::optional<PlotDomain>)
+Q_DECLARE_METATYPE(PlotZRange)
 
 class PlotParamsDialogTest : public QObject
 {
@@ -96,6 +97,9 @@ private slots:
     void drawingGroupFollowsFill_data();
     void drawingGroupFollowsFill();
     void drawingChoicesRoundTrip();
+    void zRangeEntries_data();
+    void zRangeEntries();
+    void zRangeShownAndKept();
 };
 
 Q_DECLARE_METATYPE(LabelCorner)
@@ -107,8 +111,8 @@ void PlotParamsDialogTest::templateControls_data()
     QTest::addColumn<QRect>("dialogUnits");
     QTest::addColumn<bool>("enabled");
 
-    QTest::newRow("1") << int(Id::IDOK) << "&Aceptar" << QRect(176, 307, 50, 14) << true;
-    QTest::newRow("2") << int(Id::IDCANCEL) << "&Cancelar" << QRect(235, 307, 50, 14) << true;
+    QTest::newRow("1") << int(Id::IDOK) << "&Aceptar" << QRect(176, 337, 50, 14) << true;
+    QTest::newRow("2") << int(Id::IDCANCEL) << "&Cancelar" << QRect(235, 337, 50, 14) << true;
     QTest::newRow("1014") << int(Id::IDC_FORMULA_CAPTION) << QString::fromUtf8("Expresión") << QRect(7, 12, 34, 9)
                           << true;
     QTest::newRow("1013") << int(Id::IDC_FORMULA) << "" << QRect(42, 13, 241, 13) << true;
@@ -130,7 +134,7 @@ void PlotParamsDialogTest::templateControls_data()
     QTest::newRow("1044") << int(Id::IDC_BOTTOM_LEFT) << "Inferior Izquierda" << QRect(73, 91, 65, 12) << true;
     QTest::newRow("1045") << int(Id::IDC_BOTTOM_RIGHT) << "Inferior Derecha" << QRect(157, 91, 69, 12) << true;
     // The domain group, below all of the above.
-    QTest::newRow("1050") << int(Id::IDC_DOMAIN_GROUP) << "Dominio" << QRect(6, 108, 279, 59) << true;
+    QTest::newRow("1050") << int(Id::IDC_DOMAIN_GROUP) << "Dominio" << QRect(6, 108, 279, 89) << true;
     QTest::newRow("1051") << int(Id::IDC_X_FROM_CAPTION) << "x desde" << QRect(14, 123, 28, 9) << true;
     QTest::newRow("1052") << int(Id::IDC_X_FROM) << "" << QRect(44, 121, 76, 12) << true;
     QTest::newRow("1053") << int(Id::IDC_X_TO_CAPTION) << "hasta" << QRect(128, 123, 22, 9) << true;
@@ -146,26 +150,32 @@ void PlotParamsDialogTest::templateControls_data()
     QTest::newRow("1064") << int(Id::IDC_AXES) << "Ejes" << QRect(132, 152, 50, 10) << true;
     QTest::newRow("1063") << int(Id::IDC_DEFAULT_DOMAIN) << QString::fromUtf8("Por omisión") << QRect(230, 150, 50, 14)
                           << true;
+    // The heights drawn, under the mesh: the bounds wait while the outlying heights are left out.
+    QTest::newRow("1065") << int(Id::IDC_Z_FROM_CAPTION) << "z desde" << QRect(14, 168, 28, 9) << true;
+    QTest::newRow("1066") << int(Id::IDC_Z_FROM) << "" << QRect(44, 166, 76, 12) << true;
+    QTest::newRow("1067") << int(Id::IDC_Z_TO_CAPTION) << "hasta" << QRect(128, 168, 22, 9) << true;
+    QTest::newRow("1068") << int(Id::IDC_Z_TO) << "" << QRect(152, 166, 76, 12) << true;
+    QTest::newRow("1069") << int(Id::IDC_Z_TRIMMED) << "Recortar extremos" << QRect(44, 182, 90, 10) << true;
     // The drawing group, below the domain group; "Líneas" and "Escala" wait for "Relleno".
-    QTest::newRow("1070") << int(Id::IDC_DRAWING_GROUP) << "Dibujo" << QRect(6, 171, 279, 44) << true;
-    QTest::newRow("1071") << int(Id::IDC_FILL) << "Relleno" << QRect(14, 184, 50, 10) << true;
-    QTest::newRow("1072") << int(Id::IDC_LINES) << QString::fromUtf8("Líneas") << QRect(70, 184, 45, 10) << false;
-    QTest::newRow("1073") << int(Id::IDC_COLOUR_SCALE_CAPTION) << "Escala" << QRect(128, 185, 24, 9) << true;
-    QTest::newRow("1074") << int(Id::IDC_COLOUR_SCALE) << "" << QRect(152, 182, 76, 13) << false;
+    QTest::newRow("1070") << int(Id::IDC_DRAWING_GROUP) << "Dibujo" << QRect(6, 201, 279, 44) << true;
+    QTest::newRow("1071") << int(Id::IDC_FILL) << "Relleno" << QRect(14, 214, 50, 10) << true;
+    QTest::newRow("1072") << int(Id::IDC_LINES) << QString::fromUtf8("Líneas") << QRect(70, 214, 45, 10) << false;
+    QTest::newRow("1073") << int(Id::IDC_COLOUR_SCALE_CAPTION) << "Escala" << QRect(128, 215, 24, 9) << true;
+    QTest::newRow("1074") << int(Id::IDC_COLOUR_SCALE) << "" << QRect(152, 212, 76, 13) << false;
     // Under them the level curves, and the light, which waits for "Relleno" too.
-    QTest::newRow("1075") << int(Id::IDC_CONTOURS_CAPTION) << "Curvas de nivel" << QRect(14, 201, 52, 9) << true;
-    QTest::newRow("1076") << int(Id::IDC_CONTOURS) << "" << QRect(68, 198, 80, 13) << true;
-    QTest::newRow("1077") << int(Id::IDC_CONTOUR_LEVELS_CAPTION) << "Niveles" << QRect(154, 201, 26, 9) << true;
-    QTest::newRow("1078") << int(Id::IDC_CONTOUR_LEVELS) << "" << QRect(182, 199, 24, 12) << true;
-    QTest::newRow("1079") << int(Id::IDC_SHADE) << "Sombreado" << QRect(214, 200, 60, 10) << false;
+    QTest::newRow("1075") << int(Id::IDC_CONTOURS_CAPTION) << "Curvas de nivel" << QRect(14, 231, 52, 9) << true;
+    QTest::newRow("1076") << int(Id::IDC_CONTOURS) << "" << QRect(68, 228, 80, 13) << true;
+    QTest::newRow("1077") << int(Id::IDC_CONTOUR_LEVELS_CAPTION) << "Niveles" << QRect(154, 231, 26, 9) << true;
+    QTest::newRow("1078") << int(Id::IDC_CONTOUR_LEVELS) << "" << QRect(182, 229, 24, 12) << true;
+    QTest::newRow("1079") << int(Id::IDC_SHADE) << "Sombreado" << QRect(214, 230, 60, 10) << false;
     // The parameters' group, below the drawing group: a row a parameter, four rows.
-    QTest::newRow("1080") << int(Id::IDC_PARAMETERS_GROUP) << QString::fromUtf8("Parámetros") << QRect(6, 219, 279, 84)
+    QTest::newRow("1080") << int(Id::IDC_PARAMETERS_GROUP) << QString::fromUtf8("Parámetros") << QRect(6, 249, 279, 84)
                           << true;
-    QTest::newRow("letter") << -1 << "Letra" << QRect(14, 231, 28, 9) << true;
-    QTest::newRow("1081") << int(Id::IDC_PARAMETER_LETTER) << "" << QRect(14, 243, 20, 12) << true;
-    QTest::newRow("1082") << int(Id::IDC_PARAMETER_VALUE) << "" << QRect(44, 243, 76, 12) << true;
-    QTest::newRow("1095") << int(Id::IDC_PARAMETER_MIN + 12) << "" << QRect(126, 288, 76, 12) << true;
-    QTest::newRow("1096") << int(Id::IDC_PARAMETER_MAX + 12) << "" << QRect(208, 288, 72, 12) << true;
+    QTest::newRow("letter") << -1 << "Letra" << QRect(14, 261, 28, 9) << true;
+    QTest::newRow("1081") << int(Id::IDC_PARAMETER_LETTER) << "" << QRect(14, 273, 20, 12) << true;
+    QTest::newRow("1082") << int(Id::IDC_PARAMETER_VALUE) << "" << QRect(44, 273, 76, 12) << true;
+    QTest::newRow("1095") << int(Id::IDC_PARAMETER_MIN + 12) << "" << QRect(126, 318, 76, 12) << true;
+    QTest::newRow("1096") << int(Id::IDC_PARAMETER_MAX + 12) << "" << QRect(208, 318, 72, 12) << true;
 }
 
 void PlotParamsDialogTest::templateControls()
@@ -182,7 +192,7 @@ void PlotParamsDialogTest::templateControls()
     QCOMPARE(dialog.font().pointSize(), 8);
     const DialogUnits units(dialog.font());
     QVERIFY(units.BaseWidth() > 0 && units.BaseHeight() > 0);
-    QCOMPARE(dialog.size(), units.MapDialogRect(0, 0, 291, 326).size());
+    QCOMPARE(dialog.size(), units.MapDialogRect(0, 0, 291, 356).size());
 
     QWidget* control = nullptr;
     if (id >= 0) {
@@ -572,6 +582,9 @@ void PlotParamsDialogTest::domainGroupFollowsInTabOrder()
                                  Id::IDC_MESH_ROWS,
                                  Id::IDC_AXES,
                                  Id::IDC_DEFAULT_DOMAIN,
+                                 Id::IDC_Z_FROM,
+                                 Id::IDC_Z_TO,
+                                 Id::IDC_Z_TRIMMED,
                                  Id::IDC_FILL,
                                  Id::IDC_LINES,
                                  Id::IDC_COLOUR_SCALE,
@@ -973,6 +986,104 @@ void PlotParamsDialogTest::drawingChoicesRoundTrip()
     hooks.dialogSteps.push_back(Press(Id::IDOK));
     QCOMPARE(plain.DoModal(), int(Id::IDOK));
     QVERIFY(plain.ToSettings() == PlotSettings{});
+}
+
+void PlotParamsDialogTest::zRangeEntries_data()
+{
+    QTest::addColumn<QStringList>("typed"); // z from, z to
+    QTest::addColumn<bool>("trimmed");
+    QTest::addColumn<QString>("message"); // empty: accepted
+    QTest::addColumn<int>("failingId");
+    QTest::addColumn<PlotZRange>("range"); // the accepted settings' z range
+
+    const QString number = QString::fromUtf8("Introduzca un número.");
+    const QString bound = QString::fromUtf8("Introduzca un número entre -1000000 y 1000000.");
+    const PlotZRange all;
+    QTest::newRow("both empty: every height") << QStringList{"", " "} << false << "" << 0 << all;
+    QTest::newRow("a range") << QStringList{"-1", "2.5"} << false << "" << 0
+                             << PlotZRange{ZRangeChoice::Given, -1, 2.5};
+    QTest::newRow("the outlying heights left out") << QStringList{"", ""} << true << "" << 0
+                                                   << PlotZRange{ZRangeChoice::Trimmed, 0, 0};
+    QTest::newRow("z to missing") << QStringList{"-1", ""} << false
+                                  << QString::fromUtf8("Dominio: falta «z hasta»; déjelos los dos vacíos para "
+                                                       "dibujar todas las alturas.")
+                                  << int(Id::IDC_Z_TO) << all;
+    QTest::newRow("z from missing") << QStringList{"", "1"} << false
+                                    << QString::fromUtf8("Dominio: falta «z desde»; déjelos los dos vacíos para "
+                                                         "dibujar todas las alturas.")
+                                    << int(Id::IDC_Z_FROM) << all;
+    QTest::newRow("z from a word") << QStringList{"menos uno", "1"} << false << number << int(Id::IDC_Z_FROM) << all;
+    QTest::newRow("z to beyond the bounds") << QStringList{"-1", "2e6"} << false << bound << int(Id::IDC_Z_TO) << all;
+    QTest::newRow("z to not above z from")
+        << QStringList{"1", "1"} << false << QString::fromUtf8("Dominio: «z hasta» debe ser mayor que «z desde».")
+        << int(Id::IDC_Z_TO) << all;
+}
+
+// What is typed for z, then "&Aceptar": the z range in the settings, or one message naming the field,
+// which is focused, the dialog still open.
+void PlotParamsDialogTest::zRangeEntries()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(bool, trimmed);
+    QFETCH(QString, message);
+    QFETCH(int, failingId);
+    QFETCH(PlotZRange, range);
+
+    ScriptedUiHooks hooks;
+    CPlotParamsDialog dialog(hooks);
+    PlotSettings given;
+    dialog.FromSettings(given);
+    QWidget* focused = nullptr;
+    hooks.dialogSteps.push_back([&](QDialog& shown) {
+        Edit(shown, Id::IDC_Z_FROM)->setText(typed[0]);
+        Edit(shown, Id::IDC_Z_TO)->setText(typed[1]);
+        if (trimmed)
+            Click(shown, Id::IDC_Z_TRIMMED);
+        Click(shown, Id::IDOK);
+        focused = shown.focusWidget();
+        if (shown.isVisible())
+            Click(shown, Id::IDCANCEL);
+    });
+    const int ended = dialog.DoModal();
+    QCOMPARE(hooks.messages, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(ended, message.isEmpty() ? int(Id::IDOK) : int(Id::IDCANCEL));
+    if (failingId) {
+        QCOMPARE(focused, dialog.GetDlgItem(failingId));
+    } else {
+        PlotSettings expected = given;
+        expected.zRange = range;
+        QVERIFY(dialog.ToSettings() == expected);
+    }
+}
+
+// A z range given shows its bounds and comes back whole; "Recortar extremos" shows checked, with the
+// bounds waiting.
+void PlotParamsDialogTest::zRangeShownAndKept()
+{
+    ScriptedUiHooks hooks;
+    for (const PlotZRange& range :
+         {PlotZRange{ZRangeChoice::Given, -0.1234567, 3}, PlotZRange{ZRangeChoice::Trimmed, 0, 0}, PlotZRange{}}) {
+        CPlotParamsDialog dialog(hooks);
+        PlotSettings given;
+        given.zRange = range;
+        dialog.FromSettings(given);
+        QStringList shownTexts;
+        bool boundsEnabled = false;
+        bool checked = false;
+        hooks.dialogSteps.push_back([&](QDialog& shown) {
+            shownTexts << Edit(shown, Id::IDC_Z_FROM)->text() << Edit(shown, Id::IDC_Z_TO)->text();
+            boundsEnabled = Edit(shown, Id::IDC_Z_FROM)->isEnabled();
+            checked = Button(shown, Id::IDC_Z_TRIMMED)->isChecked();
+            Click(shown, Id::IDOK);
+        });
+        QCOMPARE(dialog.DoModal(), int(Id::IDOK));
+        const bool isGiven = range.choice == ZRangeChoice::Given;
+        const QStringList expectedTexts = isGiven ? QStringList{"-0.123457", "3"} : QStringList{"", ""};
+        QCOMPARE(shownTexts, expectedTexts);
+        QCOMPARE(checked, range.choice == ZRangeChoice::Trimmed);
+        QCOMPARE(boundsEnabled, range.choice != ZRangeChoice::Trimmed);
+        QVERIFY(dialog.ToSettings() == given);
+    }
 }
 
 QTEST_MAIN(PlotParamsDialogTest)

@@ -234,6 +234,39 @@ TEST(PlotPicture, DomainOutsideItsLimitsMakesNoRequest)
     EXPECT_NE(request.settings, Settings("x*y"));
 }
 
+// A z range that breaks a limit makes no request, and the message names the field; one within them
+// is carried as given.
+TEST(PlotPicture, ZRangesBeyondTheirLimitsAreRefused)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct
+    {
+        PlotZRange range;
+        const char* message;
+    } cases[] = {
+        {{ZRangeChoice::Given, -1000001, 0}, "Dominio: «z desde» debe ser un número entre -1000000 y 1000000."},
+        {{ZRangeChoice::Given, nan, 0}, "Dominio: «z desde» debe ser un número entre -1000000 y 1000000."},
+        {{ZRangeChoice::Given, 0, 2e6}, "Dominio: «z hasta» debe ser un número entre -1000000 y 1000000."},
+        {{ZRangeChoice::Given, 1, 1}, "Dominio: «z hasta» debe ser mayor que «z desde»."},
+        {{ZRangeChoice::Given, 2, -2}, "Dominio: «z hasta» debe ser mayor que «z desde»."},
+        {{ZRangeChoice::Trimmed, 0, 1}, "Dominio: «z desde» y «z hasta» solo se dan con un intervalo de z."},
+    };
+    for (const auto& c : cases) {
+        PlotSettings settings = Settings("x*y");
+        settings.zRange = c.range;
+        PlotRequest request;
+        std::string message;
+        EXPECT_FALSE(AcceptPlotSettings(settings, PlotFrame{}, request, message));
+        EXPECT_EQ(message, c.message);
+    }
+    PlotSettings settings = Settings("x*y");
+    settings.zRange = PlotZRange{ZRangeChoice::Given, -1e6, 1e6};
+    PlotRequest request;
+    std::string message;
+    ASSERT_TRUE(AcceptPlotSettings(settings, PlotFrame{}, request, message));
+    EXPECT_EQ(request.settings.zRange, settings.zRange);
+}
+
 TEST(PlotPicture, HiddenFlagIsAnyNonzeroValue)
 {
     RecordingDC one;

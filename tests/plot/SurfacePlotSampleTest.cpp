@@ -101,27 +101,35 @@ TEST(SurfacePlotSample, RangeIsTheTrueLeastAndGreatestHeight)
     }
 }
 
-// A height that is not a number takes the least height's place and yields it to the next height;
-// the last column of asn(x/10) lies beyond 1, so a NaN is left there.
-TEST(SurfacePlotSample, NotANumberTakesTheLeastHeightsPlace)
+// A height that is not a number is left out of the range, wherever it lies: asn(x/10) is NaN in the
+// fixed grid's column 0 and column 34, beyond x = 10, and its range is that of the columns between.
+TEST(SurfacePlotSample, NotANumberIsLeftOutOfTheRange)
 {
     const auto plot = Sampled("asn(x/10)");
     EXPECT_TRUE(std::isnan(plot->Surface().Heights()[0][0]));
-    EXPECT_TRUE(std::isnan(plot->Surface().Least()));
-    const float top = static_cast<float>(std::asin(1.0) * 1024);
-    EXPECT_EQ(plot->Surface().Greatest(), static_cast<float>(top + 1.0));
+    EXPECT_TRUE(std::isnan(plot->Surface().Heights()[5][34]));
+    EXPECT_EQ(plot->Surface().Least(), static_cast<float>(std::asin(-1.0) * 1024));
+    EXPECT_EQ(plot->Surface().Greatest(), static_cast<float>(std::asin(1.0) * 1024));
 }
 
-// The range is taken column by column, as the points always were: asn((x-y)/20) is NaN only at
-// column 34 row 0 and column 0 row 32, so the least height is the least of column 34 after row 0,
-// where taken row by row it would be the least of row 32.
-TEST(SurfacePlotSample, TheRangeIsTakenColumnByColumn)
+// Over a domain the NaNs lie round the hemisphere, the last column among them: its range is still
+// from its rim to its top, 1 at the domain's middle point.
+TEST(SurfacePlotSample, NotANumberAtTheDomainsEndLeavesTheRangeWhole)
 {
-    const auto plot = Sampled("asn((x-y)/20)");
-    EXPECT_TRUE(std::isnan(plot->Surface().Heights()[0][34]));
-    EXPECT_TRUE(std::isnan(plot->Surface().Heights()[32][0]));
-    EXPECT_EQ(plot->Surface().Least(), plot->Surface().Heights()[32][34]);
-    EXPECT_GT(plot->Surface().Least(), 0.0f);
+    auto plot = std::make_unique<CSurfacePlot>();
+    char formula[91] = "sqrt(1-x*x-y*y)";
+    plot->Sample(formula, PlotDomain{-1.2, 1.2, -1.2, 1.2, 25, 25});
+    EXPECT_TRUE(std::isnan(plot->Surface().Height(25, 25)));
+    EXPECT_EQ(plot->Surface().Greatest(), 1024.0f);
+    EXPECT_GE(plot->Surface().Least(), 0.0f);
+    EXPECT_LT(plot->Surface().Least(), 400.0f);
+}
+
+// Without a finite height the range is no number.
+TEST(SurfacePlotSample, NoFiniteHeightLeavesNoRange)
+{
+    const auto plot = Sampled("sqrt(-1-x*x)");
+    EXPECT_TRUE(std::isnan(plot->Surface().Least()));
 }
 
 TEST(SurfacePlotSample, NormalisesTheCallersFormula)

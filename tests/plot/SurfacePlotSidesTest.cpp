@@ -78,7 +78,7 @@ struct Picture
 };
 
 Picture Draw(const std::string& formula, int rotation, int inclination, const Drawing& drawing,
-             const PlotDomain& domain)
+             const PlotDomain& domain, const PlotZRange& zRange = {})
 {
     PlotSettings settings;
     SetFormula(settings, formula.c_str());
@@ -92,6 +92,7 @@ Picture Draw(const std::string& formula, int rotation, int inclination, const Dr
     settings.fill = drawing.fill;
     settings.lines = drawing.lines;
     settings.colourScale = drawing.scale;
+    settings.zRange = zRange;
     RasterDC dc(kWidth, kHeight);
     DrawPlotPicture(dc, PlotRequest{settings, PlotFrame{LabelCorner::None, CSize{kWidth, kHeight}}});
     Picture picture;
@@ -175,6 +176,25 @@ TEST(SurfacePlotSides, TheViewAt180LessRIsTheMirrorOfTheMirroredSurface)
                 EXPECT_TRUE(AlikeWithin(drawing, view, mirrored, 1, [](int x) { return kWidth - x; }))
                     << "rotation " << rotation << ", " << domain.cols << " columns, " << drawing.name;
             }
+}
+
+// Cut by a z range through its hill and its slopes, the surface keeps both symmetries: the cut is
+// made before the projection, the same for the surface however it is turned.
+TEST(SurfacePlotSides, TheSymmetriesHoldWithAZRange)
+{
+    const PlotZRange cut{ZRangeChoice::Given, -0.15, 0.2};
+    for (const Drawing& drawing : kDrawings)
+        for (const int rotation : {20, 100, 210, 300}) {
+            const int inclination = 25 + rotation % 50;
+            const Picture turnedView = Draw(Surface(false, false), rotation + 180, inclination, drawing, kSymmetric, cut);
+            const Picture turnedSurface = Draw(Surface(true, true), rotation, inclination, drawing, kSymmetric, cut);
+            EXPECT_TRUE(AlikeWithin(drawing, turnedView, turnedSurface, 0, [](int x) { return x; }))
+                << "half a turn, rotation " << rotation << ", " << drawing.name;
+            const Picture view = Draw(Surface(false, false), 180 - rotation, inclination, drawing, kSymmetric, cut);
+            const Picture mirrored = Draw(Surface(true, false), rotation, inclination, drawing, kSymmetric, cut);
+            EXPECT_TRUE(AlikeWithin(drawing, view, mirrored, 1, [](int x) { return kWidth - x; }))
+                << "mirror, rotation " << rotation << ", " << drawing.name;
+        }
 }
 
 // Any whole number of degrees draws as the same angle within one turn, exactly.

@@ -63,11 +63,9 @@ Sampling SampleWith(int threads, const char* text, const PlotDomain& domain)
 bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // Heights of many bands, NaN among them where the formula has none: bit for bit the one thread's,
-// and so is the range, which the one order takes with a NaN holding the least's place until the next
-// height replaces it.
+// and so is the range, which is that of the finite heights wherever the NaNs lie.
 TEST(SurfacePlotThreads, HeightsAndRangeAreTheOneThreadsBitForBit)
 {
-    const float nan = std::numeric_limits<float>::quiet_NaN();
     // x and y run 0, 1, ... 999 exactly: 32 bands of 32 rows.
     const PlotDomain whole{0, 999, 0, 999, 1000, 1000};
     const PlotDomain negative{-999, 0, 0, 999, 1000, 1000};
@@ -76,14 +74,13 @@ TEST(SurfacePlotThreads, HeightsAndRangeAreTheOneThreadsBitForBit)
     {
         const char* formula;
         PlotDomain domain;
-        float min; // NaN: not a number
+        float min;
         float max;
     } cases[] = {
         {"x+y", whole, 0.0f, 1998.0f * 1024},
-        // ln(0) at column 1, the first taken: the next column's first height takes the least's place.
+        // ln(0) at column 1, the first taken, and at the last column: neither counts in the range.
         {"ln(x)+y", whole, 0.0f, lnTop},
-        // ln(0) at the last column: the least stays no number, and the greatest is widened by 1.
-        {"ln(-x)+y", negative, nan, static_cast<float>(static_cast<double>(lnTop) + 1.0)},
+        {"ln(-x)+y", negative, 0.0f, lnTop},
         {"exponencial(-(x*x+y*y)/20)*seno(x*y)", PlotDomain{-10.625, 10.625, -9.41, 9.41, 1000, 1000}, 0, 0},
         {"asn(x/5)*y", PlotDomain{-10, 10, -3, 3, 700, 300}, 0, 0},
         {"acs(y)+x*0", PlotDomain{-1, 1, -1.5, 1.5, 1000, 500}, 0, 0},
@@ -180,10 +177,17 @@ TEST(SurfacePlotThreads, RandomPicturesAreTheOneThreadsByteForByte)
         // Narrow, wide and square pictures.
         const int width = any(0, 4) == 0 ? any(1, 40) : any(41, 900);
         const int height = any(0, 4) == 0 ? any(1, 40) : any(41, 700);
+        // Now and then a z range, given or trimmed, that cuts the segments and cells.
+        if (any(0, 2) == 0) {
+            const double from = anyReal(-2, 0.5);
+            settings.zRange = any(0, 3) == 0 ? PlotZRange{ZRangeChoice::Trimmed, 0, 0}
+                                             : PlotZRange{ZRangeChoice::Given, from, from + anyReal(0.01, 2)};
+        }
         const std::string what = "case " + std::to_string(i) + ": " + settings.formula + " rotation " +
                                  std::to_string(settings.rotation) + " inclination " +
                                  std::to_string(settings.inclination) + " hidden " +
                                  std::to_string(settings.hidden) + (settings.fill ? " filled " : " ") +
+                                 (settings.zRange.choice != ZRangeChoice::All ? "cut " : "") +
                                  std::to_string(width) + "x" +
                                  std::to_string(height);
         std::vector<std::uint32_t> one;

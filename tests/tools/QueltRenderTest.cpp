@@ -52,6 +52,7 @@ private slots:
     void helpDocumentsEveryOption();
     void defaultOutputInTheCurrentFolder();
     void saveWritesTheNormalisedSettings();
+    void zRangeReachesThePictureAndTheFile();
     void fillOptionsReachThePictureAndTheFile();
     void anySettingsFinish_data();
     void anySettingsFinish();
@@ -236,7 +237,7 @@ void QueltRenderTest::helpDocumentsEveryOption()
                              "--level",   "--no-level", "--background",  "--line",   "--label",
                              "--size",    "-o",         "--save",        "--svg",    "--sweep",  "--quiet",
                              "--help",    "--version",  "--xrange",      "--yrange", "--mesh",   "quelt.png",
-                             "--fill",    "--no-fill",  "--lines",       "--no-lines", "--palette"};
+                             "--fill",    "--no-fill",  "--lines",       "--no-lines", "--palette", "--zrange"};
     for (const char* option : options)
         QVERIFY2(out.contains(QLatin1String(option)), option);
     // An example under every option but --help and --version.
@@ -283,6 +284,36 @@ void QueltRenderTest::saveWritesTheNormalisedSettings()
     QCOMPARE(run.exitCode, 0);
     const QString difference = Difference(QImage(again), QImage(first));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+// --zrange cuts the picture and is saved with the settings; the file draws the same picture again,
+// and "auto" is kept as the choice, not as the range it came to.
+void QueltRenderTest::zRangeReachesThePictureAndTheFile()
+{
+    QTemporaryDir workDir;
+    const QString ecu = workDir.filePath(QStringLiteral("cortada.ecu"));
+    const QString cut = workDir.filePath(QStringLiteral("cut.png"));
+    const QString whole = workDir.filePath(QStringLiteral("whole.png"));
+    const QString again = workDir.filePath(QStringLiteral("again.png"));
+    const QStringList saddle{"--formula", "x*y", "--xrange", "-2:2", "--yrange", "-2:2", "--size", "160x120"};
+    ProgramRun run = RenderTest::Render(Arguments(saddle + QStringList{"--zrange", "-1:1", "--save", ecu, "-o", cut}));
+    QCOMPARE(run.exitCode, 0);
+    PlotSettings settings;
+    QString error;
+    QVERIFY2(ReadEquationFile(ecu, settings, error), qPrintable(error));
+    QVERIFY(settings.zRange == (PlotZRange{ZRangeChoice::Given, -1, 1}));
+    run = RenderTest::Render(Arguments({ecu, "--size", "160x120", "-o", again}));
+    QCOMPARE(run.exitCode, 0);
+    const QString difference = Difference(QImage(again), QImage(cut));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    run = RenderTest::Render(Arguments(saddle + QStringList{"-o", whole}));
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(!Difference(QImage(whole), QImage(cut)).isEmpty());
+
+    run = RenderTest::Render(Arguments({ecu, "--zrange", "auto", "--save", ecu}));
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(ReadEquationFile(ecu, settings, error), qPrintable(error));
+    QVERIFY(settings.zRange == (PlotZRange{ZRangeChoice::Trimmed, 0, 0}));
 }
 
 // --fill, --no-lines and --palette draw the filled surface and are saved with the settings, and an

@@ -92,6 +92,12 @@ std::vector<std::pair<std::string, std::string>> Fields(const RenderOptions& o)
         palette = *o.palette == ColourScale::Levels ? "levels" : "viridis";
     const char* corners[] = {"tl", "tr", "bl", "br", "none"};
     const char* places[] = {"none", "surface", "base", "both"};
+    std::string zRange = "-";
+    if (o.zRange) {
+        std::ostringstream text;
+        text << static_cast<int>(o.zRange->choice) << ' ' << o.zRange->zFrom << ':' << o.zRange->zTo;
+        zRange = text.str();
+    }
     std::string sweep = "-";
     if (o.sweep)
         sweep = std::string(o.sweep->angle == SweptAngle::Rotation ? "rotation " : "inclination ")
@@ -132,6 +138,7 @@ std::vector<std::pair<std::string, std::string>> Fields(const RenderOptions& o)
         {"xRange", range(o.xRange)},
         {"yRange", range(o.yRange)},
         {"mesh", o.mesh ? std::to_string(o.mesh->cols) + 'x' + std::to_string(o.mesh->rows) : "-"},
+        {"zRange", zRange},
         {"labelCorner", corners[static_cast<int>(o.labelCorner)]},
         {"size", std::to_string(o.width) + 'x' + std::to_string(o.height)},
         {"output", o.output},
@@ -196,6 +203,7 @@ TEST(RenderOptionTable, EveryOptionSetsOnlyItsOwnField)
         {{"--xrange", "-3:2"}, "xRange=-3:2"},
         {{"--yrange", "-1:4"}, "yRange=-1:4"},
         {{"--mesh", "20x30"}, "mesh=20x30"},
+        {{"--zrange", "-1:2.5"}, "zRange=1 -1:2.5"},
         {{"--axes"}, "axes=1"},
         {{"--no-axes"}, "axes=0"},
         {{"-o", "a.png"}, "output=a.png"},
@@ -276,7 +284,7 @@ TEST(RenderOptionTable, CompletionKnowsEachValuesKind)
     const std::string script = BashCompletion("A @OPTION_NAMES@ B\n@LATER_VALUES@\ncase\n@VALUE_CASES@\nesac\n");
     const char* parts[] = {
         "A --formula --rotation --inclination --hidden --no-hidden --level --no-level --background --line "
-        "--fill --no-fill --lines --no-lines --palette --contours --levels --shade --no-shade --label --size --xrange --yrange --mesh --axes --no-axes -o "
+        "--fill --no-fill --lines --no-lines --palette --contours --levels --shade --no-shade --label --size --xrange --yrange --mesh --zrange --axes --no-axes -o "
         "--save --svg --stl --stl-size --stl-base --param --sweep --gif --fps --quiet --threads --help --version B\n",
         "    ((cword > 2)) && [[ ${words[cword - 2]} == --sweep ]] && return\ncase\n",
         "        --mesh)\n            return\n            ;;\n",

@@ -138,3 +138,53 @@ TEST(RenderOptionsDomain, SweepOverADomain)
     ASSERT_TRUE(parsed.options.sweep.has_value());
     EXPECT_EQ(parsed.options.sweep->Angles().size(), 360u);
 }
+
+// --zrange takes a range in order or "auto", and lays it over the settings' own; without it they keep
+// theirs. A range alone chooses no domain: the picture takes the fixed grid's as one.
+TEST(RenderOptionsDomain, ZRangeIsReadAndLaidOver)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        PlotZRange before;
+        PlotZRange after;
+    } cases[] = {
+        {{"--zrange", "-1:1"}, {}, {ZRangeChoice::Given, -1, 1}},
+        {{"--zrange", "-2.5:+1e1"}, {}, {ZRangeChoice::Given, -2.5, 10}},
+        {{"--zrange", "auto"}, {ZRangeChoice::Given, 0, 1}, {ZRangeChoice::Trimmed, 0, 0}},
+        {{"--zrange", "1000:1000.0001"}, {}, {ZRangeChoice::Given, 1000, 1000.0001}},
+        {{"--rotation", "30"}, {ZRangeChoice::Given, -3, 4}, {ZRangeChoice::Given, -3, 4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.arguments));
+        const Parsed parsed = Parse(c.arguments);
+        ASSERT_TRUE(parsed.ok) << parsed.error;
+        PlotSettings settings;
+        settings.zRange = c.before;
+        std::string error;
+        ASSERT_TRUE(ApplyRenderOptions(parsed.options, settings, error)) << error;
+        EXPECT_EQ(settings.zRange, c.after);
+        EXPECT_FALSE(settings.domain.has_value());
+    }
+}
+
+TEST(RenderOptionsDomain, BadZRangesAreRefused)
+{
+    const std::string form = "se escribe DESDE:HASTA con números";
+    const std::string limits = "deben estar entre -1000000 y 1000000";
+    const std::string order = "HASTA debe ser mayor que DESDE:";
+    const struct {
+        std::string value;
+        std::string message;
+    } cases[] = {
+        {"1", form}, {"", form}, {"-1:", form}, {":1", form}, {"nan:1", form}, {"Auto", form},
+        {"-1000001:0", limits}, {"0:1e999", limits}, {"1:1", order}, {"2:-2", order},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        const Parsed parsed = Parse({"--zrange", c.value});
+        EXPECT_FALSE(parsed.ok);
+        EXPECT_NE(parsed.error.find(c.message), std::string::npos) << parsed.error;
+        EXPECT_NE(parsed.error.find("--zrange"), std::string::npos) << parsed.error;
+        EXPECT_NE(parsed.error.find("«" + c.value + "»"), std::string::npos) << parsed.error;
+    }
+}
