@@ -21,6 +21,36 @@ double ReadNumber(const char* text)
     return value;
 }
 
+// The name at text + p, if it stands for an operand of slot k, handed to store with its number: a
+// reference to an earlier slot, x or y, the mark of one of the first `parameters` parameters, or a
+// constant. The characters it takes beyond p, or -1 where no name stands for one.
+template <typename Store>
+int ReadNamedOperand(const char* text, int p, int k, int parameters, const Store& store)
+{
+    const char ch = text[p];
+    if (ch == kSlotReference) {
+        const char letter = text[p + 1];
+        if (letter < kFirstSlotLetter || SlotIndex(letter) >= k)
+            return -1;
+        const char operand[] = {letter, '\0'};
+        store(operand, 0.0);
+        return 1;
+    }
+    if (ch == 'x' || ch == 'y' || IsParameterMark(ch)) {
+        // A mark no declared parameter has is dropped; a parameter is read as the evaluator reads a slot.
+        const char operand[] = {ch, '\0'};
+        if (!IsParameterMark(ch) || ParameterIndex(ch) < parameters)
+            store(operand, 0.0);
+        return 0;
+    }
+    if (const ConstantEntry* constant = ConstantAt(text + p)) {
+        // Like "x" and "y", stored at once; its value is read once, here.
+        store(constant->name, constant->value);
+        return static_cast<int>(std::strlen(constant->name)) - 1;
+    }
+    return -1;
+}
+
 } // namespace
 
 // The formulas the check lets through (FormulaCheck.h), once normalised, one rule a line:
@@ -200,26 +230,8 @@ void CEvaluator::SplitSlot(const char* text, int k)
             while (b < c + 1)
                 storeNumber("0");
             m_operator[k][c++] = ch;
-        } else if (ch == kSlotReference) {
-            const char letter = text[p + 1];
-            if (letter >= kFirstSlotLetter && SlotIndex(letter) < k) {
-                const char operand[] = {letter, '\0'};
-                storeOperand(operand, 0.0);
-                ++p;
-            }
-        } else if (ch == 'x' || ch == 'y') {
-            const char operand[] = {ch, '\0'};
-            storeOperand(operand, 0.0);
-        } else if (IsParameterMark(ch)) {
-            // Read as the evaluator reads a slot; a mark no declared parameter has is dropped.
-            if (ParameterIndex(ch) < m_parameters.count) {
-                const char operand[] = {ch, '\0'};
-                storeOperand(operand, 0.0);
-            }
-        } else if (const ConstantEntry* constant = ConstantAt(text + p)) {
-            // Like "x" and "y", stored at once; its value is read once, here.
-            storeOperand(constant->name, constant->value);
-            p += static_cast<int>(std::strlen(constant->name)) - 1;
+        } else if (const int taken = ReadNamedOperand(text, p, k, m_parameters.count, storeOperand); taken >= 0) {
+            p += taken;
         } else if (StartsNumber(ch)) {
             if (pendingLength < kMaxNumberLength)
                 pending[pendingLength++] = ch;

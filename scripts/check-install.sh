@@ -108,7 +108,7 @@ completion=$root/share/bash-completion/completions/quelt-render
 quiet_check "bash -n on the completion" bash -n "$completion"
 scratch=$stage/files
 mkdir -p "$scratch"
-touch "$scratch"/{silla.ecu,silla.png,silla.svg,silla.stl,notas.txt}
+touch "$scratch"/{silla.ecu,silla.png,silla.svg,silla.stl,silla.gif,notas.txt}
 # complete WORDS...: what the completion offers for the last word, sorted, one a line.
 complete_words() {
   (

@@ -148,10 +148,8 @@ bool PlanSweep(const RenderOptions& options, RenderPlan& plan, std::string& erro
     return true;
 }
 
-// Refuses, before anything is written, a run whose files would overwrite each other or the
-// equation file it draws. Saving over that file is allowed: it is read whole before anything is
-// written, and updating a file's settings in place is what such a command is for.
-bool PlanFiles(const RenderOptions& options, RenderPlan& plan, std::string& error)
+// The files the options name, and what goes to standard output.
+bool NameFiles(const RenderOptions& options, RenderPlan& plan, std::string& error)
 {
     if (options.sweep || options.parameterSweep) {
         if (!PlanSweep(options, plan, error))
@@ -171,6 +169,14 @@ bool PlanFiles(const RenderOptions& options, RenderPlan& plan, std::string& erro
     else
         plan.stlFile = options.stlFile;
     plan.saveFile = options.saveFile;
+    return true;
+}
+
+// Refuses, before anything is written, a run whose files would overwrite each other or the
+// equation file it draws. Saving over that file is allowed: it is read whole before anything is
+// written, and updating a file's settings in place is what such a command is for.
+bool FilesApart(const RenderOptions& options, const RenderPlan& plan, std::string& error)
+{
     // Looked up once, however many pictures a sweep names.
     const NamedFile input(options.equationFile);
     for (const std::string& picture : plan.pictures) {
@@ -215,6 +221,12 @@ bool PlanFiles(const RenderOptions& options, RenderPlan& plan, std::string& erro
         }
     }
     return true;
+}
+
+// The run's files, or a refusal before anything is written.
+bool PlanFiles(const RenderOptions& options, RenderPlan& plan, std::string& error)
+{
+    return NameFiles(options, plan, error) && FilesApart(options, plan, error);
 }
 
 std::string WriteFailureMessage(const RenderPlan& plan, const WriteError& error)
@@ -307,6 +319,37 @@ bool DrawPictures(const RenderOptions& options, const RenderPlan& plan, const Pl
     return end == SweepEnd::Done;
 }
 
+// The sweep's frames as one animated GIF, staged as the batch's first file: 0, or the exit status of
+// a failure, its message written.
+int StageGif(const RenderOptions& options, const RenderPlan& plan, const PlotRequest& request, FileBatch& batch)
+{
+    const std::size_t frames = std::max(plan.angles.size(), plan.parameterValues.size());
+    const SweepProgress progress(options, frames);
+    std::string gif;
+    const GifSweepEnd end = DrawGifSweep(
+        request, frames,
+        [&](std::size_t frame, PlotSettings& settings) { SetFrame(options, plan, frame, settings); },
+        GifFrameDelay(options.framesPerSecond.value_or(kDefaultFramesPerSecond)),
+        [&](std::size_t done) { progress.Show(done); }, gif);
+    if (end != GifSweepEnd::Done)
+        return OutOfMemory(options);
+    WriteError error;
+    if (!batch.Stage(0, gif, error))
+        return Fail(WriteFailureMessage(plan, error));
+    return 0;
+}
+
+// The request drawn at the options' size as the bytes of a PNG file; false when memory runs short.
+bool EncodePicture(const RenderOptions& options, const PlotRequest& request, std::string& png)
+{
+    PixelBuffer picture(options.width, options.height);
+    if (picture.Empty())
+        return false;
+    RasterDC dc(picture);
+    DrawPlotPicture(dc, request);
+    return EncodePng(picture, png);
+}
+
 // Draws and encodes each picture and stages it in the batch, then the SVG picture, the solid and the
 // equation file; writes standard output's file, and commits the files once every one is staged.
 int WriteFiles(const RenderOptions& options, const RenderPlan& plan, PlotRequest& request)
@@ -318,32 +361,15 @@ int WriteFiles(const RenderOptions& options, const RenderPlan& plan, PlotRequest
 
     std::string forStandardOutput;
     if (plan.gif) {
-        const std::size_t frames = std::max(plan.angles.size(), plan.parameterValues.size());
-        const SweepProgress progress(options, frames);
-        std::string gif;
-        const GifSweepEnd end = DrawGifSweep(
-            request, frames,
-            [&](std::size_t frame, PlotSettings& settings) { SetFrame(options, plan, frame, settings); },
-            GifFrameDelay(options.framesPerSecond.value_or(kDefaultFramesPerSecond)),
-            [&](std::size_t done) { progress.Show(done); }, gif);
-        if (end != GifSweepEnd::Done)
-            return OutOfMemory(options);
-        if (!batch.Stage(0, gif, error))
-            return Fail(WriteFailureMessage(plan, error));
+        if (const int status = StageGif(options, plan, request, batch))
+            return status;
     } else if (!plan.pictures.empty()) {
         std::string failure;
         if (!DrawPictures(options, plan, request, batch, failure))
             return Fail(failure);
     }
-    if (plan.standardOutput == StandardOutput::Png) {
-        PixelBuffer picture(options.width, options.height);
-        if (picture.Empty())
-            return OutOfMemory(options);
-        RasterDC dc(picture);
-        DrawPlotPicture(dc, request);
-        if (!EncodePng(picture, forStandardOutput))
-            return OutOfMemory(options);
-    }
+    if (plan.standardOutput == StandardOutput::Png && !EncodePicture(options, request, forStandardOutput))
+        return OutOfMemory(options);
     // The same drawing recorded as lines: what the window's SVG export writes.
     if (!plan.svgFile.empty() || plan.standardOutput == StandardOutput::Svg) {
         const VectorPicture lines = RecordPlotPicture(request);

@@ -697,6 +697,28 @@ void AppendOptionHelp(const RenderOption& option, std::string& help)
                 + '\n';
 }
 
+// Options that only mean something with others: the solid's sizes with the solid, a GIF with a
+// sweep, its speed with the GIF; then standard output, which only one file may take.
+bool CheckOptionsTogether(const RenderOptions& options, std::string& error)
+{
+    for (const auto& [given, name] : {std::pair(options.stlSize.has_value(), "--stl-size"),
+                                      std::pair(options.stlBase.has_value(), "--stl-base")}) {
+        if (given && options.stlFile.empty()) {
+            error = FormatText(RenderTexts::kStlMillimetresWithoutStl, {name});
+            return false;
+        }
+    }
+    if (!options.gifFile.empty() && !options.sweep && !options.parameterSweep) {
+        error = RenderTexts::kGifWithoutSweep;
+        return false;
+    }
+    if (options.framesPerSecond && options.gifFile.empty()) {
+        error = RenderTexts::kFpsWithoutGif;
+        return false;
+    }
+    return CheckStandardOutput(options, error);
+}
+
 } // namespace
 
 bool ParseRenderOptions(const std::vector<std::string>& arguments, RenderOptions& options, std::string& error)
@@ -748,22 +770,7 @@ bool ParseRenderOptions(const std::vector<std::string>& arguments, RenderOptions
         if (!option->handle(name, values, options, error))
             return false;
     }
-    for (const auto& [given, name] : {std::pair(options.stlSize.has_value(), "--stl-size"),
-                                      std::pair(options.stlBase.has_value(), "--stl-base")}) {
-        if (given && options.stlFile.empty()) {
-            error = FormatText(RenderTexts::kStlMillimetresWithoutStl, {name});
-            return false;
-        }
-    }
-    if (!options.gifFile.empty() && !options.sweep && !options.parameterSweep) {
-        error = RenderTexts::kGifWithoutSweep;
-        return false;
-    }
-    if (options.framesPerSecond && options.gifFile.empty()) {
-        error = RenderTexts::kFpsWithoutGif;
-        return false;
-    }
-    return CheckStandardOutput(options, error);
+    return CheckOptionsTogether(options, error);
 }
 
 const std::vector<RenderOption>& RenderOptionTable()
