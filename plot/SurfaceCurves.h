@@ -11,6 +11,7 @@
 #include "device/CDC.h"
 #include "plot/LevelCurves.h"
 #include "plot/ProjectedMesh.h"
+#include "plot/ScreenInt.h"
 #include "plot/SurfaceProjection.h"
 
 class SampledSurface;
@@ -54,8 +55,10 @@ public:
             auto place = [&](const CurvePoint& point, int& x, int& y) {
                 std::ptrdiff_t a = lowest, b = lowest;
                 Ends(point.edge, a, b);
-                x = static_cast<int>(std::lround(xs[a] + point.along * static_cast<double>(xs[b] - xs[a])));
-                y = static_cast<int>(std::lround(ys[a] + point.along * static_cast<double>(ys[b] - ys[a])));
+                // In doubles: a degenerate projection's positions saturate, and their differences
+                // would not fit an int.
+                x = TruncateToScreenInt(std::round(xs[a] + point.along * (static_cast<double>(xs[b]) - xs[a])));
+                y = TruncateToScreenInt(std::round(ys[a] + point.along * (static_cast<double>(ys[b]) - ys[a])));
             };
             int x1, y1, x2, y2;
             place(piece.From(), x1, y1);
