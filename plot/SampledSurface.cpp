@@ -202,8 +202,11 @@ void SampledSurface::Sample(char* formula, const std::optional<PlotDomain>& doma
     const bool compiled = m_bCompiled && m_sampledText == formula && SameLetters(m_sampledParameters, parameters);
     if (compiled && m_bSampled && m_sampledDomain == used && m_sampledParameters == parameters) {
         std::strcpy(formula, m_normalisedText.c_str());
-        if (zRange != m_zRange)
+        if (zRange != m_zRange) {
+            // A new cut changes the box the heights stand in: what was found in it is found again.
             CutToZRange(zRange);
+            ++m_samplings;
+        }
         return;
     }
     m_bSampled = false;

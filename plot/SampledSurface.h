@@ -36,7 +36,8 @@ public:
     // than All cuts the surface to its slab (Slab), and the range is the slab's.
     void Sample(char* formula, const std::optional<PlotDomain>& domain, const PlotParameters& parameters = {},
                 const PlotZRange& zRange = {});
-    // How many times the heights were sampled anew: what is found from them is kept while it stays.
+    // How many times the heights were sampled anew or cut anew: what is found from them, in their
+    // box, is kept while it stays.
     std::uint64_t Samplings() const { return m_samplings; }
 
     // Rows 1..Rows() and columns 1..Cols() are the drawn mesh; row 0 and column 0 of the fixed grid

@@ -202,3 +202,26 @@ TEST(DrawnLight, TheFormulasUnitsChangeNoColour)
     settings.shade = false;
     EXPECT_NE(Colours(*small), Colours(*Draw(settings)));
 }
+
+// A workspace kept across a new z range lights and places the curves in the new box, as a fresh one.
+TEST(DrawnLight, ANewZRangeIsDrawnAsInAFreshWorkspace)
+{
+    PlotSettings settings = Settings("x*y", PlotDomain{-1, 1, -1, 1, 20, 20}, 45, 30);
+    settings.fill = true;
+    settings.shade = true;
+    settings.contours = ContourPlacement::Surface;
+    const PlotFrame frame{LabelCorner::None, CSize{320, 240}};
+    CSurfacePlot kept;
+    RasterDC first(320, 240);
+    DrawPlotPicture(first, PlotRequest{settings, frame}, kept);
+    settings.zRange = PlotZRange{ZRangeChoice::Given, -0.5, 0.5};
+    RasterDC again(320, 240);
+    DrawPlotPicture(again, PlotRequest{settings, frame}, kept);
+    RasterDC fresh(320, 240);
+    DrawPlotPicture(fresh, PlotRequest{settings, frame});
+    int differ = 0;
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 320; ++x)
+            differ += again.Buffer().Pixel(x, y) != fresh.Buffer().Pixel(x, y) ? 1 : 0;
+    EXPECT_EQ(differ, 0);
+}
