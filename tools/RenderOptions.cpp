@@ -188,13 +188,25 @@ bool ParseMesh(const std::string& value, std::optional<MeshCounts>& mesh, std::s
     return true;
 }
 
+// The message of a sweep's range that is read but cannot be swept, whatever is swept: its step, its
+// direction or its count of frames.
+std::string SweepFaultText(SweepFault fault, const std::string& range, long long frames)
+{
+    if (fault == SweepFault::ZeroStep)
+        return FormatText(RenderTexts::kSweepStepZero, {range});
+    if (fault == SweepFault::WrongDirection)
+        return FormatText(RenderTexts::kSweepWrongDirection, {range});
+    return FormatText(RenderTexts::kSweepTooManyFrames,
+                      {range, std::to_string(frames), std::to_string(kMaxSweepFrames)});
+}
+
 bool ParseParameterSweep(char letter, const std::string& range, std::optional<ParameterSweep>& sweep,
                          std::string& error)
 {
     ParameterSweep parsed;
     parsed.letter = letter;
     long long frames = 0;
-    switch (ParseParameterSweepRange(range, parsed, frames)) {
+    switch (const SweepFault fault = ParseParameterSweepRange(range, parsed, frames)) {
     case SweepFault::None:
         sweep = parsed;
         return true;
@@ -202,18 +214,10 @@ bool ParseParameterSweep(char letter, const std::string& range, std::optional<Pa
         error = FormatText(RenderTexts::kBadParameterSweepRange,
                            {range, std::string(1, letter), std::to_string(kMaxSweepDecimals)});
         return false;
-    case SweepFault::ZeroStep:
-        error = FormatText(RenderTexts::kSweepStepZero, {range});
-        return false;
-    case SweepFault::WrongDirection:
-        error = FormatText(RenderTexts::kSweepWrongDirection, {range});
-        return false;
-    case SweepFault::TooManyFrames:
-        error = FormatText(RenderTexts::kSweepTooManyFrames,
-                           {range, std::to_string(frames), std::to_string(kMaxSweepFrames)});
+    default:
+        error = SweepFaultText(fault, range, frames);
         return false;
     }
-    return false;
 }
 
 bool ParseSweep(const std::string& angleName, const std::string& range, std::optional<AngleSweep>& sweep,
@@ -225,7 +229,7 @@ bool ParseSweep(const std::string& angleName, const std::string& range, std::opt
         return false;
     }
     long long frames = 0;
-    switch (ParseSweepRange(range, parsed, frames)) {
+    switch (const SweepFault fault = ParseSweepRange(range, parsed, frames)) {
     case SweepFault::None:
         if (parsed.angle == SweptAngle::Inclination
             && !(InclinationInRange("--sweep inclination", parsed.from, range, error)
@@ -236,18 +240,10 @@ bool ParseSweep(const std::string& angleName, const std::string& range, std::opt
     case SweepFault::Malformed:
         error = FormatText(RenderTexts::kBadSweepRange, {range});
         return false;
-    case SweepFault::ZeroStep:
-        error = FormatText(RenderTexts::kSweepStepZero, {range});
-        return false;
-    case SweepFault::WrongDirection:
-        error = FormatText(RenderTexts::kSweepWrongDirection, {range});
-        return false;
-    case SweepFault::TooManyFrames:
-        error = FormatText(RenderTexts::kSweepTooManyFrames,
-                           {range, std::to_string(frames), std::to_string(kMaxSweepFrames)});
+    default:
+        error = SweepFaultText(fault, range, frames);
         return false;
     }
-    return false;
 }
 
 // One stream holds one picture; a sweep's many pictures need names, and an equation file is kept
